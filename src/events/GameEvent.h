@@ -1,0 +1,2 @@
+// Placeholder until the scene-change event lands.
+#pragma once
