@@ -19,15 +19,18 @@ RouteTable::RouteTable(std::vector<std::string> stopNames, std::span<const Route
     }
 }
 
-const std::string& RouteTable::entry(int row, int column) const
+const std::string& RouteTable::entry(int row, int column) const { return cell(rows_, row, column); }
+
+const std::string& RouteTable::cell(const std::vector<Row>& rows, int row, int column)
 {
     static const std::string none;
-    if (row < 0 || column < 0 || row >= size() || column >= size()) {
+    if (row < 0 || column < 0 || row >= static_cast<int>(rows.size()) ||
+        column >= static_cast<int>(rows[row].size())) {
         plat::trace("route table: no cell at row " + std::to_string(row) + ", column " +
                     std::to_string(column));
         return none;
     }
-    return rows_[row][column];
+    return rows[row][column];
 }
 
 const std::string& RouteTable::stopName(int index) const

@@ -29,6 +29,9 @@ public:
     int indexOf(const std::string& stopName) const;
     const std::vector<Row>& rows() const { return rows_; }
 
+    // Checked cell of a list of rows (a scene's copy of the table); empty (and traced) when missing.
+    static const std::string& cell(const std::vector<Row>& rows, int row, int column);
+
     // The dress shop's table: stops T1..T27, route column k-1 is Tk.
     static const RouteTable& dressShop();
 

@@ -1,11 +1,12 @@
 #include "objects/custAdding.h"
 
-#include <cmath>
 #include <set>
 
 #include "AssetsManager.h"
+#include "objects/FigureAnchor.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Image.h"
+#include "platform/app/App.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 
@@ -91,9 +92,4 @@ custAdding::custAdding(const std::string& look, int custNum, int packNum,
     plat::juggler().add(clip_);
 }
 
-void custAdding::anchorFeet()
-{
-    const plat::Rect b = bounds(this);
-    setPivotX(std::floor(b.width / 2));
-    setPivotY(b.height - AssetsManager::convertHeight(9));
-}
+void custAdding::anchorFeet() { anchorAtFeet(*this); }
