@@ -56,9 +56,10 @@ float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v));
 
 } // namespace
 
-GameScene::GameScene()
+GameScene::GameScene(bool setUpWhenAdded)
 {
-    addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+    if (setUpWhenAdded)
+        addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
 }
 
 GameScene::~GameScene() = default;
@@ -88,6 +89,21 @@ void GameScene::setUp()
     targetSce();
     attachFloorTaps();
     GameVars::levels = GameVars::level;
+}
+
+void GameScene::buildFloor()
+{
+    buildLayers();
+    Paused = true;
+    reachTimeUp = false;
+    buildFloorPicture();
+    buildNodes();
+    buildFurniture();
+    fillRack();
+    createActors();
+    applyPurchases();
+    applyLevelToFloor();
+    attachFloorTaps();
 }
 
 // ---- the order queue

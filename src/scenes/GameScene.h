@@ -31,8 +31,9 @@ public:
     // A tap handler of the floor: attached to single props (one listener per prop and handler).
     using TapHandler = void (GameScene::*)(plat::TouchEvent&);
 
-    // Builds nothing: the set-up runs when the scene is added to the display tree.
-    GameScene();
+    // Builds nothing: the set-up runs when the scene is added to the display tree (unless
+    // `setUpWhenAdded` is false: tests then build the floor alone with buildFloor()).
+    explicit GameScene(bool setUpWhenAdded = true);
     ~GameScene() override;
 
     // Play is halted: the per-frame loop and the floor taps do nothing; assistant clips built now
@@ -128,6 +129,8 @@ public:
 
     // The set-up, in order (run once by the "added" event).
     void setUp();
+    // The floor steps of the set-up in their order, without the level flow.
+    void buildFloor();
     // Floor steps of the set-up, public so tests can build a floor without the level flow.
     void buildLayers();
     void buildFloorPicture();
