@@ -1,0 +1,14 @@
+// The SDL renderer that GPU textures belong to, and a generation bumped when they are lost.
+#pragma once
+#include <cstdint>
+
+struct SDL_Renderer;
+
+namespace plat {
+
+struct RenderContext {
+    SDL_Renderer* sdl = nullptr;
+    std::uint64_t generation = 1;
+};
+
+}  // namespace plat
