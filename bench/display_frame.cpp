@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 
@@ -92,7 +93,11 @@ Scene& scene() {
 
 void BM_TreeFrame(benchmark::State& state) {
     auto& s = scene();
+    const auto drawsBefore = s.harness.app().painter().drawCount();
     for (auto _ : state) s.harness.stepFrames(1);  // per-frame events, animation clock, draw, present
+    // Draw calls per frame: the tree must draw every one of its objects, as the bare loop does.
+    state.counters["draws"] = static_cast<double>(s.harness.app().painter().drawCount() - drawsBefore) /
+                              static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TreeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -113,6 +118,7 @@ void BM_BareFrame(benchmark::State& state) {
         }
         SDL_RenderPresent(renderer);
     }
+    state.counters["draws"] = static_cast<double>(s.placements.size());
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
