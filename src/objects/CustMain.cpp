@@ -573,9 +573,13 @@ void CustMain::attachBubble(std::size_t slot)
     }
 }
 
+// The next-dress bubble stands on the back layer at the room; it takes no taps, so the room does.
 void CustMain::putBubbleAtRoom(std::size_t slot)
 {
     CustRecord& c = *arrayCust[slot].rec;
+    for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
+        if (*p)
+            (*p)->setTouchable(false);
     const int room = c.positionNum - 10;
     items* at = roomProp(room, true);
     if (!at)

@@ -124,7 +124,7 @@ const Transition kTransitions[] = {
     {"Enter", 0, [](Road& r) { r.reach("Enter"); }, none, "Askorder", 0},
     {"Askorder", 0, [](Road& r) { r.reach("Askorder"); }, none, "sitWait", 1},
     {"sitWait", 0, &Road::seated, none, "sitWithAngry", 1240},
-    {"sitWait", 0, &Road::seated, [](Road& r) { r.handOver("GoingToOrder", r.c().positionNum); }, "Ordered", 1},
+    {"GoingToOrder", 0, &Road::seated, [](Road& r) { r.handOver("GoingToOrder", r.c().positionNum); }, "Ordered", 1},
     {"Ordered", 0, &Road::ordered, none, "sitWithAngry", 690},
     {"sitWithAngry", 0, [](Road& r) { r.seated(); r.reach("sitWithAngry"); }, none, "Going", 10},
     {"GoingtoWalk", 0, &Road::ordered,
@@ -142,7 +142,7 @@ const Transition kTransitions[] = {
     {"AskCashOrDress", 0, &Road::asking, none, "AskCashCounter", 80},
     {"AskCashOrDress", 1, &Road::asking, none, "AskDressingRoom", 80},
     {"AskDressingRoom", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); }, none, "withAngryFace", 690},
-    {"AskDressingRoom", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); },
+    {"GoingtoDressCounter", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); },
      [](Road& r) {
          r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
          r.handOver("GoingtoDressCounter", r.c().positionNum);
@@ -155,26 +155,26 @@ const Transition kTransitions[] = {
     {"DressTesting", 1, [](Road& r) { r.inRoom(); }, none, "AskCashOrDress", 50},
     {"DressTesting", 2, [](Road& r) { r.inRoom(); }, none, "AskingNextDress", 50},
     {"AskingNextDress", 2, &Road::nextDress, none, "withAngryFace", 680},
-    {"AskingNextDress", 2, &Road::nextDress,
+    {"gotDress", 2, &Road::nextDress,
      [](Road& r) {
          r.handOver("gotDress", 2);
          r.c().dressTook = r.c().dressNum;
      },
      "DressTesting", 1},
-    {"AskingNextDress", 2, &Road::nextDress,
+    {"gotDress", 2, &Road::nextDress,
      [](Road& r) {
          r.handOver("gotDress", 2);
          r.c().dressTook = r.c().dressNum + 1;
      },
      "withAngryFace", 1},
     {"withAngryFace", 0, [](Road& r) { r.toStand(false); r.reach("withAngryFace"); }, none, "Going", 30},
-    {"AskCashCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); },
+    {"GoingtoCashCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); },
      [](Road& r) { r.handOver("GoingtoCashCounter", r.c().positionNum); }, "TimeChecking2", 1},
     {"TimeChecking2", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); r.handOver("GoingtoCashCounter", r.c().positionNum); r.frames(1); },
      none, "WalkStartToCounter", 10},
     {"WalkStartToCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); r.handOver("GoingtoCashCounter", r.c().positionNum); r.reach("WalkStartToCounter"); },
      none, "AskingPack", 0},
-    {"AskingPack", 0, &Road::atCounter,
+    {"GoingWithPacket", 0, &Road::atCounter,
      [](Road& r) {
          r.handOver("GoingWithPacket", 1);
          r.c().packNum = 1;
@@ -193,10 +193,9 @@ TEST(CustStates, TransitionTable)
         SCOPED_TRACE(std::string(t.from) + " -> " + t.to);
         Road r(2, 2, t.tries);
         t.reach(r);
-        ASSERT_EQ(r.state(), t.from);
         t.event(r);
-        const std::string from = r.state();
-        const int n = r.until(from);
+        ASSERT_EQ(r.state(), t.from);
+        const int n = r.until(t.from);
         EXPECT_EQ(r.state(), t.to);
         if (t.frames > 0)
             EXPECT_EQ(n, t.frames);
