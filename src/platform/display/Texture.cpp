@@ -1,0 +1,78 @@
+#include "platform/display/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/app/Trace.h"
+#include "platform/display/RenderContext.h"
+
+namespace plat {
+
+Texture::Texture(BitmapPtr bitmap, bool empty)
+    : bitmap_(std::move(bitmap)), width_(bitmap_->width()), height_(bitmap_->height()), empty_(empty) {}
+
+TexturePtr Texture::fromBitmap(BitmapPtr bitmap) {
+    if (!bitmap) return nullptr;
+    return TexturePtr(new Texture(std::move(bitmap), false));
+}
+
+TexturePtr Texture::fromBitmapRegion(const BitmapPtr& bitmap, int x, int y, int w, int h, int outW, int outH) {
+    if (!bitmap) return nullptr;
+    return fromBitmap(bitmap->copyRegion(x, y, w, h, outW, outH));
+}
+
+TexturePtr Texture::fromFile(const std::string& path) { return fromBitmap(Bitmap::load(path)); }
+
+TexturePtr Texture::empty(int width, int height) {
+    BitmapPtr b = Bitmap::create(width, height);
+    if (!b) return nullptr;
+    return TexturePtr(new Texture(std::move(b), true));
+}
+
+Texture::~Texture() { releaseGpu(); }
+
+void Texture::releaseGpu() {
+    // Only while the renderer that made it lives: SDL frees the rest with the renderer.
+    auto context = context_.lock();
+    if (gpu_ && context && context->sdl) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    context_.reset();
+    contextId_ = 0;
+}
+
+void Texture::setSmoothing(bool smooth) {
+    smoothing_ = smooth;
+    if (gpu_) SDL_SetTextureScaleMode(gpu_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+SDL_Texture* Texture::sdlTexture(const std::shared_ptr<RenderContext>& context) {
+    if (gpu_ && contextId_ == context->id && generation_ == context->generation) return gpu_;
+    releaseGpu();
+    gpu_ = SDL_CreateTextureFromSurface(context->sdl, bitmap_->surface());
+    if (!gpu_) {
+        trace(std::string("texture not made: ") + SDL_GetError());
+        return nullptr;
+    }
+    context_ = context;
+    contextId_ = context->id;
+    generation_ = context->generation;
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu_, smoothing_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    modColor_ = 0xffffff;
+    modAlpha_ = 255;
+    return gpu_;
+}
+
+void Texture::applyModulation(SDL_Texture* texture, std::uint32_t rgb, std::uint8_t alpha) {
+    if (rgb != modColor_) {
+        SDL_SetTextureColorMod(texture, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+        modColor_ = rgb;
+    }
+    if (alpha != modAlpha_) {
+        SDL_SetTextureAlphaMod(texture, alpha);
+        modAlpha_ = alpha;
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+// The secure store on disk: one file encrypted and authenticated with a per-install key.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/store/AtomicFile.h"
+#include "platform/store/SecureStore.h"
+
+namespace plat {
+
+// Files in the folder: "<name>" (the store), "<name>.key" (the random key, 0600),
+// "<name>.lock" (taken while committing, so two running copies never interleave commits),
+// "<name>.bad-N" (unreadable stores moved aside). The key is never written anywhere else
+// and never traced.
+class EncryptedFileStore : public SecureStore {
+public:
+    // `appIdentity` is bound into every file: a store made under another identity fails to
+    // authenticate. `folder` is created (0700) when missing.
+    EncryptedFileStore(std::string folder, std::string appIdentity, std::string name = "progress.store");
+
+    StoreRead read(const std::string& key) override;
+    bool commit(const std::map<std::string, std::string>& entries) override;
+    bool remove(const std::string& key) override;
+
+    // Every entry, or nullopt on a read error (the file is then moved aside).
+    std::optional<std::map<std::string, std::string>> readAll(std::string* error = nullptr);
+
+    const std::string& storePath() const { return storePath_; }
+    const std::string& keyPath() const { return keyPath_; }
+
+    // Test seam: the next commit fails at this step of writing the file.
+    void failNextCommitAt(AtomicFile::Fault fault) { nextFault_ = fault; }
+
+    static constexpr std::size_t kMaxFileBytes = SecureStore::kMaxTotalBytes + 4096;
+
+private:
+    enum class Load { Ok, Missing, Bad };
+    Load load(std::map<std::string, std::string>& out, std::string& error);
+    bool update(const std::map<std::string, std::string>& set, const std::string* erase);
+    void quarantine(const std::string& why);
+
+    std::string folder_;
+    std::string identity_;
+    std::string storePath_;
+    std::string keyPath_;
+    std::string lockPath_;
+    AtomicFile::Fault nextFault_ = AtomicFile::Fault::None;
+};
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+// The record store on disk: one JSON file per record, "<name>.json", in a folder.
+#pragma once
+#include <string>
+
+#include "platform/store/RecordStore.h"
+
+namespace plat {
+
+class JsonRecordStore : public RecordStore {
+public:
+    explicit JsonRecordStore(std::string folder);
+
+    RecordRead load(const std::string& name) override;
+    bool save(const std::string& name, const nlohmann::json& value) override;
+    bool setAside(const std::string& name) override;
+
+    std::string pathOf(const std::string& name) const;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace plat

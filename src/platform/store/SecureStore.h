@@ -1,0 +1,44 @@
+// The encrypted key-value store the saved progress lives in: byte values under text keys.
+#pragma once
+#include <map>
+#include <string>
+
+namespace plat {
+
+enum class StoreStatus { Found, NotFound, Error };
+
+struct StoreRead {
+    StoreStatus status = StoreStatus::NotFound;
+    std::string value;  // the bytes, when found
+    std::string error;  // what went wrong, when an error (never secret material)
+
+    bool found() const { return status == StoreStatus::Found; }
+    bool failed() const { return status == StoreStatus::Error; }
+};
+
+class SecureStore {
+public:
+    virtual ~SecureStore() = default;
+
+    // One key. A store that cannot be read (unreadable file, failed authentication, bad format)
+    // gives Error; the bad file is then moved aside, so later reads find an empty store.
+    virtual StoreRead read(const std::string& key) = 0;
+
+    // Writes every entry of `entries` (other keys are kept) as one all-or-nothing commit.
+    // Returns false, with the previous contents intact, when the commit could not be made.
+    virtual bool commit(const std::map<std::string, std::string>& entries) = 0;
+
+    // Deletes one key (no error when it is absent).
+    virtual bool remove(const std::string& key) = 0;
+
+    // Limits every store keeps to.
+    static constexpr std::size_t kMaxEntries = 4096;
+    static constexpr std::size_t kMaxKeyBytes = 256;
+    static constexpr std::size_t kMaxValueBytes = 64 * 1024;
+    static constexpr std::size_t kMaxTotalBytes = 1024 * 1024;
+
+    // True when `entries` fit the limits above.
+    static bool withinLimits(const std::map<std::string, std::string>& entries, std::string* why = nullptr);
+};
+
+}  // namespace plat

@@ -1,0 +1,147 @@
+#include "utils/GameVars.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GameVarsTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameVars::resetToLaunch(); }
+    void TearDown() override { GameVars::resetToLaunch(); }
+};
+
+TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
+    struct Num { const char* name; double value; double expected; };
+    const std::vector<Num> nums = {
+        {"level", double(GameVars::level), 1}, {"levels", double(GameVars::levels), 1},
+        {"storelevel", double(GameVars::storelevel), 1}, {"jewellevel", double(GameVars::jewellevel), 1},
+        {"jewellevels", double(GameVars::jewellevels), 1}, {"storejewellevel", double(GameVars::storejewellevel), 1},
+        {"checkPlayed", double(GameVars::checkPlayed), 1}, {"score", GameVars::score, 0},
+        {"jewelscore", GameVars::jewelscore, 0}, {"gamescore", GameVars::gamescore, 0},
+        {"cash", GameVars::cash, 0}, {"timer", double(GameVars::timer), 0},
+        {"scores", GameVars::scores, 0}, {"targetscore", GameVars::targetscore, 0},
+        {"forMatSmall", GameVars::forMatSmall, 0}, {"forMatBig", GameVars::forMatBig, 0},
+        {"forFlower", GameVars::forFlower, 0}, {"forBag1", GameVars::forBag[1], 1},
+        {"forBag2", GameVars::forBag[2], 0}, {"forBag3", GameVars::forBag[3], 0},
+    };
+    for (const auto& n : nums) EXPECT_EQ(n.value, n.expected) << n.name;
+    EXPECT_EQ(GameVars::newUpgrade, "false");
+    EXPECT_EQ(GameVars::startnewUpgrade, "0");
+    EXPECT_EQ(GameVars::levelOver, "false");
+    EXPECT_EQ(GameVars::gameRef, nullptr);
+
+    struct Family { const char* name; int count; };
+    for (const auto& f : {Family{"upItem", 7}, Family{"upUpgrade", 14}, Family{"jewelupItem", 28}}) {
+        for (int n = 1; n <= f.count; ++n) {
+            std::string* slot = GameVars::flag(f.name, n);
+            ASSERT_NE(slot, nullptr) << f.name << n;
+            EXPECT_EQ(*slot, "false") << f.name << n;
+        }
+        EXPECT_EQ(GameVars::flag(f.name, 0), nullptr) << f.name;
+        EXPECT_EQ(GameVars::flag(f.name, f.count + 1), nullptr) << f.name;
+    }
+
+    // Row n: price n, upprice n, pricejewel n (0 where the family has no such entry).
+    const std::vector<std::vector<double>> rows = {
+        {400, 500, 500},   {500, 800, 500},   {1000, 1000, 500}, {2000, 2500, 800}, {2500, 1600, 800},
+        {1000, 1500, 800}, {1500, 1700, 800}, {0, 1900, 1000},   {0, 2000, 1200},   {0, 2200, 1400},
+        {0, 2400, 500},    {0, 2600, 700},    {0, 2800, 900},    {0, 3000, 1100},   {0, 0, 1000},
+        {0, 0, 1200},      {0, 0, 1400},      {0, 0, 1500},      {0, 0, 1800},      {0, 0, 2000},
+        {0, 0, 2500},      {0, 0, 2800},      {0, 0, 3000},      {0, 0, 500},       {0, 0, 800},
+        {0, 0, 1000},      {0, 0, 1500},      {0, 0, 2000}};
+    const char* families[] = {"price", "upprice", "pricejewel"};
+    for (int n = 1; n <= 29; ++n) {
+        for (int f = 0; f < 3; ++f) {
+            const double want = n <= 28 ? rows[std::size_t(n - 1)][std::size_t(f)] : 0;
+            const auto got = GameVars::priceOf(families[f], n);
+            if (want == 0) {
+                EXPECT_FALSE(got.has_value()) << families[f] << n;
+            } else {
+                ASSERT_TRUE(got.has_value()) << families[f] << n;
+                EXPECT_EQ(*got, want) << families[f] << n;
+            }
+        }
+    }
+    EXPECT_FALSE(GameVars::priceOf("price", 0).has_value());
+    EXPECT_FALSE(GameVars::priceOf("bogus", 1).has_value());
+}
+
+TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
+    GameVars::level = 9; GameVars::levels = 8; GameVars::storelevel = 7; GameVars::jewellevel = 6;
+    GameVars::storejewellevel = 5; GameVars::checkPlayed = 2; GameVars::score = 10; GameVars::jewelscore = 11;
+    GameVars::gamescore = 12; GameVars::cash = 13; GameVars::timer = 14; GameVars::targetscore = 15;
+    GameVars::upItem[7] = "true"; GameVars::upUpgrade[14] = "true"; GameVars::jewelupItem[28] = "true";
+    // Kept by init:
+    GameVars::jewellevels = 7; GameVars::scores = 99; GameVars::levelOver = "true";
+    GameVars::newUpgrade = "true"; GameVars::startnewUpgrade = "2"; GameVars::forMatSmall = 2;
+    GameVars::forMatBig = 1; GameVars::forFlower = 2; GameVars::forBag = {0, 0, 2, 1};
+    Game* root = reinterpret_cast<Game*>(&GameVars::level);
+    GameVars::gameRef = root;
+
+    GameVars::init();
+
+    for (int v : {GameVars::level, GameVars::levels, GameVars::storelevel, GameVars::jewellevel,
+                  GameVars::storejewellevel, GameVars::checkPlayed})
+        EXPECT_EQ(v, 1);
+    for (double v : {GameVars::score, GameVars::jewelscore, GameVars::gamescore, GameVars::cash,
+                     GameVars::targetscore, double(GameVars::timer)})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(GameVars::upItem[7], "false");
+    EXPECT_EQ(GameVars::upUpgrade[14], "false");
+    EXPECT_EQ(GameVars::jewelupItem[28], "false");
+
+    EXPECT_EQ(GameVars::jewellevels, 7);
+    EXPECT_EQ(GameVars::scores, 99);
+    EXPECT_EQ(GameVars::levelOver, "true");
+    EXPECT_EQ(GameVars::newUpgrade, "true");
+    EXPECT_EQ(GameVars::startnewUpgrade, "2");
+    EXPECT_EQ(GameVars::forMatSmall, 2);
+    EXPECT_EQ(GameVars::forMatBig, 1);
+    EXPECT_EQ(GameVars::forFlower, 2);
+    EXPECT_EQ(GameVars::forBag[1], 0);
+    EXPECT_EQ(GameVars::forBag[2], 2);
+    EXPECT_EQ(GameVars::forBag[3], 1);
+    EXPECT_EQ(GameVars::gameRef, root);
+}
+
+TEST_F(GameVarsTest, ChoicesByName) {
+    struct Case { const char* name; double* field; };
+    const Case cases[] = {{"forMatSmall", &GameVars::forMatSmall}, {"forMatBig", &GameVars::forMatBig},
+                          {"forFlower", &GameVars::forFlower},     {"forBag1", &GameVars::forBag[1]},
+                          {"forBag2", &GameVars::forBag[2]},       {"forBag3", &GameVars::forBag[3]},
+                          {"forBag0", nullptr},                    {"forBag4", nullptr},
+                          {"forBag", nullptr},                     {"formatsmall", nullptr}};
+    for (const auto& c : cases) EXPECT_EQ(GameVars::choice(c.name), c.field) << c.name;
+}
+
+TEST(GameVarsCheckedTest, ConversionsOfStoredNumbers) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Level { double in; int fallback; int out; };
+    const Level levels[] = {{2.7, 1, 2}, {25, 1, 25}, {26, 1, 25}, {0, 1, 1}, {-3, 1, 1},
+                            {1e12, 1, 25}, {-1e12, 1, 1}, {nan, 1, 1}, {inf, 4, 4}, {-inf, 0, 0}, {24.999, 1, 24}};
+    for (const auto& c : levels) EXPECT_EQ(GameVars::checkedLevel(c.in, c.fallback), c.out) << c.in;
+
+    EXPECT_EQ(GameVars::checkedInt(7.9, 1, 1, 2), 2);
+    EXPECT_EQ(GameVars::checkedInt(nan, 1, 1, 2), 1);
+
+    struct Money { double in; double out; };
+    const Money money[] = {{12.5, 12.5}, {-0.5, 0}, {-1e300, 0}, {nan, 0}, {inf, 0}, {-inf, 0}, {0, 0}};
+    for (const auto& c : money) EXPECT_EQ(GameVars::checkedMoney(c.in), c.out) << c.in;
+    EXPECT_EQ(GameVars::checkedMoney(nan, 300), 300);
+
+    struct Flag { const char* in; const char* out; };
+    const Flag flags[] = {{"true", "true"}, {"false", "false"}, {"TRUE", "false"}, {"", "false"}, {"1", "false"}, {"true ", "false"}};
+    for (const auto& c : flags) EXPECT_EQ(GameVars::checkedFlag(c.in), c.out) << c.in;
+
+    struct Choice { double in; double fallback; double out; };
+    const Choice choices[] = {{0, 1, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 0}, {1.5, 0, 0}, {-1, 0, 0}, {nan, 1, 1}, {inf, 0, 0}};
+    for (const auto& c : choices) EXPECT_EQ(GameVars::checkedChoice(c.in, c.fallback), c.out) << c.in;
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The record store: whole JSON records on disk, damaged files, names that are never paths.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "platform/store/AtomicFile.h"
+#include "platform/store/JsonRecordStore.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using nlohmann::json;
+using plat::AtomicFile;
+using plat::JsonRecordStore;
+using plat::RecordStatus;
+using testsupport::ScratchFolder;
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+TEST(RecordStore, RoundTripAndMissing) {
+    ScratchFolder dir;
+    JsonRecordStore store(dir.path() + "/records");  // folder made on first save
+    EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::NotFound);
+    json rows = json::array();
+    for (int i = 0; i < 10; ++i) rows.push_back({{"playerName", "Empty Slot"}, {"score", 0}});
+    const json record = {{"localScoreboard", rows}, {"extra", {{"pi", 3.25}, {"name", "caf\xc3\xa9"}}}};
+    ASSERT_TRUE(store.save("LisselleScore", record));
+
+    JsonRecordStore reopened(dir.path() + "/records");
+    auto got = reopened.load("LisselleScore");
+    ASSERT_EQ(got.status, RecordStatus::Found);
+    EXPECT_EQ(got.value, record);
+
+    ASSERT_TRUE(reopened.save("LisselleScore", json::object()));  // replaced whole
+    EXPECT_EQ(reopened.load("LisselleScore").value, json::object());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() + "/records"), {}), 1);
+}
+
+TEST(RecordStore, DamagedRecordIsCorruptAndMovedAside) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"not JSON", "this is not json"},
+        {"cut short", "{\"localScoreboard\":[{\"playerName\":\"Em"},
+        {"empty file", ""},
+        {"too large", std::string(JsonRecordStore::kMaxRecordBytes + 1, ' ')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        ScratchFolder dir;
+        JsonRecordStore store(dir.path());
+        spit(store.pathOf("LisselleScore"), bytes);
+        auto got = store.load("LisselleScore");
+        EXPECT_EQ(got.status, RecordStatus::Corrupt);
+        EXPECT_FALSE(got.error.empty());
+        EXPECT_EQ(slurp(store.pathOf("LisselleScore") + ".bad-1"), bytes);
+        EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::NotFound);
+        EXPECT_TRUE(store.save("LisselleScore", {{"localScoreboard", json::array()}}));
+        EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::Found);
+    }
+}
+
+TEST(RecordStore, WrongShapeCanBeSetAsideByTheCaller) {
+    ScratchFolder dir;
+    JsonRecordStore store(dir.path());
+    ASSERT_TRUE(store.save("LisselleScore", {{"localScoreboard", 7}}));
+    ASSERT_TRUE(store.setAside("LisselleScore"));
+    EXPECT_EQ(json::parse(slurp(store.pathOf("LisselleScore") + ".bad-1")), json({{"localScoreboard", 7}}));
+    EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::NotFound);
+    EXPECT_FALSE(store.setAside("LisselleScore"));  // nothing left to set aside
+}
+
+TEST(RecordStore, NamesThatCouldReachAnotherPathAreRefused) {
+    ScratchFolder dir;
+    JsonRecordStore store(dir.path() + "/inner");
+    for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "x y", std::string(65, 'n'), std::string("nul\0", 4)}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(store.save(name, json::object()));
+        EXPECT_NE(store.load(name).status, RecordStatus::Found);
+    }
+    EXPECT_FALSE(AtomicFile::exists(dir.file("escape.json")));
+    EXPECT_TRUE(store.save(std::string(64, 'n'), json::object()));
+    EXPECT_TRUE(store.save("Lisselle_Score-2", json::object()));
+}
+
+}  // namespace

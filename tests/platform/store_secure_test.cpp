@@ -1,0 +1,306 @@
+// The encrypted store on disk: round trips, interrupted commits, damaged files, key handling.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "platform/store/EncryptedFileStore.h"
+#include "platform/store/FileLock.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using plat::AtomicFile;
+using plat::EncryptedFileStore;
+using plat::StoreStatus;
+using testsupport::ScratchFolder;
+namespace fs = std::filesystem;
+
+constexpr const char* kIdentity = "org.example.lisselle-test";
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::map<std::string, std::string> uniformSet(int keys, const std::string& value) {
+    std::map<std::string, std::string> set;
+    for (int i = 0; i < keys; ++i) set["Lisselle" + std::to_string(i)] = value;
+    return set;
+}
+
+// Every key of `expected` reads back with its value.
+void expectHolds(EncryptedFileStore& store, const std::map<std::string, std::string>& expected) {
+    for (const auto& [key, value] : expected) {
+        auto got = store.read(key);
+        ASSERT_EQ(got.status, StoreStatus::Found) << key;
+        EXPECT_EQ(got.value, value) << key;
+    }
+}
+
+int filesMatching(const std::string& folder, const std::string& part) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(part) != std::string::npos) ++n;
+    return n;
+}
+
+TEST(SecureStore, RoundTripOfManyKeysAcrossInstances) {
+    ScratchFolder dir;
+    std::map<std::string, std::string> values;
+    for (int i = 0; i < 65; ++i) values["Lisselle" + std::to_string(i)] = std::to_string(i * 37);
+    values["LisselleupUpgrade14"] = "true";
+    values["Lissellescore"] = "2.5";
+    values["empty"] = "";
+    values["binary"] = std::string("\0\x01\xff-qz-\n", 8);
+    values["utf8"] = "caf\xc3\xa9";
+    {
+        EncryptedFileStore store(dir.path(), kIdentity);
+        EXPECT_EQ(store.read("Lissellelevels").status, StoreStatus::NotFound);  // missing file = empty
+        ASSERT_TRUE(store.commit(values));
+    }
+    EncryptedFileStore reopened(dir.path(), kIdentity);
+    expectHolds(reopened, values);
+    EXPECT_EQ(reopened.read("absent").status, StoreStatus::NotFound);
+
+    // A later commit changes its own keys and keeps the others; a removal takes one key away.
+    ASSERT_TRUE(reopened.commit({{"Lisselle3", "changed"}, {"new", "n"}}));
+    ASSERT_TRUE(reopened.remove("Lisselle4"));
+    ASSERT_TRUE(reopened.remove("never-there"));
+    EXPECT_EQ(reopened.read("Lisselle3").value, "changed");
+    EXPECT_EQ(reopened.read("new").value, "n");
+    EXPECT_EQ(reopened.read("Lisselle4").status, StoreStatus::NotFound);
+    EXPECT_EQ(reopened.read("Lisselle5").value, values["Lisselle5"]);
+    EXPECT_EQ(reopened.readAll()->size(), values.size() + 1 - 1);
+}
+
+TEST(SecureStore, FailedCommitLeavesTheOldSetWhole) {
+    for (auto fault : {AtomicFile::Fault::Write, AtomicFile::Fault::Sync, AtomicFile::Fault::Rename}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        ScratchFolder dir;
+        EncryptedFileStore store(dir.path(), kIdentity);
+        const auto before = uniformSet(65, "old");
+        ASSERT_TRUE(store.commit(before));
+        const std::string bytesBefore = slurp(store.storePath());
+
+        store.failNextCommitAt(fault);
+        EXPECT_FALSE(store.commit(uniformSet(65, "new")));
+        EXPECT_EQ(slurp(store.storePath()), bytesBefore);
+        EXPECT_EQ(filesMatching(dir.path(), ".tmp-"), 0);
+        expectHolds(store, before);
+
+        ASSERT_TRUE(store.commit(uniformSet(65, "new")));  // the fault was for one commit only
+        expectHolds(store, uniformSet(65, "new"));
+    }
+}
+
+// A copy of the game killed at any moment of a save loop leaves one whole set behind.
+TEST(SecureStore, KilledDuringSaveLoopLeavesOldOrNewSet) {
+    ScratchFolder dir;
+    for (int round = 0; round < 6; ++round) {
+        int pipeFd[2];
+        ASSERT_EQ(::pipe(pipeFd), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFd[0]);
+            EncryptedFileStore store(dir.path(), kIdentity);
+            for (int n = 0;; ++n) {
+                store.commit(uniformSet(200, std::to_string(n)));
+                char tick = 'c';
+                if (::write(pipeFd[1], &tick, 1) != 1) ::_exit(0);
+            }
+        }
+        ::close(pipeFd[1]);
+        // Let it finish a few commits (a different number each round), then kill it mid-loop.
+        for (int seen = 0; seen < 2 + round * 3;) {
+            char tick;
+            if (::read(pipeFd[0], &tick, 1) == 1) ++seen;
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(pipeFd[0]);
+
+        EncryptedFileStore store(dir.path(), kIdentity);
+        auto all = store.readAll();
+        ASSERT_TRUE(all.has_value()) << "round " << round;
+        ASSERT_EQ(all->size(), 200u);
+        const std::string first = all->begin()->second;
+        for (const auto& [key, value] : *all) ASSERT_EQ(value, first) << key;
+    }
+    // Leftovers of a killed commit are cleared by the next commit.
+    EncryptedFileStore store(dir.path(), kIdentity);
+    ASSERT_TRUE(store.commit({{"after", "1"}}));
+    EXPECT_EQ(filesMatching(dir.path(), ".tmp-"), 0);
+}
+
+// Two running copies committing their own keys: the lock keeps them from losing each other's.
+TEST(SecureStore, TwoCopiesDoNotInterleaveCommits) {
+    ScratchFolder dir;
+    constexpr int kCommits = 40;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0);
+        if (children[c] == 0) {
+            EncryptedFileStore store(dir.path(), kIdentity);
+            for (int n = 1; n <= kCommits; ++n) store.commit({{"copy" + std::to_string(c), std::to_string(n)}});
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+    }
+    EncryptedFileStore store(dir.path(), kIdentity);
+    expectHolds(store, {{"copy0", std::to_string(kCommits)}, {"copy1", std::to_string(kCommits)}});
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const EncryptedFileStore&)> apply;
+};
+
+TEST(SecureStore, DamagedStoreIsAnErrorAndMovedAside) {
+    auto flipAt = [](double where) {
+        return [where](const EncryptedFileStore& s) {
+            std::string bytes = slurp(s.storePath());
+            bytes[static_cast<std::size_t>(where * (bytes.size() - 1))] ^= 0x01;
+            spit(s.storePath(), bytes);
+        };
+    };
+    const Damage damages[] = {
+        {"flipped byte in the header", flipAt(0.0)},
+        {"flipped byte in the nonce", flipAt(0.01)},
+        {"flipped byte in the middle", flipAt(0.5)},
+        {"flipped byte in the tag", flipAt(1.0)},
+        {"truncated", [](const EncryptedFileStore& s) {
+             std::string bytes = slurp(s.storePath());
+             spit(s.storePath(), bytes.substr(0, bytes.size() - 7));
+         }},
+        {"cut to its header", [](const EncryptedFileStore& s) { spit(s.storePath(), slurp(s.storePath()).substr(0, 5)); }},
+        {"empty", [](const EncryptedFileStore& s) { spit(s.storePath(), ""); }},
+        {"foreign file", [](const EncryptedFileStore& s) { spit(s.storePath(), "{\"Lissellelevels\":\"25\"}"); }},
+        {"wrong key", [](const EncryptedFileStore& s) {
+             std::string other(32, '\0');
+             randombytes_buf(other.data(), other.size());
+             spit(s.keyPath(), other);
+         }},
+        {"key file missing", [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }},
+        {"key file of the wrong size", [](const EncryptedFileStore& s) { spit(s.keyPath(), "short"); }},
+        {"too large", [](const EncryptedFileStore& s) {
+             spit(s.storePath(), std::string(EncryptedFileStore::kMaxFileBytes + 1, 'x'));
+         }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        ScratchFolder dir;
+        EncryptedFileStore store(dir.path(), kIdentity);
+        ASSERT_TRUE(store.commit(uniformSet(65, "25")));
+        damage.apply(store);
+        const std::string damaged = slurp(store.storePath());
+
+        auto got = store.read("Lisselle1");
+        EXPECT_EQ(got.status, StoreStatus::Error);
+        EXPECT_FALSE(got.error.empty());
+        EXPECT_FALSE(AtomicFile::exists(store.storePath()));
+        EXPECT_EQ(slurp(store.storePath() + ".bad-1"), damaged);  // kept for recovery, unchanged
+
+        // From then on the store is empty and a fresh commit is readable again.
+        EXPECT_EQ(store.read("Lisselle1").status, StoreStatus::NotFound);
+        ASSERT_TRUE(store.commit(uniformSet(65, "1")));
+        expectHolds(store, uniformSet(65, "1"));
+    }
+}
+
+TEST(SecureStore, BoundToTheAppIdentity) {
+    ScratchFolder dir;
+    EncryptedFileStore mine(dir.path(), kIdentity);
+    ASSERT_TRUE(mine.commit({{"a", "1"}}));
+    EncryptedFileStore other(dir.path(), "org.example.other");
+    EXPECT_EQ(other.read("a").status, StoreStatus::Error);
+}
+
+TEST(SecureStore, AsideCopiesAreNumberedAndBounded) {
+    ScratchFolder dir;
+    EncryptedFileStore store(dir.path(), kIdentity);
+    for (int i = 1; i <= AtomicFile::kKeptAside + 3; ++i) {
+        spit(store.storePath(), "junk " + std::to_string(i));
+        EXPECT_EQ(store.read("k").status, StoreStatus::Error);
+    }
+    EXPECT_EQ(filesMatching(dir.path(), ".bad-"), AtomicFile::kKeptAside);
+    const int newest = AtomicFile::kKeptAside + 3;
+    EXPECT_EQ(slurp(store.storePath() + ".bad-" + std::to_string(newest)), "junk " + std::to_string(newest));
+    EXPECT_FALSE(AtomicFile::exists(store.storePath() + ".bad-1"));
+}
+
+TEST(SecureStore, OversizedCommitRefusedAndOldSetKept) {
+    ScratchFolder dir;
+    EncryptedFileStore store(dir.path(), kIdentity);
+    ASSERT_TRUE(store.commit({{"a", "1"}}));
+    EXPECT_FALSE(store.commit({{"b", std::string(plat::SecureStore::kMaxValueBytes + 1, 'v')}}));
+    EXPECT_FALSE(store.commit({{std::string(plat::SecureStore::kMaxKeyBytes + 1, 'k'), "v"}}));
+    EXPECT_FALSE(store.commit({{"", "v"}}));
+    expectHolds(store, {{"a", "1"}});
+    EXPECT_EQ(store.read("b").status, StoreStatus::NotFound);
+}
+
+std::string hex(const std::string& bytes) {
+    std::string out(bytes.size() * 2 + 1, '\0');
+    sodium_bin2hex(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    out.pop_back();
+    return out;
+}
+
+TEST(SecureStore, KeyFileIsOwnerOnlyAndTheKeyNeverLeaks) {
+    ScratchFolder dir;
+    testing::internal::CaptureStderr();
+    std::string key;
+    std::string storeBytes;
+    {
+        EncryptedFileStore store(dir.path(), kIdentity);
+        ASSERT_TRUE(store.commit(uniformSet(65, "secret-free")));
+        key = slurp(store.keyPath());
+        storeBytes = slurp(store.storePath());
+        // Drive the traced paths too: a damaged store, a failed commit.
+        spit(store.storePath(), storeBytes.substr(0, 40));
+        store.read("x");
+        store.failNextCommitAt(AtomicFile::Fault::Rename);
+        store.commit({{"y", "1"}});
+        ASSERT_TRUE(store.commit({{"z", "1"}}));
+
+        struct stat st {};
+        ASSERT_EQ(::stat(store.keyPath().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        ASSERT_EQ(::stat(store.storePath().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0077, 0u);
+    }
+    const std::string traces = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(key.size(), 32u);
+    EXPECT_FALSE(traces.empty());
+    EXPECT_EQ(traces.find(key), std::string::npos);
+    EXPECT_EQ(traces.find(hex(key)), std::string::npos);
+    EXPECT_EQ(storeBytes.find(key), std::string::npos);
+    EXPECT_EQ(storeBytes.find(hex(key)), std::string::npos);
+    EXPECT_EQ(storeBytes.find("secret-free"), std::string::npos);  // values are not in the clear
+    EXPECT_EQ(storeBytes.find("Lisselle1"), std::string::npos);    // nor are the keys
+}
+
+}  // namespace
