@@ -1,5 +1,7 @@
 #include "platform/net/FakeHttp.h"
 
+#include "platform/app/App.h"
+
 #include "platform/net/LinkValidator.h"
 #include "platform/net/PictureDecoder.h"
 
@@ -10,10 +12,12 @@ bool FakeHttp::refused(const std::string& url, TextDone* text, PictureDone* pict
     if (LinkValidator::check(url, &why)) return false;
     auto state = std::make_shared<HttpRequest::State>();
     handle = HttpRequest(state);
-    if (!queue_) return true;
+    std::shared_ptr<CompletionQueue> queue = queue_;
+    if (!queue && App::current()) queue = App::current()->completions();
+    if (!queue) return true;
     const std::string error = "address refused (" + why + ")";
     if (text) {
-        queue_->post([state, done = std::move(*text), error] {
+        queue->post([state, done = std::move(*text), error] {
             if (state->cancelled) return;
             state->finished = true;
             HttpReply reply;
@@ -21,7 +25,7 @@ bool FakeHttp::refused(const std::string& url, TextDone* text, PictureDone* pict
             done(reply);
         });
     } else {
-        queue_->post([state, done = std::move(*picture), error] {
+        queue->post([state, done = std::move(*picture), error] {
             if (state->cancelled) return;
             state->finished = true;
             PictureReply reply;

@@ -1,5 +1,6 @@
 #include "platform/net/Http.h"
 
+#include "platform/app/App.h"
 #include "platform/net/CurlHttp.h"
 
 namespace plat {
@@ -14,7 +15,8 @@ std::shared_ptr<Http>& installed() {
 std::shared_ptr<Http> Http::shared() {
     auto& http = installed();
     if (!http) http = std::make_shared<CurlHttp>(CurlHttp::QueueSource([]() -> std::shared_ptr<CompletionQueue> {
-        return nullptr;
+        App* app = App::current();
+        return app ? app->completions() : nullptr;
     }));
     return http;
 }

@@ -1,0 +1,405 @@
+#include "platform/app/App.h"
+
+#include "platform/app/Clock.h"
+#include "platform/app/SteadyClock.h"
+#include "platform/app/Trace.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchProcessor.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace plat {
+
+namespace {
+
+App* theApp = nullptr;
+
+#ifdef LISSELLE_WINDOWED
+constexpr bool kWindowedBuild = true;
+#else
+constexpr bool kWindowedBuild = false;
+#endif
+
+// A frame may be this late against its due time and still count as due (rounding of 1000/fps).
+constexpr double kFrameSlackMs = 1e-6;
+// After a long stall the animation clock moves by at most this much in one frame.
+constexpr double kMaxFrameStepMs = 1000.0;
+
+std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+App::App(AppConfig config)
+    : config_(std::move(config)),
+      clock_(config_.clock ? config_.clock : std::make_shared<SteadyClock>()),
+      timers_(std::make_unique<TimerQueue>(clock_)),
+      random_(config_.seed ? Random(*config_.seed) : Random()),
+      viewport_(config_.stageWidth, config_.stageHeight) {
+    if (theApp) throw std::logic_error("App: only one App may exist at a time");
+    setFps(config_.fps);
+    initSdl();
+    createWindow();
+    createRenderer();
+    stage_ = std::make_shared<Stage>(viewport_.stageWidth(), viewport_.stageHeight());
+    overlay_ = std::make_shared<Stage>(viewport_.stageWidth(), viewport_.stageHeight());
+    touches_ = std::make_unique<TouchProcessor>(*stage_, overlay_.get());
+    juggler_ = std::make_unique<Juggler>();
+    updateViewport();
+    theApp = this;
+    TimerQueue::setCurrent(timers_.get());
+    restartFrameBeat();
+}
+
+App::~App() {
+    // The tree goes while the animation clock still exists (objects may unregister from it
+    // as they die), and everything drawn goes before the renderer it was made on.
+    juggler_->purge();
+    touches_.reset();
+    overlay_.reset();
+    stage_.reset();
+    juggler_->purge();
+    juggler_.reset();
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    TimerQueue::setCurrent(nullptr);
+    timers_.reset();
+    theApp = nullptr;
+    SDL_Quit();
+}
+
+App& App::instance() {
+    if (!theApp) throw std::logic_error("App: no App is running");
+    return *theApp;
+}
+
+App* App::current() { return theApp; }
+
+void App::initSdl() {
+    if (config_.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    // The back key comes to us as a key instead of closing the app; fingers give no mouse events
+    // (we read both ourselves), and the screen stays awake while the game runs.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(sdlError("SDL_Init"));
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) trace(sdlError("App: no audio device, sound is off"));
+    SDL_DisableScreenSaver();
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) trace(sdlError("App: PNG support missing"));
+    if (!TTF_WasInit() && TTF_Init() != 0) trace(sdlError("App: TTF_Init"));
+}
+
+void App::createWindow() {
+    const bool fullscreen = config_.fullscreen && !kWindowedBuild && !config_.headless;
+    const int width = config_.windowWidth > 0 ? config_.windowWidth : config_.stageWidth;
+    const int height = config_.windowHeight > 0 ? config_.windowHeight : config_.stageHeight;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!config_.headless) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+    if (!window_) throw std::runtime_error(sdlError("SDL_CreateWindow"));
+}
+
+void App::createRenderer() {
+    if (!config_.headless) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) trace(sdlError("App: no accelerated renderer, drawing in software"));
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(sdlError("SDL_CreateRenderer"));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    painter_ = std::make_unique<Renderer>(renderer_);
+}
+
+std::string App::graphicsDriver() const {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return "none";
+    return info.name;
+}
+
+void App::setFps(int fps) { fps_ = std::clamp(fps, 1, 240); }
+
+void App::restartFrameBeat() {
+    const double now = clock_->nowMs();
+    lastFrameMs_ = now;
+    nextFrameMs_ = now + framePeriodMs();
+}
+
+void App::updateViewport() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    viewport_.setWindowSize(width, height);
+    // Drawing: the stage stretched over the renderer's whole output, each axis on its own.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderSetScale(renderer_, static_cast<float>(outW) / viewport_.stageWidth(),
+                           static_cast<float>(outH) / viewport_.stageHeight()) != 0) {
+        trace(sdlError("App: render scale not set"));
+    }
+    redrawWanted_ = true;
+}
+
+Point App::windowToStage(float windowX, float windowY) const {
+    Point p;
+    viewport_.windowToStage(windowX, windowY, p.x, p.y);
+    return p;
+}
+
+void App::run() {
+    quitRequested_ = false;
+    while (!quitRequested_) {
+        turn();
+        if (quitRequested_) break;
+        // Sleep until the next frame or timer, but wake at once for input.
+        double wake = nextFrameMs_;
+        const double timer = timers_->nextDueMs();
+        if (timer >= 0.0 && timer < wake) wake = timer;
+        const double waitMs = wake - clock_->nowMs();
+        if (waitMs >= 1.0) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
+    }
+}
+
+bool App::turn() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    timers_->runDue();
+    completions_->drain();
+    const double now = clock_->nowMs();
+    if (now + kFrameSlackMs < nextFrameMs_) return false;
+    // Frames are due on a fixed beat; after a stall the beat starts again from now.
+    nextFrameMs_ += framePeriodMs();
+    if (nextFrameMs_ <= now) nextFrameMs_ = now + framePeriodMs();
+    if (running_) {
+        frame(now);
+        return true;
+    }
+    if (redrawWanted_) draw();
+    return false;
+}
+
+void App::frame(double now) {
+    const double passedMs = std::clamp(now - lastFrameMs_, 0.0, kMaxFrameStepMs);
+    lastFrameMs_ = now;
+    const double seconds = passedMs / 1000.0;
+    stage_->advanceFrame(seconds);
+    overlay_->advanceFrame(seconds);
+    juggler_->advanceTime(seconds);
+    draw();
+}
+
+void App::draw() {
+    redrawWanted_ = false;
+    paint();
+    SDL_RenderPresent(renderer_);
+}
+
+void App::paint() {
+    painter_->render(*stage_, true);
+    painter_->render(*overlay_, false);
+}
+
+void App::start() {
+    if (running_) return;
+    running_ = true;
+    // No jump in the animation for the time spent stopped.
+    lastFrameMs_ = clock_->nowMs();
+}
+
+void App::stop() { running_ = false; }
+
+void App::deliverFocus(bool gained) {
+    // Phones report leaving twice (app and window events): only changes count.
+    if (gained == focused_) return;
+    focused_ = gained;
+    if (gained) {
+        start();
+    } else {
+        // A finger held while the app goes away never comes back up: end its touch here.
+        touches_->cancelAll();
+        mouseDown_ = false;
+        fingers_.clear();
+        stop();
+    }
+    if (focusHandler_) focusHandler_(gained);
+}
+
+void App::deliverKey(Key key) {
+    if (keyHandler_) keyHandler_(key);
+}
+
+void App::deliverTouch(int id, TouchPhase phase, float stageX, float stageY) {
+    // The native layer is hit first; every phase then goes where the touch began.
+    touches_->touch(id, phase, stageX, stageY);
+}
+
+void App::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        quit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        deliverFocus(false);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        deliverFocus(true);
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(event.window);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        trace("App: graphics context lost, rebuilding textures");
+        painter_->resetTextures();
+        updateViewport();
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+            if (auto key = keyFromSdl(event.key.keysym.sym)) deliverKey(*key);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+        handleMouse(event);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        handleFinger(event.tfinger);
+        break;
+    default:
+        break;
+    }
+}
+
+void App::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        deliverFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        deliverFocus(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+        updateViewport();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        redrawWanted_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void App::handleMouse(const SDL_Event& event) {
+    if (event.button.which == SDL_TOUCH_MOUSEID) return;  // fingers come as finger events
+    if (event.type == SDL_MOUSEMOTION) {
+        const Point p = windowToStage(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        deliverTouch(0, mouseDown_ ? TouchPhase::Moved : TouchPhase::Hover, p.x, p.y);
+        return;
+    }
+    if (event.button.button != SDL_BUTTON_LEFT) return;
+    const Point p = windowToStage(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+    if (down == mouseDown_) return;  // a lost press or release: keep the phases paired
+    mouseDown_ = down;
+    deliverTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, p.x, p.y);
+}
+
+int App::fingerTouchId(SDL_FingerID finger, bool create) {
+    auto it = fingers_.find(finger);
+    if (it != fingers_.end()) return it->second;
+    if (!create) return -1;
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+void App::handleFinger(const SDL_TouchFingerEvent& event) {
+    const int id = fingerTouchId(event.fingerId, event.type == SDL_FINGERDOWN);
+    if (id < 0) return;  // motion or release of a finger whose press we never saw
+    float x = 0, y = 0;
+    viewport_.normalizedToStage(event.x, event.y, x, y);
+    if (event.type == SDL_FINGERDOWN) {
+        deliverTouch(id, TouchPhase::Began, x, y);
+    } else if (event.type == SDL_FINGERMOTION) {
+        deliverTouch(id, TouchPhase::Moved, x, y);
+    } else {
+        fingers_.erase(event.fingerId);
+        deliverTouch(id, TouchPhase::Ended, x, y);
+    }
+}
+
+bool App::screenshot(const std::string& pngPath) {
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    paint();
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!window) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, window->pixels, window->pitch) == 0;
+    SDL_RenderPresent(renderer_);
+    SDL_Surface* stageShot = nullptr;
+    if (ok && (outW != viewport_.stageWidth() || outH != viewport_.stageHeight())) {
+        stageShot = SDL_CreateRGBSurfaceWithFormat(0, viewport_.stageWidth(), viewport_.stageHeight(), 32,
+                                                   SDL_PIXELFORMAT_RGBA32);
+        ok = stageShot && SDL_SetSurfaceBlendMode(window, SDL_BLENDMODE_NONE) == 0 &&
+             SDL_BlitScaled(window, nullptr, stageShot, nullptr) == 0;
+    }
+    if (ok) ok = IMG_SavePNG(stageShot ? stageShot : window, pngPath.c_str()) == 0;
+    if (!ok) trace(sdlError(("App: screenshot to " + pngPath + " failed").c_str()));
+    if (stageShot) SDL_FreeSurface(stageShot);
+    SDL_FreeSurface(window);
+    return ok;
+}
+
+namespace {
+// What the shortcuts give when no App runs (objects outliving the App, tools): a clock that
+// never advances and a randomly seeded source, with one trace line instead of a crash.
+template <class T> T& orphan(const char* what) {
+    static bool told = false;
+    if (!told) {
+        told = true;
+        trace(std::string("App: ") + what + " used with no App running");
+    }
+    static T instance;
+    return instance;
+}
+}  // namespace
+
+Juggler& juggler() {
+    if (App* app = App::current()) return app->juggler();
+    return orphan<Juggler>("juggler()");
+}
+
+Stage& stage() { return App::instance().stage(); }
+
+Random& random() {
+    if (App* app = App::current()) return app->random();
+    return orphan<Random>("random()");
+}
+
+double nowMs() {
+    if (App* app = App::current()) return app->clock().nowMs();
+    static SteadyClock fallback;
+    return fallback.nowMs();
+}
+
+}  // namespace plat

@@ -1,0 +1,183 @@
+// Input: window pixels to stage pixels under a non-uniform stretch, keys, and the native layer.
+#include "platform/app/Harness.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace plat;
+
+namespace {
+
+// The stage is 800 x 480 in a 1000 x 960 window: 1.25 across, 2 down.
+HarnessConfig stretched() {
+    HarnessConfig config;
+    config.windowWidth = 1000;
+    config.windowHeight = 960;
+    return config;
+}
+
+struct Seen {
+    TouchPhase phase;
+    float x, y;
+};
+
+TEST(AppInput, WindowPixelsMapToStagePixelsPerAxis) {
+    Harness h(stretched());
+    EXPECT_FLOAT_EQ(h.app().viewport().scaleX(), 1.25f);
+    EXPECT_FLOAT_EQ(h.app().viewport().scaleY(), 2.0f);
+
+    std::vector<Seen> seen;
+    h.stage().addEventListener(EventType::Touch, [&](Event& e) {
+        for (const Touch& t : static_cast<TouchEvent&>(e).touches()) seen.push_back({t.phase, t.globalX, t.globalY});
+    });
+
+    struct Case {
+        const char* title;
+        SDL_Event event;
+        TouchPhase phase;
+        float stageX, stageY;
+    };
+    auto mouse = [](Uint32 type, int x, int y, bool motion) {
+        SDL_Event e{};
+        e.type = type;
+        if (motion) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    };
+    auto finger = [](Uint32 type, SDL_FingerID id, float nx, float ny) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = nx;
+        e.tfinger.y = ny;
+        return e;
+    };
+    const std::vector<Case> cases = {
+        {"mouse motion without a button is a hover", mouse(SDL_MOUSEMOTION, 100, 100, true), TouchPhase::Hover, 80, 50},
+        {"press at the window's centre", mouse(SDL_MOUSEBUTTONDOWN, 500, 480, false), TouchPhase::Began, 400, 240},
+        {"drag to the far corner", mouse(SDL_MOUSEMOTION, 1000, 960, true), TouchPhase::Moved, 800, 480},
+        {"release", mouse(SDL_MOUSEBUTTONUP, 250, 96, false), TouchPhase::Ended, 200, 48},
+        {"a second release is dropped", mouse(SDL_MOUSEBUTTONUP, 250, 96, false), TouchPhase::Ended, -1, -1},
+        {"finger down, normalised", finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f), TouchPhase::Began, 200, 240},
+        {"finger moves", finger(SDL_FINGERMOTION, 77, 0.5f, 0.75f), TouchPhase::Moved, 400, 360},
+        {"unknown finger's motion is dropped", finger(SDL_FINGERMOTION, 78, 0.1f, 0.1f), TouchPhase::Moved, -1, -1},
+        {"finger up", finger(SDL_FINGERUP, 77, 1.0f, 1.0f), TouchPhase::Ended, 800, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        seen.clear();
+        SDL_Event event = c.event;
+        SDL_PushEvent(&event);
+        h.app().turn();
+        if (c.stageX < 0) {
+            EXPECT_TRUE(seen.empty());
+            continue;
+        }
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].phase, c.phase);
+        EXPECT_FLOAT_EQ(seen[0].x, c.stageX);
+        EXPECT_FLOAT_EQ(seen[0].y, c.stageY);
+    }
+    const Point p = h.app().windowToStage(125, 480);
+    EXPECT_FLOAT_EQ(p.x, 100);
+    EXPECT_FLOAT_EQ(p.y, 240);
+}
+
+TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
+    // A letterboxed or uniformly scaled stage would leave black bands or cut the quads off.
+    Harness h(stretched());
+    h.stage().setColor(0x000000);
+    auto left = h.stage().addChild(std::make_shared<Quad>(400, 480, 0xff0000));
+    auto right = h.stage().addChild(std::make_shared<Quad>(400, 480, 0x0000ff));
+    right->setX(400);
+    h.stepFrames(1);
+    std::vector<uint32_t> pixels(1000 * 960);
+    h.app().paint();
+    ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1000 * 4), 0);
+    struct Probe { int x, y; uint32_t rgb; };
+    for (const Probe probe : {Probe{2, 2, 0xff0000}, Probe{497, 957, 0xff0000}, Probe{503, 2, 0x0000ff},
+                              Probe{997, 957, 0x0000ff}}) {
+        EXPECT_EQ(pixels[probe.y * 1000 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
+    }
+    // The screenshot is of the stage, at stage size.
+    testsupport::TempDir dir;
+    ASSERT_TRUE(h.screenshot(dir.file("shot.png")));
+    EXPECT_EQ(Harness::readPixel(dir.file("shot.png"), 399, 479), 0xff0000u);
+    EXPECT_EQ(Harness::readPixel(dir.file("shot.png"), 401, 0), 0x0000ffu);
+    EXPECT_EQ(Harness::readPixel(dir.file("shot.png"), 800, 0), std::nullopt);
+}
+
+TEST(AppInput, KeysMapToBackMenuSearchOrNothing) {
+    struct Case {
+        SDL_Keycode code;
+        std::optional<Key> key;
+    };
+    const std::vector<Case> cases = {
+        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},   {SDLK_MENU, Key::Menu},
+        {SDLK_APPLICATION, Key::Menu}, {SDLK_AC_SEARCH, Key::Search}, {SDLK_a, std::nullopt},
+        {SDLK_RETURN, std::nullopt}, {SDLK_BACKSPACE, std::nullopt},
+    };
+    Harness h;
+    std::vector<Key> heard;
+    h.app().setKeyHandler([&](Key key) { heard.push_back(key); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.code));
+        EXPECT_EQ(keyFromSdl(c.code), c.key);
+        heard.clear();
+        for (Uint8 repeat : {0, 1}) {  // a held key's repeats are not more presses
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.repeat = repeat;
+            event.key.keysym.sym = c.code;
+            SDL_PushEvent(&event);
+            event.type = SDL_KEYUP;
+            SDL_PushEvent(&event);
+        }
+        h.app().turn();
+        EXPECT_EQ(heard, c.key ? std::vector<Key>{*c.key} : std::vector<Key>{});
+    }
+    heard.clear();
+    h.pressKey(Key::Back);
+    EXPECT_EQ(heard, std::vector<Key>{Key::Back});
+}
+
+TEST(AppInput, TheNativeLayerIsTouchedFirstAndDrawnOnTop) {
+    Harness h;
+    int treeTouches = 0, overlayTouches = 0;
+    auto under = h.stage().addChild(std::make_shared<Quad>(800, 480, 0x00ff00));
+    under->addEventListener(EventType::Touch, [&](Event&) { ++treeTouches; });
+    auto clip = h.overlay().addChild(std::make_shared<Quad>(100, 50, 0xffff00));
+    clip->setX(300);
+    clip->addEventListener(EventType::Touch, [&](Event&) { ++overlayTouches; });
+    h.stepFrames(1);
+
+    h.tap(320, 20);  // on the native clip: consumed there
+    EXPECT_EQ(overlayTouches, 2);
+    EXPECT_EQ(treeTouches, 0);
+    h.tap(100, 100);  // beside it: the tree
+    EXPECT_EQ(treeTouches, 2);
+    clip->setVisible(false);
+    h.tap(320, 20);  // a hidden clip takes nothing
+    EXPECT_EQ(overlayTouches, 2);
+    EXPECT_EQ(treeTouches, 4);
+
+    clip->setVisible(true);
+    testsupport::TempDir dir;
+    ASSERT_TRUE(h.screenshot(dir.file("layers.png")));
+    EXPECT_EQ(Harness::readPixel(dir.file("layers.png"), 350, 25), 0xffff00u);
+    EXPECT_EQ(Harness::readPixel(dir.file("layers.png"), 250, 25), 0x00ff00u);
+}
+
+}  // namespace
