@@ -100,6 +100,12 @@ TEST(AppInput, WindowPixelsMapToStagePixelsPerAxis) {
     const Point q = h.app().windowToStage(200, 480);
     EXPECT_FLOAT_EQ(q.x, 400);
     EXPECT_FLOAT_EQ(q.y, 240);
+    // So does a new stage size.
+    h.app().setStageSize(480, 320);
+    EXPECT_EQ(h.stage().stageWidth(), 480);
+    const Point r = h.app().windowToStage(200, 480);
+    EXPECT_FLOAT_EQ(r.x, 240);
+    EXPECT_FLOAT_EQ(r.y, 160);
 }
 
 TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
