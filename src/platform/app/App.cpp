@@ -160,6 +160,13 @@ Point App::windowToStage(float windowX, float windowY) const {
     return p;
 }
 
+void App::setStageSize(int width, int height) {
+    viewport_.setStageSize(width, height);
+    stage_->setStageSize(viewport_.stageWidth(), viewport_.stageHeight());
+    overlay_->setStageSize(viewport_.stageWidth(), viewport_.stageHeight());
+    updateViewport();
+}
+
 void App::run() {
     quitRequested_ = false;
     while (!quitRequested_) {
