@@ -178,6 +178,11 @@ TEST(DisplayTree, ChildOrderOperations) {
     EXPECT_TRUE(parent->contains(a.get()));
     EXPECT_TRUE(parent->contains(parent.get()));
     EXPECT_FALSE(parent->contains(b.get()));
+    // An ancestor cannot become a child of its own descendant.
+    auto inner = parent->addChild(std::make_shared<Sprite>());
+    inner->addChild(parent);
+    EXPECT_EQ(parent->parent(), nullptr);
+    EXPECT_EQ(inner->numChildren(), 0);
     parent->removeChildren(true);
     EXPECT_EQ(parent->numChildren(), 0);
     EXPECT_TRUE(a->disposed());

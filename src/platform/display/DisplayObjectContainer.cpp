@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/app/Trace.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Lifetimes.h"
 #include "platform/display/Renderer.h"
@@ -34,6 +35,10 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child || child.get() == this) return;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this)) {
+        trace("addChild: an object cannot be added inside itself");
+        return;
+    }
     Lifetimes::Scope scope;
     index = std::clamp(index, 0, numChildren());
     if (child->parent_ == this) {
