@@ -140,7 +140,9 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject& child = *children_[i];
         if (!child.visible() || !child.touchable()) continue;
-        const Point p = child.transformationMatrix().inverted().transform(local);
+        const Matrix& m = child.transformationMatrix();
+        if (!m.invertible()) continue;  // scaled to nothing: no area to hit
+        const Point p = m.inverted().transform(local);
         if (DisplayObject* hit = child.hitTest(p)) return hit;
     }
     return nullptr;
