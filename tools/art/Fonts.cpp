@@ -58,7 +58,8 @@ void Fonts::centred(cairo_t* cr, cairo_font_face_t* face, const std::string& tex
   useFace(cr, face, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);
-  const double tw = ext.width + outlineW, th = ext.height + outlineW;
+  // The size depends only on the box, not the outline, so a halo and the letters drawn over it line up.
+  const double tw = ext.width, th = ext.height;
   if (tw > 0 && th > 0) size *= std::min(maxW / tw, maxH / th);
   size = std::min(size, maxH * 1.4);
   useFace(cr, face, size);
