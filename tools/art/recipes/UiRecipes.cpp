@@ -176,11 +176,7 @@ void closeButton(Canvas& c, const Recipe&) {
 void title(Canvas& c, const Recipe& r) {
   const Rgb fill = r.param == 1 ? hex(0xf7d26a) : hex(0xffffff);
   const Rgb glow = r.param == 1 ? hex(0x7a4aa8) : hex(0xe8789e);
-  // Soft coloured halo stroke, then the letters with a dark outline.
-  Fonts::centred(c.cr, c.fonts.bold(), r.label, c.w / 2, c.h / 2, c.w * 0.92, c.h * 0.62, c.h * 0.16, glow.r, glow.g,
-                 glow.b);
-  Fonts::centred(c.cr, c.fonts.bold(), r.label, c.w / 2, c.h / 2, c.w * 0.92, c.h * 0.62, c.h * 0.07, fill.r, fill.g,
-                 fill.b);
+  Fonts::title(c.cr, c.fonts.bold(), r.label, c.w / 2, c.h / 2, c.w * 0.96, c.h * 0.9, fill, glow);
 }
 
 // Plain text picture (the credit line).
