@@ -21,7 +21,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -178,6 +177,24 @@ plat::BitmapPtr readSheetFile(const std::string& path, std::string& error) {
     return bitmap;
 }
 
+struct LoadJob {
+    std::shared_ptr<plat::CompletionQueue> queue;
+    AssetsManager::SheetReader reader;
+    std::string path;
+    std::size_t sheet;
+    unsigned generation;
+};
+
+int runLoadJob(void* data) {
+    std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
+    std::string error;
+    plat::BitmapPtr bitmap = job->reader(job->path, error);
+    job->queue->post([i = job->sheet, gen = job->generation, bitmap = std::move(bitmap), error]() mutable {
+        if (st().generation == gen) completed(i, std::move(bitmap), error);
+    });
+    return 0;
+}
+
 // Reads one sheet. With a running App the file is decoded on a loader thread and the sheet
 // comes in on the main thread between frames; without one (tools, benchmarks) at once.
 void request(std::size_t i) {
@@ -198,13 +215,17 @@ void request(std::size_t i) {
         completed(i, std::move(bitmap), error);
         return;
     }
-    std::thread([queue = app->completions(), reader, path, i, gen] {
+    // An SDL thread, so SDL's per-thread error text is freed when it ends.
+    auto* job = new LoadJob{app->completions(), reader, path, i, gen};
+    SDL_Thread* thread = SDL_CreateThread(&runLoadJob, "sheet loader", job);
+    if (!thread) {
+        delete job;
         std::string error;
-        plat::BitmapPtr bitmap = reader(path, error);
-        queue->post([i, gen, bitmap = std::move(bitmap), error]() mutable {
-            if (st().generation == gen) completed(i, std::move(bitmap), error);
-        });
-    }).detach();
+        auto bitmap = reader(path, error);
+        completed(i, std::move(bitmap), error);
+        return;
+    }
+    SDL_DetachThread(thread);
 }
 
 int scaled(int v, int profile, int authored) {
