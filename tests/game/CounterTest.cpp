@@ -1,5 +1,6 @@
 // The level clock on the app's timer queue, stepped by a fake clock.
 #include "platform/app/FakeClock.h"
+#include "platform/app/Harness.h"
 #include "platform/app/TimerQueue.h"
 #include "utils/Counter.h"
 
@@ -142,6 +143,20 @@ TEST_F(CounterTest, CallbackMayDestroyItsOwnClock) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(clock, nullptr);
     harness.advanceMs(3000);
+    EXPECT_EQ(calls, 1);
+}
+
+// With the app's own loop: the tree stops while focus is lost, the clock does not.
+TEST(CounterInAppTest, KeepsCountingWhileTheTreeIsStopped) {
+    plat::Harness harness;
+    int calls = 0;
+    Counter clock(5, 0, "down", [&] { ++calls; });
+    clock.start(1);
+    harness.setFocus(false);
+    harness.app().stop();
+    harness.stepFrames(91);  // just over three seconds of loop turns without frames
+    EXPECT_EQ(clock.currentTime, 2u);
+    harness.advanceMs(2000);
     EXPECT_EQ(calls, 1);
 }
 

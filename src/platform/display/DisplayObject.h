@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/EventDispatcher.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"

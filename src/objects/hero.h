@@ -1,0 +1,60 @@
+// The dress shop's assistant: serves the order queue one order at a time, walking the route table.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/CustRecord.h"
+#include "objects/RouteWalker.h"
+#include "platform/display/Sprite.h"
+
+class GameScene;
+class heroAdd;
+struct OrderTarget;
+
+class hero : public plat::Sprite {
+public:
+    // Needs the scene's nodes and route rows: builds the figure "HeroLeftIdle" on Bg1 at T1 and
+    // sets the scene's current row to that of T1.
+    explicit hero(GameScene& scene);
+
+    std::shared_ptr<heroAdd> heros; // the current figure
+    bool walk = false;              // walking a route
+    bool startActions = false;      // an order is being served
+    bool walkItem1 = false;         // walking left
+    bool walkItem2 = false;         // walking right
+    bool walkItem3 = false;         // walking up
+    bool walkItem4 = false;         // walking down
+    RouteWalker route;              // pathNode: the names still to walk
+    float speed = 0;                // 4 design units of width, used on both axes
+
+    // One step of a played frame: start the head order, walk, or wait at the target.
+    void heroActions();
+    // A box opens or closes: a walking assistant shows the still, or the walk, of its direction.
+    void pausegames();
+    void unpausegames();
+    // Rebuilds the figure as `name`, keeping position and service fields (not `times`).
+    void changeheros(const std::string& name);
+    // End of the level: the figure goes.
+    void clearIntervals();
+
+    // The figure names a walking frame and the pause choose.
+    std::string walkFigure(int direction) const; // 1 left, 2 right, 3 up, 4 down
+    std::string stillFigure(int direction) const;
+
+private:
+    void startOrder();
+    void handOver(const OrderTarget& q, int column);
+    void walkFrame();
+    void turn(int direction);
+    void arrive();
+    void arriveAt(const OrderTarget& q, int column);
+    void waitAtTarget();
+    int direction() const;
+    void setDirection(int direction);
+    // The customers present, in slot order.
+    std::vector<std::shared_ptr<CustRecord>> customers() const;
+    std::shared_ptr<CustRecord> firstCustomer(int positionNum, const std::string& state) const;
+
+    GameScene& scene_;
+};

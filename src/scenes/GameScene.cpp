@@ -1,0 +1,440 @@
+#include "scenes/GameScene.h"
+
+#include <algorithm>
+
+#include "AssetsManager.h"
+#include "objects/hero.h"
+#include "objects/tilenodes.h"
+#include "platform/app/App.h"
+#include "platform/app/Trace.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Image.h"
+#include "platform/display/TouchEvent.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+bool owned(const std::string& flag) { return flag == "true"; }
+bool upItem(int n) { return owned(GameVars::upItem[n]); }
+bool upUpgrade(int n) { return owned(GameVars::upUpgrade[n]); }
+
+// Where each rack stand is served: the assistant's route column and its customer's.
+struct StandNodes {
+    int assistant;
+    int customer;
+};
+constexpr StandNodes kStandNodes[6] = {{10, 11}, {1, 9}, {12, 13}, {14, 15}, {17, 18}, {8, 16}};
+
+constexpr int kRoomColumn[3] = {24, 25, 26}; // the assistant at room 1, 2, 3 (T25, T26, T27)
+constexpr int kCounterColumn = 0;            // T1
+constexpr float kRoomX[3] = {126, 58, -10};
+constexpr float kHangerX[3][3] = {{177, 182, 187}, {109, 114, 119}, {40, 45, 50}};
+constexpr float kLightX[5] = {180, 113, 45, 220, 330};
+constexpr float kBlindX[3] = {204, 257, 310};
+constexpr float kSofaX[3] = {210, 265, 320};
+constexpr float kBackPotX[3] = {175, 105, 35};
+constexpr float kSmallMat[4][2] = {{130, 112}, {65, 112}, {-5, 112}, {370, 95}};
+constexpr float kFrontPotX[2] = {-8, 450};
+constexpr float kLowered = 15; // pots drawn lower by the flower upgrades
+constexpr int kRoom3Level = 6; // room 3 comes into use
+
+// The tap handlers that props can take, by index (for the one-listener-per-pair rule).
+constexpr GameScene::TapHandler kTapHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
+                                                  &GameScene::clickCounter, &GameScene::clickPacks,
+                                                  &GameScene::clickCash};
+
+int tapIndex(GameScene::TapHandler h)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kTapHandlers)); ++i)
+        if (kTapHandlers[i] == h)
+            return i;
+    return -1;
+}
+
+float cw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
+float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
+
+} // namespace
+
+GameScene::GameScene(bool setUpWhenAdded)
+{
+    if (setUpWhenAdded)
+        addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::onAdded()
+{
+    if (setUpDone_)
+        return;
+    setUpDone_ = true;
+    setUp();
+}
+
+void GameScene::setUp()
+{
+    buildLayers();
+    loadgames1();
+    Paused = true;
+    reachTimeUp = false;
+    buildFloorPicture();
+    buildNodes();
+    buildFurniture();
+    fillRack();
+    createActors();
+    applyPurchases();
+    leveladding();
+    applyLevelToFloor();
+    targetSce();
+    attachFloorTaps();
+    GameVars::levels = GameVars::level;
+}
+
+void GameScene::buildFloor()
+{
+    buildLayers();
+    Paused = true;
+    reachTimeUp = false;
+    buildFloorPicture();
+    buildNodes();
+    buildFurniture();
+    fillRack();
+    createActors();
+    applyPurchases();
+    applyLevelToFloor();
+    attachFloorTaps();
+}
+
+// ---- the order queue
+
+void GameScene::pushOrder(int column, int row, OrderTarget target)
+{
+    arraySelect.push_back(column);
+    arrayDest.push_back(row);
+    arrayMovieName.push_back(std::move(target));
+}
+
+void GameScene::popOrder()
+{
+    if (arraySelect.empty())
+        return;
+    arraySelect.pop_front();
+    arrayDest.pop_front();
+    arrayMovieName.pop_front();
+}
+
+// ---- named pieces
+
+std::shared_ptr<items>& GameScene::dressingRoom(int i)
+{
+    static std::shared_ptr<items> none;
+    std::shared_ptr<items>* rooms[] = {&dressingRoom1, &dressingRoom2, &dressingRoom3,
+                                       &dressingRoom4, &dressingRoom5, &dressingRoom6};
+    if (i < 1 || i > 6) {
+        none.reset();
+        return none;
+    }
+    return *rooms[i - 1];
+}
+
+std::shared_ptr<items>& GameScene::hanger(int room, int slot)
+{
+    static std::shared_ptr<items> none;
+    if (room < 1 || room > 3 || slot < 1 || slot > 3) {
+        none.reset();
+        return none;
+    }
+    return hangers_[room - 1][slot - 1];
+}
+
+std::mt19937& GameScene::random() { return plat::random().engine(); }
+
+void GameScene::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), random()); }
+
+bool GameScene::sortStuff(const plat::DisplayObject& a, const plat::DisplayObject& b)
+{
+    return a.y() + a.height() < b.y() + b.height();
+}
+
+// ---- taps
+
+void GameScene::attachTap(const std::shared_ptr<items>& prop, TapHandler handler)
+{
+    const int index = tapIndex(handler);
+    if (!prop || index < 0 || taps_.count({prop.get(), index}))
+        return;
+    const plat::ListenerId id = prop->addEventListener(plat::EventType::Touch, [this, handler](plat::Event& e) {
+        (this->*handler)(static_cast<plat::TouchEvent&>(e));
+    });
+    taps_[{prop.get(), index}] = id;
+}
+
+void GameScene::detachTap(const std::shared_ptr<items>& prop, TapHandler handler)
+{
+    const int index = tapIndex(handler);
+    if (!prop)
+        return;
+    auto it = taps_.find({prop.get(), index});
+    if (it == taps_.end())
+        return;
+    prop->removeEventListener(plat::EventType::Touch, it->second);
+    taps_.erase(it);
+}
+
+bool GameScene::hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const
+{
+    return prop && taps_.count({prop.get(), tapIndex(handler)}) > 0;
+}
+
+bool GameScene::hasAnyTap(const std::shared_ptr<items>& prop) const
+{
+    for (auto h : kTapHandlers)
+        if (hasTap(prop, h))
+            return true;
+    return false;
+}
+
+// ---- floor set-up
+
+std::shared_ptr<items> GameScene::place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
+                                        double x, double y)
+{
+    auto prop = std::make_shared<items>(key);
+    prop->setPosition(cw(x), ch(y));
+    layer->addChild(prop);
+    if (layer == Bg)
+        allItems.push_back(prop);
+    return prop;
+}
+
+void GameScene::buildLayers()
+{
+    background = addChild(std::make_shared<plat::Sprite>());
+    Bg = addChild(std::make_shared<plat::Sprite>());
+    Bg1 = addChild(std::make_shared<plat::Sprite>());
+    Bg2 = addChild(std::make_shared<plat::Sprite>());
+    Bg3 = addChild(std::make_shared<plat::Sprite>());
+    scored = 0;
+}
+
+void GameScene::buildFloorPicture()
+{
+    // Drawn opaque on every screen class, so no stage colour shows through the floor.
+    decor.floor = std::make_shared<plat::Image>(AssetsManager::getTexture(upUpgrade(14) ? "gamebg_new" : "gamebg"));
+    background->addChild(decor.floor);
+    background->flatten();
+}
+
+void GameScene::buildNodes()
+{
+    Nodes = std::make_shared<tilenodes>(arraySpriteArr, dressSprite, tileSprite);
+    Bg3->addChild(Nodes);
+    Nodes->createDressNodes();
+}
+
+void GameScene::buildFurniture()
+{
+    const bool curtains = upUpgrade(13);
+    const bool reception = upUpgrade(9);
+    const std::string pot = GameVars::forFlower == 2 ? "pot1" : "pot";
+    const double potsLower = upUpgrade(5) ? kLowered : 0;
+
+    decor.cooler = place("ac", Bg, 250, 1);
+    for (float x : kLightX)
+        decor.lights.push_back(place("light", Bg, x, -1));
+    doors = place("doorClosed", Bg, 370, 10);
+    if (upUpgrade(10))
+        for (float x : kBlindX) {
+            decor.blinds.push_back(place("blinds", Bg, x, 13));
+            decor.blinds.back()->setScaleX(1.1f);
+        }
+    if (upUpgrade(12))
+        decor.wallpaper = place("wallPaper", Bg, 426, 14);
+    for (float x : kSofaX)
+        decor.sofas.push_back(place(upUpgrade(11) ? "sofanew" : "sofa", Bg, x, 55));
+    const double roomY = curtains ? 8 : 5;
+    for (int r = 1; r <= 3; ++r)
+        dressingRoom(r) = place(curtains ? "room11" : "room1", Bg, kRoomX[r - 1], roomY);
+    for (int r = 1; r <= 3; ++r) {
+        dressingRoom(r + 3) = place(curtains ? "room21" : "room2", Bg, kRoomX[r - 1], roomY);
+        dressingRoom(r + 3)->setVisible(false);
+    }
+    dressingRoom3->setAlpha(0.5f);
+    for (int r = 1; r <= 3; ++r)
+        for (int i : {r, r + 3}) {
+            dressingRoom(i)->nums = 2;
+            dressingRoom(i)->nodeArr = {kRoomColumn[r - 1], kRoomColumn[r - 1]};
+        }
+    decor.pots.push_back(place(pot, Bg, 420, 45 + potsLower));
+    counter = place(reception ? "receptiontable" : "table", Bg, reception ? 430 : 425, 105);
+    counter->setScale(1.2f);
+    counter->nums = 3;
+    counter->nodeArr = {kCounterColumn, kCounterColumn};
+    pack3 = place(GameVars::forBag[2] == 2 ? "pack21" : "pack2", Bg, 448, 88);
+    pack2 = place(GameVars::forBag[1] == 2 ? "pack11" : "pack1", Bg, 452, 105);
+    pack1 = place(GameVars::forBag[3] == 2 ? "pack31" : "pack3", Bg, 455, 125);
+    for (auto [bag, kind] : {std::pair{pack2, 6}, {pack3, 7}, {pack1, 8}}) {
+        bag->nums = kind;
+        bag->nodeArr = {kCounterColumn, kCounterColumn};
+    }
+    pack3->setVisible(false);
+    pack1->setVisible(false);
+    cash = reception ? place("cash", Bg, 434, 110) : place("cash", Bg, 430, 120);
+    cash->setVisible(false);
+    const double backPotsLower = GameVars::forFlower == 2 ? kLowered : 0;
+    for (float x : kBackPotX)
+        decor.pots.push_back(place(pot, Bg, x, 45 + backPotsLower));
+    decor.bagDecoration = place("kota4", Bg, 200, 65);
+    hanger1 = curtains ? "hangers11" : "hangers1";
+    hanger2 = curtains ? "hangers21" : "hangers2";
+    const double hangerY = curtains ? 23 : 20; // the hangers move down with the curtained rooms
+    for (int r = 1; r <= 3; ++r)
+        for (int s = 1; s <= 3; ++s) {
+            hanger(r, s) = place(hanger1, Bg, kHangerX[r - 1][s - 1], hangerY);
+            if (r == 3)
+                hanger(r, s)->setAlpha(0.5f);
+        }
+    for (auto& p : kSmallMat)
+        decor.smallMats.push_back(place("smallmat", Bg, p[0], p[1]));
+    for (auto& p : kSmallMat)
+        decor.smallMatsUp.push_back(place("smallmat1", Bg, p[0], p[1]));
+    if (upUpgrade(1)) {
+        decor.bookStand1 = place("bookTable", Bg3, 440, 170);
+        book1 = place("books1", Bg3, 440, 167);
+    }
+    if (upUpgrade(2)) {
+        decor.bookStand2 = place("bookTable", Bg3, 450, 200);
+        book2 = place("books2", Bg3, 450, 197);
+    }
+    for (float x : kFrontPotX)
+        decor.pots.push_back(place(pot, Bg3, x, 250 + potsLower));
+    decor.hud = place("hud", Bg3, 25, 303);
+    auto centredOnStands = [this](const char* key, std::vector<std::shared_ptr<items>>& mats) {
+        for (const FloorNode& stand : dressSprite) {
+            auto mat = std::make_shared<items>(key);
+            const plat::Rect b = mat->bounds(mat.get());
+            mat->setPivotX(b.width / 2);
+            mat->setPivotY(b.height / 2);
+            mat->setPosition(stand.x, stand.y);
+            Bg->addChild(mat);
+            allItems.push_back(mat);
+            mats.push_back(mat);
+        }
+    };
+    centredOnStands("bigmat", decor.bigMats);
+    centredOnStands("bigmat1", decor.bigMatsUp);
+    for (auto* group : {&decor.lights, &decor.pots, &decor.smallMats, &decor.smallMatsUp, &decor.bigMats,
+                        &decor.bigMatsUp})
+        for (auto& p : *group)
+            p->setVisible(false);
+    decor.cooler->setVisible(false);
+}
+
+std::vector<int> GameScene::rackForLevel(int level)
+{
+    if (level <= 3)
+        return {1, 2, 3, 1, 2, 3};
+    if (level <= 5)
+        return {1, 2, 3, 4, 4, 3};
+    if (level <= 9)
+        return {1, 2, 5, 4, 5, 3};
+    return {1, 2, 5, 4, 6, 3};
+}
+
+void GameScene::fillRack()
+{
+    dressArr = rackForLevel(GameVars::level);
+    shuffle(dressArr);
+    MainDressArr.clear();
+    for (int i = 0; i < 6 && i < static_cast<int>(dressSprite.size()); ++i) {
+        auto dress = std::make_shared<items>("dress" + std::to_string(dressArr[i]));
+        const plat::Rect b = dress->bounds(dress.get());
+        dress->setPivotX(b.width / 2);
+        dress->setPivotY(b.height - ch(20));
+        dress->setPosition(dressSprite[i].x, dressSprite[i].y);
+        dress->nums = 1;
+        dress->posNum = i + 1;
+        dress->dressNum = dressArr[i];
+        const StandNodes& n = kStandNodes[i];
+        dress->nodeArr = {n.assistant, n.assistant, n.customer, n.customer};
+        Bg1->addChild(dress);
+        MainDressArr.push_back(dress);
+        if (GameVars::level != 1)
+            attachTap(dress, &GameScene::ClickDress);
+    }
+}
+
+void GameScene::createActors()
+{
+    herose = std::make_shared<hero>(*this);
+    Bg2->addChild(herose);
+}
+
+void GameScene::applyPurchases()
+{
+    auto show = [](auto& group, bool on) {
+        for (auto& p : group)
+            p->setVisible(on);
+    };
+    show(decor.lights, upItem(1));
+    if (upItem(2) && GameVars::forMatSmall == 0)
+        GameVars::forMatSmall = 1;
+    show(decor.smallMats, upItem(2) && GameVars::forMatSmall != 2);
+    show(decor.smallMatsUp, GameVars::forMatSmall == 2);
+    if (upItem(3) && GameVars::forFlower == 0)
+        GameVars::forFlower = 1;
+    show(decor.pots, upItem(3) || GameVars::forFlower == 2);
+    if (upItem(4) && GameVars::forMatBig == 0)
+        GameVars::forMatBig = 1;
+    show(decor.bigMats, upItem(4) && GameVars::forMatBig != 2);
+    show(decor.bigMatsUp, GameVars::forMatBig == 2);
+    decor.cooler->setVisible(upItem(5));
+    packArr = {9};
+    if (upItem(6) && GameVars::forBag[2] == 0)
+        GameVars::forBag[2] = 1;
+    if (upItem(6) || upUpgrade(7)) {
+        pack3->setVisible(true);
+        packArr.push_back(10);
+    }
+    if (upItem(7) && GameVars::forBag[3] == 0)
+        GameVars::forBag[3] = 1;
+    if (upItem(7) || upUpgrade(8)) {
+        pack1->setVisible(true);
+        packArr.push_back(11);
+    }
+}
+
+void GameScene::applyLevelToFloor()
+{
+    room3Usable = GameVars::level >= kRoom3Level;
+    if (!room3Usable)
+        return;
+    dressingRoom3->setAlpha(1);
+    for (int s = 1; s <= 3; ++s)
+        hanger(3, s)->setAlpha(1);
+}
+
+void GameScene::attachFloorTaps()
+{
+    if (GameVars::level == 1)
+        return;
+    attachTap(counter, &GameScene::clickCounter);
+    for (int i = 1; i <= 6; ++i)
+        attachTap(dressingRoom(i), &GameScene::clickRooms);
+    for (auto& bag : {pack2, pack3, pack1})
+        attachTap(bag, &GameScene::clickPacks);
+    attachTap(cash, &GameScene::clickCash);
+}
+
+// ---- level flow: the copy of the saved progress, the level table and clock, the HUD and boxes,
+// the per-frame loop and the floor taps are built on these entry points.
+
+void GameScene::loadgames1() {}
+void GameScene::leveladding() {}
+void GameScene::targetSce() {}
+void GameScene::ClickDress(plat::TouchEvent&) {}
+void GameScene::clickRooms(plat::TouchEvent&) {}
+void GameScene::clickCounter(plat::TouchEvent&) {}
+void GameScene::clickPacks(plat::TouchEvent&) {}
+void GameScene::clickCash(plat::TouchEvent&) {}

@@ -1,0 +1,161 @@
+// The dress shop's level in play: the shop floor, its nodes and routes, the order queue and the actors.
+#pragma once
+#include <array>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "objects/CustSlot.h"
+#include "objects/FloorNode.h"
+#include "objects/OrderTarget.h"
+#include "objects/RouteTable.h"
+#include "objects/items.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+
+namespace plat {
+class Image;
+class TextField;
+class TouchEvent;
+}
+class tilenodes;
+class hero;
+class CustMain;
+
+class GameScene : public plat::Sprite {
+public:
+    // A tap handler of the floor: attached to single props (one listener per prop and handler).
+    using TapHandler = void (GameScene::*)(plat::TouchEvent&);
+
+    // Builds nothing: the set-up runs when the scene is added to the display tree (unless
+    // `setUpWhenAdded` is false: tests then build the floor alone with buildFloor()).
+    explicit GameScene(bool setUpWhenAdded = true);
+    ~GameScene() override;
+
+    // Play is halted: the per-frame loop and the floor taps do nothing; assistant clips built now
+    // start still.
+    static inline bool Paused = true;
+
+    // Layers, bottom to top: the floor picture's container, then Bg (back furniture), Bg1 (figures,
+    // depth sorted), Bg2 (actors and boxes), Bg3 (node markers, magazines, front pots, HUD strip).
+    std::shared_ptr<plat::Sprite> background, Bg, Bg1, Bg2, Bg3;
+
+    // Nodes and routes.
+    std::shared_ptr<tilenodes> Nodes;
+    std::vector<RouteTable::Row> arraySpriteArr; // row k-1 holds the routes from Tk
+    NodeList dressSprite;                        // rack stands F1..F6
+    NodeList tileSprite;                         // T1..T27 (Tk is entry k-1), then D1..D37
+    int currentNode = 0;                         // route row of the node the assistant stands on
+    FloorNode destNode;                          // the assistant's next node
+
+    // The order queue: three parallel lists, one order per index; taps append, the assistant
+    // serves and removes the head.
+    std::deque<int> arraySelect;                 // route column of the destination
+    std::deque<int> arrayDest;                   // route row of the destination
+    std::deque<OrderTarget> arrayMovieName;      // the tapped prop or customer
+    void pushOrder(int column, int row, OrderTarget target);
+    void popOrder();
+
+    // Actors.
+    std::shared_ptr<hero> herose;
+    std::shared_ptr<CustMain> customer;
+    // The customer manager's slot list (arrayCust), set when the manager is made; none before.
+    std::vector<CustSlot>* custSlots = nullptr;
+
+    // Rack, bags and furniture.
+    std::vector<std::shared_ptr<items>> MainDressArr; // the rack dresses, stand 1 first
+    std::vector<int> dressArr;                        // dress type on stand i is entry i-1
+    std::vector<int> packArr;                         // bubble numbers of the bags customers may ask for
+    std::shared_ptr<items> counter;
+    std::shared_ptr<items> pack2; // bag type 1 (kind 6)
+    std::shared_ptr<items> pack3; // bag type 2 (kind 7)
+    std::shared_ptr<items> pack1; // bag type 3 (kind 8)
+    std::shared_ptr<items> cash;
+    std::shared_ptr<items> doors;
+    // Rooms 1-3 in their free picture, and the same rooms in their occupied picture as 4-6.
+    std::shared_ptr<items> dressingRoom1, dressingRoom2, dressingRoom3;
+    std::shared_ptr<items> dressingRoom4, dressingRoom5, dressingRoom6;
+    // Picture i (1..6) of the rooms above; nullptr out of range.
+    std::shared_ptr<items>& dressingRoom(int i);
+    // Hanger `slot` (1..3) of room `room` (1..3): the prop named hangers + room + slot.
+    std::shared_ptr<items>& hanger(int room, int slot);
+    std::string hanger1; // key of the empty hanger of the current room style
+    std::string hanger2; // key of the hanger with a dress
+    bool room3Usable = false; // room 3 is at full opacity and takes taps (from level 6)
+    std::vector<plat::DisplayObjectPtr> allItems; // back furniture removed when the level is left
+    std::shared_ptr<items> book1, book2; // magazines 1 and 2 (only when bought)
+    std::shared_ptr<items> books1, books; // magazine 1 and 2 once picked up
+    bool moveBook1 = false, moveBook2 = false;
+    std::shared_ptr<items> arrow; // the level-1 pointer
+
+    // Level state.
+    int levelCount = 0;
+    bool reachTimeUp = false;
+    double scored = 0;
+    double targetScore = 0;
+    std::vector<std::shared_ptr<plat::TextField>> textAray;
+
+    // The decoration the set-up builds that nothing else acts on (read by tests).
+    struct Decor {
+        std::shared_ptr<plat::Image> floor;
+        std::shared_ptr<items> cooler, wallpaper, bagDecoration, hud, bookStand1, bookStand2;
+        std::vector<std::shared_ptr<items>> lights, blinds, sofas;
+        std::vector<std::shared_ptr<items>> pots;      // back right, the three back ones, the two front ones
+        std::vector<std::shared_ptr<items>> smallMats, smallMatsUp, bigMats, bigMatsUp;
+    } decor;
+
+    // The scene's random source (the game's one engine).
+    std::mt19937& random();
+    // Shuffles a deck in place.
+    void shuffle(std::vector<int>& deck);
+    // Depth order: the smaller y + height first (drawn further back).
+    static bool sortStuff(const plat::DisplayObject& a, const plat::DisplayObject& b);
+
+    // Taps on the floor.
+    void ClickDress(plat::TouchEvent& e);
+    void clickRooms(plat::TouchEvent& e);
+    void clickCounter(plat::TouchEvent& e);
+    void clickPacks(plat::TouchEvent& e);
+    void clickCash(plat::TouchEvent& e);
+    // Makes `prop` take taps with `handler`; a second attach of the same pair does nothing.
+    void attachTap(const std::shared_ptr<items>& prop, TapHandler handler);
+    void detachTap(const std::shared_ptr<items>& prop, TapHandler handler);
+    bool hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const;
+    bool hasAnyTap(const std::shared_ptr<items>& prop) const;
+
+    // The set-up, in order (run once by the "added" event).
+    void setUp();
+    // The floor steps of the set-up in their order, without the level flow.
+    void buildFloor();
+    // Floor steps of the set-up, public so tests can build a floor without the level flow.
+    void buildLayers();
+    void buildFloorPicture();
+    void buildNodes();
+    void buildFurniture();
+    void fillRack();
+    void createActors();
+    void applyPurchases();
+    void applyLevelToFloor(); // room 3 and its hangers in use from level 6
+    void attachFloorTaps();   // every level but 1
+
+    // The rack's dress types before shuffling, by level.
+    static std::vector<int> rackForLevel(int level);
+
+    // Level flow (the level table, the clock, the HUD, the boxes and the per-frame loop).
+    void loadgames1();
+    void leveladding();
+    void targetSce();
+
+private:
+    void onAdded();
+    std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
+                                 double x, double y);
+
+    std::array<std::array<std::shared_ptr<items>, 3>, 3> hangers_;
+    bool setUpDone_ = false;
+    std::map<std::pair<const items*, int>, plat::ListenerId> taps_;
+};

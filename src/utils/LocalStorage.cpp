@@ -1,0 +1,26 @@
+#include "utils/LocalStorage.h"
+
+#include "platform/store/JsonRecordStore.h"
+#include "utils/Settings.h"
+
+namespace {
+std::shared_ptr<plat::RecordStore>& storeSlot() {
+    static std::shared_ptr<plat::RecordStore> slot;
+    return slot;
+}
+}  // namespace
+
+void LocalStorage::setRecordStore(std::shared_ptr<plat::RecordStore> store) { storeSlot() = std::move(store); }
+
+std::shared_ptr<plat::RecordStore> LocalStorage::recordStore() {
+    if (!storeSlot()) storeSlot() = std::make_shared<plat::JsonRecordStore>(Settings::dataFolder());
+    return storeSlot();
+}
+
+void LocalStorage::openScoreBoard() {
+    scoreBoard = std::make_unique<FScoreboard>(recordStore(), kTableName, kRows);
+    if (scoreBoard->total() != 0) return;
+    nlohmann::json seed = nlohmann::json::array();
+    for (int i = 0; i < kRows; ++i) seed.push_back({{"playerName", "Empty Slot"}, {"score", 0}});
+    scoreBoard->scores(seed);
+}

@@ -1,0 +1,236 @@
+#include "utils/Settings.h"
+
+#include "platform/app/Trace.h"
+#include "platform/store/EncryptedFileStore.h"
+#include "platform/store/PrefFolder.h"
+#include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+// What loads gives a property whose key is missing from the store.
+enum class Missing { Unchanged, None, Zero };
+
+struct Field {
+    std::string name;
+    bool number;      // read back as a number, else as the text itself
+    Missing missing;
+    std::function<ProgressValue()> current;  // the field's value in GameVars
+};
+
+ProgressValue num(double v) { return v; }
+ProgressValue txt(const std::string& v) { return v; }
+
+void addFamily(std::vector<Field>& out, const std::string& prefix, int count, bool number, Missing missing,
+               const std::function<ProgressValue(int)>& value) {
+    for (int i = 1; i <= count; ++i) {
+        out.push_back({prefix + std::to_string(i), number, missing, [value, i] { return value(i); }});
+    }
+}
+
+// The saved fields, in the order the entries are written.
+const std::vector<Field>& fields() {
+    static const std::vector<Field> table = [] {
+        using G = GameVars;
+        std::vector<Field> t;
+        t.push_back({"levelOver", false, Missing::Unchanged, [] { return txt(G::levelOver); }});
+        t.push_back({"jewellevels", true, Missing::Unchanged, [] { return num(G::jewellevels); }});
+        t.push_back({"jewelscore", true, Missing::Unchanged, [] { return num(G::jewelscore); }});
+        t.push_back({"storelevel", true, Missing::Unchanged, [] { return num(G::storelevel); }});
+        t.push_back({"storejewellevel", true, Missing::Unchanged, [] { return num(G::storejewellevel); }});
+        t.push_back({"checkPlayed", true, Missing::Unchanged, [] { return num(G::checkPlayed); }});
+        t.push_back({"levels", true, Missing::Unchanged, [] { return num(G::levels); }});
+        t.push_back({"score", true, Missing::Unchanged, [] { return num(G::score); }});
+        addFamily(t, "upItem", G::kUpItems, false, Missing::Unchanged, [](int i) { return txt(G::upItem[i]); });
+        addFamily(t, "upUpgrade", G::kUpUpgrades, false, Missing::None, [](int i) { return txt(G::upUpgrade[i]); });
+        t.push_back({"newUpgrade", false, Missing::None, [] { return txt(G::newUpgrade); }});
+        t.push_back({"startnewUpgrade", false, Missing::None, [] { return txt(G::startnewUpgrade); }});
+        t.push_back({"forMatSmall", true, Missing::Zero, [] { return num(G::forMatSmall); }});
+        t.push_back({"forMatBig", true, Missing::Zero, [] { return num(G::forMatBig); }});
+        t.push_back({"forFlower", true, Missing::Zero, [] { return num(G::forFlower); }});
+        addFamily(t, "forBag", G::kBags, true, Missing::Zero, [](int i) { return num(G::forBag[i]); });
+        addFamily(t, "jewelupItem", G::kJewelUpItems, false, Missing::None, [](int i) { return txt(G::jewelupItem[i]); });
+        return t;
+    }();
+    return table;
+}
+
+// The order loads reads the keys in: the first eight differ from the write order.
+const std::vector<const Field*>& readOrder() {
+    static const std::vector<const Field*> order = [] {
+        const char* head[] = {"levels", "score", "checkPlayed", "storejewellevel",
+                              "storelevel", "jewellevels", "levelOver", "jewelscore"};
+        std::vector<const Field*> o;
+        auto byName = [](std::string_view n) -> const Field* {
+            for (const auto& f : fields())
+                if (f.name == n) return &f;
+            return nullptr;
+        };
+        for (const char* n : head) o.push_back(byName(n));
+        for (std::size_t i = 8; i < fields().size(); ++i) o.push_back(&fields()[i]);
+        return o;
+    }();
+    return order;
+}
+
+std::string storedText(const ProgressValue& v) {
+    if (const double* d = std::get_if<double>(&v)) return Settings::numberText(*d);
+    if (const std::string* s = std::get_if<std::string>(&v)) return *s;
+    return {};
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// sign? (digits (. digits?)? | . digits) ([eE] sign? digits)?
+bool isDecimal(std::string_view s) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t whole = digits();
+    std::size_t fraction = 0;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole == 0 && fraction == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
+}
+
+// Bound into every saved file: a store written under another identity does not read back.
+constexpr const char* kAppIdentity = "lisselle.progress.v1";
+
+std::shared_ptr<plat::SecureStore>& storeSlot() {
+    static std::shared_ptr<plat::SecureStore> slot;
+    return slot;
+}
+
+}  // namespace
+
+std::string Settings::keyOf(std::string_view field) { return "Lisselle" + std::string(field); }
+
+const std::vector<std::string>& Settings::fieldNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& f : fields()) n.push_back(f.name);
+        return n;
+    }();
+    return names;
+}
+
+std::string Settings::numberText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (value == 0) return "0";  // -0 too
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return "NaN";
+    return std::string(buf, end);
+}
+
+double Settings::readNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return 0;
+    if (!isDecimal(text)) return std::numeric_limits<double>::quiet_NaN();
+    bool negative = text.front() == '-';
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: strtod gives the limit (infinity or 0) itself.
+        value = std::strtod(std::string(text).c_str(), nullptr);
+    } else if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return negative ? -value : value;
+}
+
+bool Settings::present(std::string_view name) {
+    const ProgressValue* v = property(name);
+    return v && !std::holds_alternative<std::monostate>(*v);
+}
+
+std::optional<double> Settings::numberOf(std::string_view name) {
+    const ProgressValue* v = property(name);
+    if (!v) return std::nullopt;
+    if (const double* d = std::get_if<double>(v)) return *d;
+    if (const std::string* s = std::get_if<std::string>(v)) return readNumber(*s);
+    return std::nullopt;
+}
+
+std::optional<std::string> Settings::textOf(std::string_view name) {
+    const ProgressValue* v = property(name);
+    if (!v || std::holds_alternative<std::monostate>(*v)) return std::nullopt;
+    return storedText(*v);
+}
+
+const ProgressValue* Settings::property(std::string_view name) {
+    auto it = progressObject.find(std::string(name));
+    return it == progressObject.end() ? nullptr : &it->second;
+}
+
+std::string Settings::dataFolder() { return plat::PrefFolder::get("", "Lisselle"); }
+
+void Settings::setStore(std::shared_ptr<plat::SecureStore> store) { storeSlot() = std::move(store); }
+
+std::shared_ptr<plat::SecureStore> Settings::store() {
+    if (!storeSlot()) storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), kAppIdentity);
+    return storeSlot();
+}
+
+bool Settings::save() {
+    std::map<std::string, std::string> entries;
+    for (const auto& f : fields()) {
+        ProgressValue v = f.current();
+        entries[keyOf(f.name)] = storedText(v);
+        progressObject[f.name] = std::move(v);
+    }
+    auto s = store();
+    if (!s || !s->commit(entries)) {
+        plat::trace("Settings: save failed, the store keeps its previous set");
+        return false;
+    }
+    return true;
+}
+
+void Settings::loads() {
+    auto s = store();
+    bool failed = !s;
+    for (const Field* f : readOrder()) {
+        if (failed) break;  // no store at all
+        auto result = s->read(keyOf(f->name));
+        if (result.failed()) {
+            plat::trace("Settings: the saved progress could not be read; it is moved aside and rewritten");
+            failed = true;
+            break;
+        }
+        if (!result.found()) {
+            if (f->missing == Missing::None) progressObject[f->name] = std::monostate{};
+            if (f->missing == Missing::Zero) progressObject[f->name] = 0.0;
+            continue;
+        }
+        const std::string& text = result.value;
+        if (f->number) {
+            progressObject[f->name] = readNumber(text);
+        } else {
+            progressObject[f->name] = text;
+        }
+    }
+    if (failed) save();
+    LocalStorage::openScoreBoard();
+}

@@ -1,0 +1,111 @@
+// The local score table: seeding on open, damaged records, and the row check on write.
+#include "platform/store/JsonRecordStore.h"
+#include "platform/store/MemoryRecordStore.h"
+#include "scores/FScoreboard.h"
+#include "utils/LocalStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+json seedRows() {
+    json rows = json::array();
+    for (int i = 0; i < 10; ++i) rows.push_back({{"playerName", "Empty Slot"}, {"score", 0}});
+    return rows;
+}
+
+class ScoreTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { LocalStorage::setRecordStore(records); }
+    void TearDown() override {
+        LocalStorage::setRecordStore(nullptr);
+        LocalStorage::scoreBoard.reset();
+    }
+    std::shared_ptr<plat::MemoryRecordStore> records = std::make_shared<plat::MemoryRecordStore>();
+};
+
+TEST_F(ScoreTableTest, OpeningSeedsWhatHasNoRowsAndLeavesRowsAlone) {
+    const json kept = {{"localScoreboard", {{{"playerName", "Ada"}, {"score", 120}}}}, {"other", 1}};
+    struct Case {
+        const char* title;
+        std::function<void(plat::MemoryRecordStore&)> plant;
+        json expectedRows;
+        int asideCopies;
+    };
+    const Case cases[] = {
+        {"fresh install", [](auto&) {}, seedRows(), 0},
+        {"empty list", [](auto& s) { s.records()["LisselleScore"] = {{"localScoreboard", json::array()}}; },
+         seedRows(), 0},
+        {"does not parse", [](auto& s) { s.plantCorrupt("LisselleScore"); }, seedRows(), 1},
+        {"list is a number", [](auto& s) { s.records()["LisselleScore"] = {{"localScoreboard", 7}}; }, seedRows(), 1},
+        {"record is a list", [](auto& s) { s.records()["LisselleScore"] = json::array({1, 2}); }, seedRows(), 1},
+        {"has rows", [&](auto& s) { s.records()["LisselleScore"] = kept; }, kept["localScoreboard"], 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        records = std::make_shared<plat::MemoryRecordStore>();
+        LocalStorage::setRecordStore(records);
+        c.plant(*records);
+        const int writesBefore = records->writeCount();
+        LocalStorage::openScoreBoard();
+        ASSERT_NE(LocalStorage::scoreBoard, nullptr);
+        EXPECT_EQ(LocalStorage::scoreBoard->scores(), c.expectedRows);
+        EXPECT_EQ(records->records().at("LisselleScore").at("localScoreboard"), c.expectedRows);
+        EXPECT_EQ(records->asideCount(), c.asideCopies);
+        if (std::string(c.title) == "has rows") {
+            EXPECT_EQ(records->writeCount(), writesBefore);  // a table with rows is never written
+            EXPECT_EQ(records->records().at("LisselleScore"), kept);
+        }
+        // Opening again changes nothing more.
+        const int writes = records->writeCount();
+        LocalStorage::openScoreBoard();
+        EXPECT_EQ(records->writeCount(), writes);
+    }
+}
+
+TEST_F(ScoreTableTest, WritingChecksEveryRowAndStoresTheListAsItIs) {
+    FScoreboard table(records, "LisselleScore", 10);
+    const json unsorted = {{{"playerName", "B"}, {"score", 5}}, {{"playerName", "A"}, {"score", 50}}};
+    EXPECT_FALSE(table.scores(unsorted).has_value());
+    EXPECT_EQ(table.scores(), unsorted);  // neither sorted nor cut
+    EXPECT_EQ(records->records().at("LisselleScore").at("localScoreboard"), unsorted);
+
+    const json missing = {{{"playerName", "C"}, {"score", 1}}, {{"playerName", "D"}}};
+    auto error = table.scores(missing);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Supplied object does not have a score property.");
+    EXPECT_EQ(table.scores(), unsorted);
+    EXPECT_EQ(records->records().at("LisselleScore").at("localScoreboard"), unsorted);
+}
+
+TEST_F(ScoreTableTest, LimitOfZeroOrLessMeansNoLimit) {
+    const std::pair<int, int> limits[] = {{10, 10}, {1, 1}, {0, -1}, {-5, -1}};
+    for (auto [given, held] : limits) EXPECT_EQ(FScoreboard(records, "LisselleScore", given).maxScores(), held);
+}
+
+TEST_F(ScoreTableTest, CorruptFileOnDiskIsKeptAsideAndReseeded) {
+    fs::path folder = fs::temp_directory_path() / ("lisselle-scores-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    auto disk = std::make_shared<plat::JsonRecordStore>(folder.string());
+    { std::ofstream(disk->pathOf("LisselleScore")) << "{\"localScoreboard\": [ {\"playerName\": "; }
+    LocalStorage::setRecordStore(disk);
+    LocalStorage::openScoreBoard();
+    EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
+    auto reread = disk->load("LisselleScore");
+    ASSERT_TRUE(reread.found());
+    EXPECT_EQ(reread.value.at("localScoreboard"), seedRows());
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        aside += entry.path().filename().string().find(".bad") != std::string::npos;
+    EXPECT_EQ(aside, 1);
+    fs::remove_all(folder);
+}
+
+}  // namespace

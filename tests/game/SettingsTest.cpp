@@ -1,0 +1,324 @@
+// Saved progress: the 65 entries, the families' rules on reading back, and a damaged or failing store.
+#include "platform/store/EncryptedFileStore.h"
+#include "platform/store/MemoryRecordStore.h"
+#include "platform/store/MemorySecureStore.h"
+#include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
+#include "utils/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Kind { Absent, None, Number, Text };
+
+struct Expect {
+    std::string property;
+    Kind kind;
+    double number;
+    std::string text;
+};
+
+Expect absent(std::string p) { return {std::move(p), Kind::Absent, 0, {}}; }
+Expect none(std::string p) { return {std::move(p), Kind::None, 0, {}}; }
+Expect number(std::string p, double v) { return {std::move(p), Kind::Number, v, {}}; }
+Expect text(std::string p, std::string t) { return {std::move(p), Kind::Text, 0, std::move(t)}; }
+
+void expectProperty(const Expect& e) {
+    SCOPED_TRACE(e.property);
+    const ProgressValue* v = Settings::property(e.property);
+    switch (e.kind) {
+    case Kind::Absent: EXPECT_EQ(v, nullptr); break;
+    case Kind::None:
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(*v));
+        break;
+    case Kind::Number:
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(std::holds_alternative<double>(*v));
+        EXPECT_EQ(std::get<double>(*v), e.number);
+        break;
+    case Kind::Text:
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(std::holds_alternative<std::string>(*v));
+        EXPECT_EQ(std::get<std::string>(*v), e.text);
+        break;
+    }
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+// The store's own record of what was saved: the 65 keys in writing order.
+std::vector<std::string> savedFieldsInOrder() {
+    std::vector<std::string> names = {"levelOver",  "jewellevels", "jewelscore", "storelevel",
+                                      "storejewellevel", "checkPlayed", "levels", "score"};
+    for (auto& n : numbered("upItem", 7)) names.push_back(n);
+    for (auto& n : numbered("upUpgrade", 14)) names.push_back(n);
+    for (const char* n : {"newUpgrade", "startnewUpgrade", "forMatSmall", "forMatBig", "forFlower"}) names.push_back(n);
+    for (auto& n : numbered("forBag", 3)) names.push_back(n);
+    for (auto& n : numbered("jewelupItem", 28)) names.push_back(n);
+    return names;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameVars::resetToLaunch();
+        Settings::progressObject.clear();
+        Settings::setStore(store);
+        LocalStorage::setRecordStore(records);
+        LocalStorage::scoreBoard.reset();
+    }
+    void TearDown() override {
+        Settings::setStore(nullptr);
+        LocalStorage::setRecordStore(nullptr);
+        LocalStorage::scoreBoard.reset();
+        Settings::progressObject.clear();
+        GameVars::resetToLaunch();
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+
+    // A real encrypted store in a folder of the test's own.
+    std::shared_ptr<plat::EncryptedFileStore> fileStore() {
+        if (folder.empty()) {
+            folder = fs::temp_directory_path() / ("lisselle-settings-" + std::to_string(std::random_device{}()));
+            fs::create_directories(folder);
+        }
+        auto s = std::make_shared<plat::EncryptedFileStore>(folder.string(), "lisselle.test");
+        Settings::setStore(s);
+        return s;
+    }
+
+    std::shared_ptr<plat::MemorySecureStore> store = std::make_shared<plat::MemorySecureStore>();
+    std::shared_ptr<plat::MemoryRecordStore> records = std::make_shared<plat::MemoryRecordStore>();
+    fs::path folder;
+};
+
+TEST_F(SettingsTest, SaveWritesTheSixtyFiveKeysAsText) {
+    GameVars::levels = 25;
+    GameVars::score = 2.5;
+    GameVars::jewelscore = 1500;
+    GameVars::upUpgrade[14] = "true";
+    GameVars::startnewUpgrade = "2";
+    ASSERT_TRUE(Settings::save());
+
+    std::set<std::string> expectedKeys;
+    for (const auto& n : savedFieldsInOrder()) expectedKeys.insert("Lisselle" + n);
+    std::set<std::string> keys;
+    for (const auto& [k, v] : store->entries()) keys.insert(k);
+    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_EQ(Settings::fieldNames(), savedFieldsInOrder());
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"Lissellelevels", "25"},          {"Lissellescore", "2.5"},        {"Lissellejewelscore", "1500"},
+        {"Lissellestorelevel", "1"},       {"LisselleupUpgrade14", "true"}, {"LisselleupItem1", "false"},
+        {"LissellestartnewUpgrade", "2"},  {"LisselleforBag1", "1"},        {"LisselleforMatBig", "0"},
+        {"LissellecheckPlayed", "1"},
+    };
+    for (const auto& [key, text] : texts) EXPECT_EQ(store->entries().at(key), text) << key;
+    // A second save writes the very same entries.
+    auto first = store->entries();
+    ASSERT_TRUE(Settings::save());
+    EXPECT_EQ(store->entries(), first);
+}
+
+TEST_F(SettingsTest, FreshInstallFirstLoadsGivesTheFamiliesRules) {
+    Settings::loads();
+    std::vector<Expect> expected;
+    for (const char* n : {"levels", "score", "checkPlayed", "storelevel", "storejewellevel", "jewellevels",
+                          "jewelscore", "levelOver"})
+        expected.push_back(absent(n));
+    for (auto& n : numbered("upItem", 7)) expected.push_back(absent(n));
+    for (auto& n : numbered("upUpgrade", 14)) expected.push_back(none(n));
+    for (auto& n : numbered("jewelupItem", 28)) expected.push_back(none(n));
+    expected.push_back(none("newUpgrade"));
+    expected.push_back(none("startnewUpgrade"));
+    for (const char* n : {"forMatSmall", "forMatBig", "forFlower", "forBag1", "forBag2", "forBag3"})
+        expected.push_back(number(n, 0));
+    for (const auto& e : expected) expectProperty(e);
+    EXPECT_EQ(store->commitCount(), 0);  // reading never writes the progress
+
+    // The score table is seeded with ten placeholder rows.
+    ASSERT_NE(LocalStorage::scoreBoard, nullptr);
+    EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
+    const auto& rows = records->records().at("LisselleScore").at("localScoreboard");
+    ASSERT_EQ(rows.size(), 10u);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.at("playerName"), "Empty Slot");
+        EXPECT_EQ(row.at("score"), 0);
+    }
+}
+
+TEST_F(SettingsTest, SaveThenLoadsGivesBackTheSameNumbersAndTexts) {
+    auto file = fileStore();  // through the real encrypted file
+    const double moneys[] = {0, 1, 2.5, 0.1, 1500, 123456789.25, 1e21, 5e-324};
+    for (double money : moneys) {
+        SCOPED_TRACE(money);
+        GameVars::score = money;
+        GameVars::jewelscore = money / 3;
+        GameVars::storelevel = 25;
+        GameVars::levelOver = "true";
+        GameVars::upUpgrade[14] = "true";
+        GameVars::jewelupItem[28] = "";
+        GameVars::startnewUpgrade = "2";
+        GameVars::forBag[1] = 2;
+        ASSERT_TRUE(Settings::save());
+        Settings::progressObject.clear();
+        Settings::loads();
+        expectProperty(number("score", money));
+        expectProperty(number("jewelscore", money / 3));
+        expectProperty(number("storelevel", 25));
+        expectProperty(number("levels", 1));
+        expectProperty(text("levelOver", "true"));
+        expectProperty(text("upUpgrade14", "true"));
+        expectProperty(text("upItem3", "false"));
+        expectProperty(text("jewelupItem28", ""));
+        expectProperty(text("startnewUpgrade", "2"));
+        expectProperty(number("forBag1", 2));
+    }
+}
+
+TEST_F(SettingsTest, KeyDeletedBetweenTwoLoadsFollowsItsFamily) {
+    GameVars::levels = 7;
+    GameVars::upItem[2] = "true";
+    GameVars::upUpgrade[3] = "true";
+    GameVars::forFlower = 2;
+    GameVars::jewelupItem[5] = "true";
+    GameVars::startnewUpgrade = "2";
+    ASSERT_TRUE(Settings::save());
+    Settings::progressObject.clear();
+    Settings::loads();
+    for (const char* field : {"levels", "upItem2", "upUpgrade3", "forFlower", "jewelupItem5", "startnewUpgrade"})
+        store->remove(Settings::keyOf(field));
+    Settings::loads();
+    const Expect expected[] = {
+        number("levels", 7),      // unchanged: the value of the earlier load
+        text("upItem2", "true"),  // unchanged
+        none("upUpgrade3"),
+        none("jewelupItem5"),
+        none("startnewUpgrade"),
+        number("forFlower", 0),
+        number("score", 0),  // still stored
+    };
+    for (const auto& e : expected) expectProperty(e);
+}
+
+TEST_F(SettingsTest, NumbersAreReadAsDecimalText) {
+    const double nan = std::nan("");
+    const std::pair<const char*, double> cases[] = {
+        {"25", 25},   {" 25 ", 25},   {"\t2.5\n", 2.5}, {"", 0},        {"   ", 0},     {"-3", -3},
+        {"+4", 4},    {"1e3", 1000},  {"1E+21", 1e21},  {".5", 0.5},    {"7.", 7},      {"abc", nan},
+        {"12abc", nan}, {"0x10", nan}, {"inf", nan},    {"NaN", nan},   {"1 2", nan},   {"-", nan},
+        {"1e", nan},  {"--1", nan},   {"1e-400", 0},  {"-1e999", -HUGE_VAL},
+    };
+    for (const auto& [text, value] : cases) {
+        double got = Settings::readNumber(text);
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(got)) << '"' << text << '"';
+        } else {
+            EXPECT_EQ(got, value) << '"' << text << '"';
+        }
+    }
+    const std::pair<double, const char*> forms[] = {
+        {25, "25"}, {0, "0"}, {-0.0, "0"}, {1500, "1500"}, {2.5, "2.5"}, {0.1, "0.1"}, {nan, "NaN"},
+    };
+    for (const auto& [value, text] : forms) EXPECT_EQ(Settings::numberText(value), text);
+}
+
+TEST_F(SettingsTest, NotANumberStaysInTheRecord) {
+    store->entries()["Lissellelevels"] = "seven";
+    store->entries()["LisselleforMatBig"] = "x";
+    Settings::loads();
+    ASSERT_NE(Settings::property("levels"), nullptr);
+    EXPECT_TRUE(std::isnan(std::get<double>(*Settings::property("levels"))));
+    EXPECT_TRUE(std::isnan(std::get<double>(*Settings::property("forMatBig"))));
+}
+
+TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndRewrittenFromTheCurrentState) {
+    auto file = fileStore();
+    GameVars::levels = 20;
+    GameVars::score = 9000;
+    ASSERT_TRUE(Settings::save());
+
+    // Damage the saved file: one flipped byte fails its authentication.
+    std::string bytes;
+    {
+        std::ifstream in(file->storePath(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 40u);
+    bytes[bytes.size() / 2] ^= 0x5a;
+    {
+        std::ofstream out(file->storePath(), std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+    GameVars::resetToLaunch();
+    GameVars::levels = 3;  // what the run holds now
+    Settings::progressObject.clear();
+    Settings::loads();
+
+    // The damaged file is kept aside, byte for byte.
+    bool keptAside = false;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".bad-") == std::string::npos) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string aside((std::istreambuf_iterator<char>(in)), {});
+        keptAside = keptAside || aside == bytes;
+    }
+    EXPECT_TRUE(keptAside);
+
+    // The store is readable again and holds the current state.
+    auto reopened = std::make_shared<plat::EncryptedFileStore>(folder.string(), "lisselle.test");
+    auto all = reopened->readAll();
+    ASSERT_TRUE(all.has_value());
+    EXPECT_EQ(all->size(), 65u);
+    EXPECT_EQ(all->at("Lissellelevels"), "3");
+    EXPECT_EQ(all->at("Lissellescore"), "0");
+    Settings::setStore(reopened);
+    Settings::progressObject.clear();
+    Settings::loads();
+    expectProperty(number("levels", 3));
+    EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
+}
+
+TEST_F(SettingsTest, InterruptedSaveKeepsTheOldSetWhole) {
+    const plat::AtomicFile::Fault faults[] = {plat::AtomicFile::Fault::Write, plat::AtomicFile::Fault::Sync,
+                                              plat::AtomicFile::Fault::Rename};
+    for (auto fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        auto file = fileStore();
+        GameVars::resetToLaunch();
+        GameVars::score = 3000;
+        GameVars::upItem[4] = "false";
+        ASSERT_TRUE(Settings::save());
+        auto before = file->readAll();
+        ASSERT_TRUE(before.has_value());
+
+        // A purchase: money spent and the item owned, saved together or not at all.
+        GameVars::score = 1000;
+        GameVars::upItem[4] = "true";
+        file->failNextCommitAt(fault);
+        EXPECT_FALSE(Settings::save());
+        expectProperty(number("score", 1000));  // the record holds what was meant to be written
+
+        auto reopened = std::make_shared<plat::EncryptedFileStore>(folder.string(), "lisselle.test");
+        auto after = reopened->readAll();
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(*after, *before);
+    }
+}
+
+}  // namespace
