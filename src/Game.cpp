@@ -106,21 +106,23 @@ void Game::startPhase2() {
 
 void Game::requestAdvert() {
     const std::string unit = BuildSettings::fullScreenUnitId();
-    ads_ = std::make_shared<plat::AdClient>();
+    ads_ = plat::AdClient::create();
     ads_->setUnitIds(unit, unit);
     getLoaded = false;
+    ads_->cache();
+    ads_->show();
     std::weak_ptr<bool> alive = alive_;
-    ads_->onReceived([this, alive] {
-        if (alive.expired() || dismissedHooked_ || !ads_) return;
+    receivedListener_ = ads_->on(plat::AdReport::Received, [this, alive] {
+        if (alive.expired() || !ads_ || dismissedHooked_) return;
+        // The dismissal is listened for once, even when a second advert is received.
         dismissedHooked_ = true;
-        ads_->onDismissed([this, alive] {
+        dismissedListener_ = ads_->on(plat::AdReport::Dismissed, [this, alive] {
             if (alive.expired() || !ads_) return;
             getLoaded = true;
+            ads_->off(plat::AdReport::Dismissed, dismissedListener_);
             disposeAdvert();
         });
     });
-    ads_->cacheFullScreen();
-    ads_->showFullScreen();
     stage_ = Stage::AdvertWait;
 }
 

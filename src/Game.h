@@ -3,6 +3,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -93,6 +94,8 @@ private:
     bool routerAttached_ = false;
     plat::ListenerId updateListener_ = 0;
     bool dismissedHooked_ = false;
+    std::uint64_t receivedListener_ = 0;
+    std::uint64_t dismissedListener_ = 0;
     std::deque<std::string> pendingCommands_;
     BackAction sceneBack_;
     std::vector<plat::DisplayObjectPtr> retired_;

@@ -2,6 +2,7 @@
 
 #include "AssetsManager.h"
 #include "Game.h"
+#include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Fonts.h"
@@ -172,6 +173,8 @@ void Main::onFocus(bool gained) {
 
 void Main::handleKeyDown(plat::Key key) {
     if (key != plat::Key::Back) return;
+    // A shown full-screen advert takes the key first and closes.
+    if (plat::AdClient::handleBackKey()) return;
     if (!GameVars::gameRef) GameVars::gameRef = gRoot;
     if (GameVars::gameRef) GameVars::gameRef->tryBackPress();
 }

@@ -1,6 +1,6 @@
 #include "AssetsManager.h"
 #include "Game.h"
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "Main.h"
 #include "TinySheets.h"
 #include "platform/ads/AdClient.h"
@@ -36,6 +36,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         menusBuilt = menuBackPresses = 0;
+        plat::AdClient::setScript({.receiveAfterFrames = -1, .dismissAfterFrames = -1, .bannerAfterFrames = -1, .draw = false});
         Main::resetStatics();
         GameVars::resetToLaunch();
         AssetsManager::reset();
@@ -51,6 +52,7 @@ protected:
         Game::registerScene<FirstMenu>("MainMenu", &FirstMenu::tryExit);
     }
     void TearDown() override {
+        plat::AdClient::setScript({});
         main.reset();
         h.reset();
         Main::setProbeAddress(std::nullopt);
@@ -99,13 +101,22 @@ protected:
     }
 
     std::unique_ptr<TinySheets> tiny;
-    LoopbackServer server;
+    testsupport::LoopbackServer server;
+    std::string reachable() { server.route("/", 200, "ok"); return server.url("/"); }
+    // An address on 127.0.0.1 where nothing listens: connections are refused.
+    std::string refused() {
+        closed = std::make_unique<testsupport::LoopbackServer>();
+        const std::string url = closed->url("/");
+        closed->stop();
+        return url;
+    }
+    std::unique_ptr<testsupport::LoopbackServer> closed;
     std::unique_ptr<plat::Harness> h;
     std::shared_ptr<Main> main;
 };
 
 TEST_F(StartupTest, ReachableEarlyEndsLoadingOnTheFirstFrameWithTheSheets) {
-    launch(server.url());
+    launch(reachable());
     EXPECT_TRUE(main->loadingShown());
     waitForSheetsAndProbes();
     EXPECT_TRUE(main->netInfo());
@@ -120,7 +131,7 @@ TEST_F(StartupTest, ReachableEarlyEndsLoadingOnTheFirstFrameWithTheSheets) {
 }
 
 TEST_F(StartupTest, UnreachableKeepsLoadingExactly500Frames) {
-    launch(LoopbackServer::refusedUrl());
+    launch(refused());
     waitForSheetsAndProbes();
     EXPECT_FALSE(main->netInfo());
     EXPECT_EQ(framesUntilLoaded(600), Main::kNetworkWaitFrames);
@@ -128,7 +139,7 @@ TEST_F(StartupTest, UnreachableKeepsLoadingExactly500Frames) {
 }
 
 TEST_F(StartupTest, ReachableReportAfterALaterFocusGainEndsLoadingNextFrame) {
-    launch(LoopbackServer::refusedUrl());
+    launch(refused());
     waitForSheetsAndProbes();
     h->stepFrames(100);
     ASSERT_TRUE(main->loadingShown());
@@ -136,7 +147,7 @@ TEST_F(StartupTest, ReachableReportAfterALaterFocusGainEndsLoadingNextFrame) {
     h->setFocus(false);
     h->stepFrames(50);
     EXPECT_EQ(Main::times, 100);
-    Main::setProbeAddress(server.url());
+    Main::setProbeAddress(reachable());
     const int reports = main->probeReports();
     h->setFocus(true);
     spinUntil([&] { return main->probeReports() > reports; }, "the new probe");
@@ -153,7 +164,7 @@ TEST_F(StartupTest, OfflineShowsTheMenuTwoFramesAfterPhase2BeforeSheet4) {
             while (!gate->load()) std::this_thread::yield();
         return plat::Bitmap::load(path);
     });
-    launch(LoopbackServer::refusedUrl());
+    launch(refused());
     waitForSheetsAndProbes();
     ASSERT_EQ(framesUntilLoaded(600), 500);
     if (!game().phase2Started()) h->stepFrames(1);
@@ -170,8 +181,60 @@ TEST_F(StartupTest, OfflineShowsTheMenuTwoFramesAfterPhase2BeforeSheet4) {
     spinUntil([] { return AssetsManager::loadCount() == 8; }, "sheets 4 to 8");
 }
 
+TEST_F(StartupTest, DismissedAdvertShowsTheMenuOnTheNextFrame) {
+    plat::AdClient::setScript({.receiveAfterFrames = 3, .dismissAfterFrames = 20, .bannerAfterFrames = -1, .draw = false});
+    launch(reachable());
+    waitForSheetsAndProbes();
+    ASSERT_EQ(framesUntilLoaded(5), 1);
+    if (!game().phase2Started()) h->stepFrames(1);
+    h->stepFrames(1); // the request
+    auto client = game().adClient();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->unitId(0), client->unitId(1));
+    bool dismissed = false;
+    client->on(plat::AdReport::Dismissed, [&] { dismissed = true; });
+    int frames = 0;
+    while (!dismissed && frames < 100) {
+        h->stepFrames(1);
+        ++frames;
+        EXPECT_EQ(menusBuilt, 0);
+    }
+    ASSERT_TRUE(dismissed);
+    EXPECT_TRUE(Game::getLoaded);
+    h->stepFrames(1);
+    EXPECT_EQ(menusBuilt, 1);
+    EXPECT_TRUE(client->disposed());
+    EXPECT_EQ(game().adClient(), nullptr);
+}
+
+TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
+    plat::AdClient::setScript({.receiveAfterFrames = -1, .dismissAfterFrames = -1, .bannerAfterFrames = -1, .draw = false});
+    launch(reachable());
+    waitForSheetsAndProbes();
+    ASSERT_EQ(framesUntilLoaded(5), 1);
+    if (!game().phase2Started()) h->stepFrames(1);
+    ASSERT_TRUE(game().phase2Started());
+    h->stepFrames(1); // the request; the wait begins on the next frame
+    auto client = game().adClient();
+    ASSERT_NE(client, nullptr);
+    h->stepFrames(300);
+    std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
+    EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/phase2_loader.png"));
+    // Frames count only while the app has focus.
+    h->setFocus(false);
+    h->stepFrames(400);
+    h->setFocus(true);
+    EXPECT_EQ(game().AdtimeNum(), 300);
+    h->stepFrames(699);
+    EXPECT_EQ(menusBuilt, 0);
+    h->stepFrames(1);
+    EXPECT_EQ(menusBuilt, 1);
+    EXPECT_TRUE(client->disposed());
+    EXPECT_FALSE(Game::getLoaded);
+}
+
 TEST_F(StartupTest, BackKeyBeforeTheFirstSceneDoesNothing) {
-    launch(server.url());
+    launch(reachable());
     h->pressKey(plat::Key::Back);
     waitForSheetsAndProbes();
     ASSERT_EQ(framesUntilLoaded(5), 1);
@@ -185,7 +248,7 @@ TEST_F(StartupTest, BackKeyBeforeTheFirstSceneDoesNothing) {
 TEST_F(StartupTest, BarIsAtOneTenthAfterSheet1) {
     std::vector<std::pair<std::string, float>> seen;
     AssetsManager::setSheetHook([&](const std::string& file, bool) { seen.emplace_back(file, Main::rect1 ? Main::rect1->scaleX() : -1.f); });
-    launch(server.url());
+    launch(reachable());
     EXPECT_EQ(Main::rect1->scaleX(), 0);
     waitForSheetsAndProbes();
     ASSERT_GE(seen.size(), 3u);
