@@ -134,6 +134,7 @@ TEST(DisplayRender, HiddenAndTransparentSubtreesAreSkipped) {
         for (int i = 0; i < 5; ++i) g->addChild(std::make_shared<Image>(solidTexture(4, 4, white)));
     hidden->setVisible(false);
     clear->setAlpha(0);
+    s.stage->addChild(std::make_shared<Quad>(4, 4))->dispose();
     const auto before = s.renderer.drawCount();
     s.renderer.render(*s.stage);
     EXPECT_EQ(s.renderer.drawCount() - before, 5u);
