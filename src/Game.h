@@ -98,7 +98,6 @@ private:
     std::uint64_t dismissedListener_ = 0;
     std::deque<std::string> pendingCommands_;
     BackAction sceneBack_;
-    std::vector<plat::DisplayObjectPtr> retired_;
     std::shared_ptr<plat::Image> background_;
     std::shared_ptr<plat::MovieClip> loader_;
     std::unique_ptr<plat::Probe> probe_;
