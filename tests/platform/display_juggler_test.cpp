@@ -152,7 +152,7 @@ TEST(DisplayJuggler, RemoveByTargetAndRemoveTweens) {
     EXPECT_FLOAT_EQ(other->x(), 10);
     // A cancelled delayed call is never made.
     auto handle = juggler.delayCall([&] { calls += 100; }, 1);
-    juggler.remove(handle.get());
+    juggler.remove(handle);
     juggler.advanceTime(2);
     EXPECT_EQ(calls, 10);
 }
@@ -192,7 +192,7 @@ TEST(DisplayJuggler, MovieClipFramesLoopOnceAndComplete) {
     EXPECT_EQ(clip->currentFrame(), 0);
     juggler.advanceTime(0.6);
     EXPECT_EQ(clip->currentFrame(), 0);
-    EXPECT_TRUE(juggler.contains(clip.get()));
+    EXPECT_TRUE(juggler.contains(clip));
     std::weak_ptr<MovieClip> watch = clip;
     clip.reset();
     EXPECT_TRUE(watch.expired());

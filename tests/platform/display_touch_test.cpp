@@ -135,6 +135,12 @@ TEST(DisplayTouch, CancelledEndsTheTouchWithoutEnded) {
     touches.touch(4, TouchPhase::Moved, 10, 10);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"a:began", "a:began", "a:cancelled", "a:cancelled"}));
     EXPECT_EQ(touches.activeTouches(), 0);
+    // A second began for a touch that never ended cancels the first.
+    rec.log.clear();
+    touches.touch(0, TouchPhase::Began, 10, 10);
+    touches.touch(0, TouchPhase::Began, 30, 30);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"a:began", "a:cancelled", "a:began"}));
+    EXPECT_EQ(touches.activeTouches(), 1);
 }
 
 TEST(DisplayTouch, SeveralFingersEachToTheirOwnObject) {

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"allAbove", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 90}, false},
         HitCase{"mirroredInside", 100, 0, 0, 0, -1, 1, 0, true, true, {50, 10}, true},
         HitCase{"mirroredOldSide", 100, 0, 0, 0, -1, 1, 0, true, true, {150, 10}, false},
+        HitCase{"scaledToNothing", 10, 10, 0, 0, 0, 0, 0, true, true, {10, 10}, false},
+        HitCase{"flattenedToALine", 10, 10, 0, 0, 1, 0, 0, true, true, {10, 10}, false},
         HitCase{"invisible", 10, 10, 0, 0, 1, 1, 0, false, true, {15, 15}, false},
         HitCase{"untouchable", 10, 10, 0, 0, 1, 1, 0, true, false, {15, 15}, false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -178,6 +180,11 @@ TEST(DisplayTree, ChildOrderOperations) {
     EXPECT_TRUE(parent->contains(a.get()));
     EXPECT_TRUE(parent->contains(parent.get()));
     EXPECT_FALSE(parent->contains(b.get()));
+    // An ancestor cannot become a child of its own descendant.
+    auto inner = parent->addChild(std::make_shared<Sprite>());
+    inner->addChild(parent);
+    EXPECT_EQ(parent->parent(), nullptr);
+    EXPECT_EQ(inner->numChildren(), 0);
     parent->removeChildren(true);
     EXPECT_EQ(parent->numChildren(), 0);
     EXPECT_TRUE(a->disposed());

@@ -83,11 +83,16 @@ public:
     // Draws the current frame and writes the stage's pixels (stage size) to a PNG file.
     bool screenshot(const std::string& pngPath);
     Point windowToStage(float windowX, float windowY) const;
+    // A new stage size (a device profile known only once video runs); both layers follow and
+    // the stretch over the window is recomputed.
+    void setStageSize(int width, int height);
     const StageViewport& viewport() const { return viewport_; }
 
     // The input paths the event pump uses; the harness calls them directly.
     void deliverTouch(int id, TouchPhase phase, float stageX, float stageY);
     void deliverKey(Key key);
+    // Fires the due timers (objects they remove live until their callbacks return).
+    int runDueTimers();
     // Focus lost stops the tree and cancels held touches, focus gained starts it; both are
     // reported to the focus handler, once per change.
     void deliverFocus(bool gained);

@@ -49,6 +49,7 @@ void Button::setUpState(TexturePtr up) {
         background_->setTexture(up_);
         background_->readjustSize();
     }
+    if (label_) label_->setBoxSize(background_->frameWidth(), background_->frameHeight());
 }
 
 void Button::setDownState(TexturePtr down) {

@@ -74,7 +74,10 @@ void TouchProcessor::touch(int id, TouchPhase phase, float x, float y) {
     }
     Active* a = find(id);
     if (phase == TouchPhase::Began) {
-        if (a) finish(id);  // a began without an end: start afresh
+        if (a) {
+            // A began without an end: the old touch is cancelled, then a new one starts.
+            touch(id, TouchPhase::Cancelled, a->touch.globalX, a->touch.globalY);
+        }
         DisplayObject* target = hit(x, y);
         Touch t{id, TouchPhase::Began, x, y, x, y, target};
         active_.push_back({t, target ? target->weak_from_this() : std::weak_ptr<DisplayObject>()});
