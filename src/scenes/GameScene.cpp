@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
+#include "utils/Settings.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void GameScene::setUp()
     targetSce();
     attachFloorTaps();
     GameVars::levels = GameVars::level;
+    Settings::save(); // also stores the decoration choices the purchases raised from 0 to 1
 }
 
 void GameScene::buildFloor()
