@@ -13,19 +13,25 @@ FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen)
     DeviceManager::overrideProfile(profile);
     GameVars::resetToLaunch();
     GameScene::Paused = true;
-    harness_ = std::make_unique<plat::Harness>(screen.width, screen.height, 7);
-    AssetsManager::reset();
-    AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
-    AssetsManager::initialiseAtlas();
-    AssetsManager::loadImage("image3.png");
-    for (int turn = 0; turn < 100 && AssetsManager::loadCount() < AssetsManager::kSheetCount; ++turn)
-        harness_->stepFrames(1);
+    // Without a running app the sheets load at once, so the atlas is read before the app starts.
+    // The sheets stay loaded from one test to the next while the screen class stays the same.
+    static int loadedFor = 0;
+    const bool current = loadedFor == screen.width * 10000 + screen.height &&
+                         AssetsManager::loadCount() == AssetsManager::kSheetCount &&
+                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR;
+    if (!current) {
+        AssetsManager::reset();
+        AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
+        AssetsManager::initialiseAtlas();
+        AssetsManager::loadImage("image3.png");
+        loadedFor = screen.width * 10000 + screen.height;
+    }
     atlasLoaded_ = AssetsManager::loadCount() == AssetsManager::kSheetCount;
+    harness_ = std::make_unique<plat::Harness>(screen.width, screen.height, 7);
 }
 
 FloorTestKit::~FloorTestKit()
 {
     harness_->stage().removeChildren(true);
-    AssetsManager::reset();
     GameVars::resetToLaunch();
 }
