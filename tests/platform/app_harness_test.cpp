@@ -67,6 +67,16 @@ TEST(Harness, SceneStepsTapsAButtonAndScreenshotsIt) {
         EXPECT_EQ(Harness::readPixel(shot, probe.x, probe.y), probe.rgb) << probe.what;
     }
     EXPECT_EQ(Harness::readPixel(dir.file("missing.png"), 0, 0), std::nullopt);
+
+    // After a lost graphics device every texture is remade from its kept pixels.
+    for (Uint32 type : {SDL_RENDER_DEVICE_RESET, SDL_RENDER_TARGETS_RESET}) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+        h.stepFrames(1);
+        ASSERT_TRUE(h.screenshot(shot));
+        EXPECT_EQ(Harness::readPixel(shot, 400, 330), 0xe04040u);
+    }
 }
 
 TEST(Harness, AdvanceFiresTimersWithoutFramesAndTheSeedIsFixed) {

@@ -93,6 +93,19 @@ TEST(AppInput, WindowPixelsMapToStagePixelsPerAxis) {
     const Point p = h.app().windowToStage(125, 480);
     EXPECT_FLOAT_EQ(p.x, 100);
     EXPECT_FLOAT_EQ(p.y, 240);
+
+    // A resized window stretches the other way; input follows.
+    SDL_SetWindowSize(h.app().window(), 400, 960);
+    h.app().turn();
+    const Point q = h.app().windowToStage(200, 480);
+    EXPECT_FLOAT_EQ(q.x, 400);
+    EXPECT_FLOAT_EQ(q.y, 240);
+    // So does a new stage size.
+    h.app().setStageSize(480, 320);
+    EXPECT_EQ(h.stage().stageWidth(), 480);
+    const Point r = h.app().windowToStage(200, 480);
+    EXPECT_FLOAT_EQ(r.x, 240);
+    EXPECT_FLOAT_EQ(r.y, 160);
 }
 
 TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
@@ -117,6 +130,20 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
     EXPECT_EQ(Harness::readPixel(dir.file("shot.png"), 399, 479), 0xff0000u);
     EXPECT_EQ(Harness::readPixel(dir.file("shot.png"), 401, 0), 0x0000ffu);
     EXPECT_EQ(Harness::readPixel(dir.file("shot.png"), 800, 0), std::nullopt);
+
+    // After a resize the drawing fills the new shape just the same.
+    SDL_SetWindowSize(h.app().window(), 400, 960);
+    h.stepFrames(1);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(h.app().renderer(), &outW, &outH);
+    ASSERT_EQ(outW, 400);
+    ASSERT_EQ(outH, 960);
+    h.app().paint();
+    ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 400 * 4), 0);
+    for (const Probe probe : {Probe{1, 1, 0xff0000}, Probe{198, 958, 0xff0000}, Probe{202, 1, 0x0000ff},
+                              Probe{398, 958, 0x0000ff}}) {
+        EXPECT_EQ(pixels[probe.y * 400 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
+    }
 }
 
 TEST(AppInput, KeysMapToBackMenuSearchOrNothing) {

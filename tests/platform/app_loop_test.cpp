@@ -156,7 +156,7 @@ TEST(AppLoop, FocusLossCancelsHeldTouchesAndWindowEventsReachTheApp) {
     event = SDL_Event{};
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
-    h.stepFrames(1);
+    h.app().run();  // returns after the turn that saw the quit
     EXPECT_TRUE(h.app().quitRequested());
 }
 

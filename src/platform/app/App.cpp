@@ -59,12 +59,14 @@ App::App(AppConfig config)
 }
 
 App::~App() {
-    // The tree and its textures go before the renderer they were made on.
+    // The tree goes while the animation clock still exists (objects may unregister from it
+    // as they die), and everything drawn goes before the renderer it was made on.
     juggler_->purge();
-    juggler_.reset();
     touches_.reset();
     overlay_.reset();
     stage_.reset();
+    juggler_->purge();
+    juggler_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -156,6 +158,13 @@ Point App::windowToStage(float windowX, float windowY) const {
     Point p;
     viewport_.windowToStage(windowX, windowY, p.x, p.y);
     return p;
+}
+
+void App::setStageSize(int width, int height) {
+    viewport_.setStageSize(width, height);
+    stage_->setStageSize(viewport_.stageWidth(), viewport_.stageHeight());
+    overlay_->setStageSize(viewport_.stageWidth(), viewport_.stageHeight());
+    updateViewport();
 }
 
 void App::run() {
@@ -368,9 +377,31 @@ bool App::screenshot(const std::string& pngPath) {
     return ok;
 }
 
-Juggler& juggler() { return App::instance().juggler(); }
+namespace {
+// What the shortcuts give when no App runs (objects outliving the App, tools): a clock that
+// never advances and a randomly seeded source, with one trace line instead of a crash.
+template <class T> T& orphan(const char* what) {
+    static bool told = false;
+    if (!told) {
+        told = true;
+        trace(std::string("App: ") + what + " used with no App running");
+    }
+    static T instance;
+    return instance;
+}
+}  // namespace
+
+Juggler& juggler() {
+    if (App* app = App::current()) return app->juggler();
+    return orphan<Juggler>("juggler()");
+}
+
 Stage& stage() { return App::instance().stage(); }
-Random& random() { return App::instance().random(); }
+
+Random& random() {
+    if (App* app = App::current()) return app->random();
+    return orphan<Random>("random()");
+}
 
 double nowMs() {
     if (App* app = App::current()) return app->clock().nowMs();

@@ -83,6 +83,9 @@ public:
     // Draws the current frame and writes the stage's pixels (stage size) to a PNG file.
     bool screenshot(const std::string& pngPath);
     Point windowToStage(float windowX, float windowY) const;
+    // A new stage size (a device profile known only once video runs); both layers follow and
+    // the stretch over the window is recomputed.
+    void setStageSize(int width, int height);
     const StageViewport& viewport() const { return viewport_; }
 
     // The input paths the event pump uses; the harness calls them directly.

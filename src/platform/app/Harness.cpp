@@ -65,8 +65,9 @@ void Harness::tap(float x, float y) {
 }
 
 Point Harness::designToStage(float designX, float designY) const {
-    return Point{designX * config_.stageWidth / config_.designWidth,
-                 designY * config_.stageHeight / config_.designHeight};
+    const auto& viewport = app_->viewport();
+    return Point{designX * viewport.stageWidth() / config_.designWidth,
+                 designY * viewport.stageHeight() / config_.designHeight};
 }
 
 void Harness::tapDesign(float designX, float designY) {

@@ -15,6 +15,11 @@ void StageViewport::setWindowSize(int width, int height) {
     windowHeight_ = std::max(height, 1);
 }
 
+void StageViewport::setStageSize(int width, int height) {
+    stageWidth_ = std::max(width, 1);
+    stageHeight_ = std::max(height, 1);
+}
+
 float StageViewport::scaleX() const { return static_cast<float>(windowWidth_) / stageWidth_; }
 float StageViewport::scaleY() const { return static_cast<float>(windowHeight_) / stageHeight_; }
 

@@ -9,6 +9,7 @@ public:
 
     // The window size in the units input arrives in; sizes below 1 count as 1.
     void setWindowSize(int width, int height);
+    void setStageSize(int width, int height);
     int stageWidth() const { return stageWidth_; }
     int stageHeight() const { return stageHeight_; }
     int windowWidth() const { return windowWidth_; }

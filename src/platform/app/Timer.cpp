@@ -27,6 +27,11 @@ void Timer::start() {
         trace("Timer: started after its timer queue was gone; ignored");
         return;
     }
+    if (queue_->isFallback()) {
+        static bool told = false;
+        if (!told) trace("Timer: started with no App running; it fires only when its queue is run");
+        told = true;
+    }
     if (entry_->repeatCount > 0 && entry_->count >= entry_->repeatCount) entry_->count = 0;
     ++entry_->generation;
     queue_->schedule(entry_);

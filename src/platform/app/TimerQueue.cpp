@@ -23,11 +23,14 @@ TimerQueue::~TimerQueue() {
 
 double TimerQueue::nowMs() { return clock_->nowMs(); }
 
-TimerQueue& TimerQueue::current() {
-    if (currentQueue) return *currentQueue;
-    static TimerQueue fallback(std::make_shared<SteadyClock>());
-    return fallback;
+TimerQueue& TimerQueue::current() { return currentQueue ? *currentQueue : fallback(); }
+
+TimerQueue& TimerQueue::fallback() {
+    static TimerQueue queue(std::make_shared<SteadyClock>());
+    return queue;
 }
+
+bool TimerQueue::isFallback() const { return this == &fallback(); }
 
 void TimerQueue::setCurrent(TimerQueue* queue) { currentQueue = queue; }
 

@@ -44,6 +44,8 @@ public:
     // process-wide queue on the steady clock that nothing runs until someone calls runDue().
     static TimerQueue& current();
     static void setCurrent(TimerQueue* queue);
+    // True for the process-wide queue of timers made while no App ran.
+    bool isFallback() const;
 
     // Used by Timer.
     std::shared_ptr<Entry> create(double delayMs, int repeatCount);
@@ -53,6 +55,7 @@ public:
     std::weak_ptr<bool> aliveToken() const { return alive_; }
 
 private:
+    static TimerQueue& fallback();
     std::shared_ptr<Entry> earliestDue(double now) const;
     void fire(const std::shared_ptr<Entry>& entry);
 

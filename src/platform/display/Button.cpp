@@ -49,6 +49,7 @@ void Button::setUpState(TexturePtr up) {
         background_->setTexture(up_);
         background_->readjustSize();
     }
+    if (label_) label_->setBoxSize(background_->frameWidth(), background_->frameHeight());
 }
 
 void Button::setDownState(TexturePtr down) {
@@ -77,18 +78,17 @@ void Button::onTouch(Event& event) {
             showState(true);
             break;
         case TouchPhase::Moved: {
+            // Pressed while the touch stays near, released when it strays (and pressed again on return).
             const Rect r = bounds(nullptr);
             const bool near = touch->globalX >= r.x - strayMargin && touch->globalX <= r.right() + strayMargin &&
                               touch->globalY >= r.y - strayMargin && touch->globalY <= r.bottom() + strayMargin;
-            if (pressed_ && !near) showState(false);
+            if (near != pressed_) showState(near);
             break;
         }
         case TouchPhase::Ended: {
-            const bool wasDown = pressed_;
             showState(false);
             const Point local = globalToLocal({touch->globalX, touch->globalY});
-            const Rect own = bounds(this);
-            if (wasDown && own.contains(local)) dispatchEventWith(EventType::Triggered, true);
+            if (bounds(this).contains(local)) dispatchEventWith(EventType::Triggered, true);
             break;
         }
         case TouchPhase::Cancelled:

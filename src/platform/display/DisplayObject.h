@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/EventDispatcher.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
@@ -75,8 +76,8 @@ public:
 
     // Draws the object with `world` (own space to render space) and the alpha of its parents.
     virtual void render(Renderer& renderer, const Matrix& world, float parentAlpha);
-    // Visible and not fully transparent: worth drawing.
-    bool drawn() const { return visible_ && alpha_ > 0; }
+    // Visible, not fully transparent and not disposed: worth drawing.
+    bool drawn() const { return visible_ && alpha_ > 0 && !disposed_; }
 
 protected:
     EventDispatcher* bubbleParent() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/app/Trace.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Lifetimes.h"
 #include "platform/display/Renderer.h"
@@ -34,6 +35,10 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 
 void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child || child.get() == this) return;
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this)) {
+        trace("addChild: an object cannot be added inside itself");
+        return;
+    }
     Lifetimes::Scope scope;
     index = std::clamp(index, 0, numChildren());
     if (child->parent_ == this) {
@@ -135,7 +140,9 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject& child = *children_[i];
         if (!child.visible() || !child.touchable()) continue;
-        const Point p = child.transformationMatrix().inverted().transform(local);
+        const Matrix& m = child.transformationMatrix();
+        if (!m.invertible()) continue;  // scaled to nothing: no area to hit
+        const Point p = m.inverted().transform(local);
         if (DisplayObject* hit = child.hitTest(p)) return hit;
     }
     return nullptr;

@@ -6,7 +6,10 @@ namespace plat {
 
 Image::Image(TexturePtr texture) : texture_(std::move(texture)) { readjustSize(); }
 
-void Image::setTexture(TexturePtr texture) { texture_ = std::move(texture); }
+void Image::setTexture(TexturePtr texture) {
+    texture_ = std::move(texture);
+    if (frameW_ == 0 && frameH_ == 0) readjustSize();
+}
 
 void Image::readjustSize() {
     frameW_ = texture_ ? static_cast<float>(texture_->width()) : 0.0f;

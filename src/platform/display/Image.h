@@ -14,7 +14,8 @@ public:
     explicit Image(TexturePtr texture);
 
     const TexturePtr& texture() const { return texture_; }
-    // Keeps the current frame size; call readjustSize() to take the new texture's size.
+    // Keeps the current frame size (call readjustSize() to take the new texture's size),
+    // except for an image that had no size yet.
     void setTexture(TexturePtr texture);
     void readjustSize();
     std::uint32_t color() const { return color_; }

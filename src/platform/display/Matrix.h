@@ -13,6 +13,8 @@ struct Matrix {
     static Matrix concat(const Matrix& inner, const Matrix& outer);
     Matrix inverted() const;
     bool axisAligned() const { return b == 0 && c == 0; }
+    // False when the transform squashes everything onto a line or a point.
+    bool invertible() const { return a * d - b * c != 0; }
     // Bounds of `local` after this transform.
     Rect transformRect(const Rect& local) const;
 };

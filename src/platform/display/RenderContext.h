@@ -8,6 +8,7 @@ namespace plat {
 
 struct RenderContext {
     SDL_Renderer* sdl = nullptr;
+    std::uint64_t id = 0;  // unique for the run: a new renderer never looks like an old one
     std::uint64_t generation = 1;
 };
 

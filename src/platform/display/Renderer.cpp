@@ -30,7 +30,11 @@ const int quadIndices[6] = {0, 1, 2, 1, 3, 2};
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : context_(std::make_shared<RenderContext>()) { context_->sdl = sdl; }
+Renderer::Renderer(SDL_Renderer* sdl) : context_(std::make_shared<RenderContext>()) {
+    static std::uint64_t nextId = 1;
+    context_->sdl = sdl;
+    context_->id = nextId++;
+}
 
 Renderer::~Renderer() { context_->sdl = nullptr; }
 

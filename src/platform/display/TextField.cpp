@@ -58,10 +58,17 @@ const TexturePtr& TextField::textTexture() {
     if (text_.empty() || disposed()) return cache_;
     TTF_Font* font = Fonts::open(fontName_, fontSize_, bold_);
     if (!font) return cache_;
-    static const int wrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
-    TTF_SetFontWrappedAlign(font, wrapAlign[static_cast<int>(hAlign_)]);
-    const Uint32 wrap = static_cast<Uint32>(std::max(1.0f, boxW_));
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
+    // One line when it fits (sized to the text), else wrapped to the box and aligned per line.
+    const SDL_Color white{255, 255, 255, 255};
+    int lineW = 0, lineH = 0;
+    SDL_Surface* s = nullptr;
+    if (TTF_SizeUTF8(font, text_.c_str(), &lineW, &lineH) == 0 && lineW <= boxW_ && text_.find('\n') == std::string::npos) {
+        s = TTF_RenderUTF8_Blended(font, text_.c_str(), white);
+    } else {
+        static const int wrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(font, wrapAlign[static_cast<int>(hAlign_)]);
+        s = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, static_cast<Uint32>(std::max(1.0f, boxW_)));
+    }
     if (s) cache_ = Texture::fromBitmap(Bitmap::fromSurface(s));
     return cache_;
 }

@@ -38,6 +38,7 @@ void Texture::releaseGpu() {
     if (gpu_ && context && context->sdl) SDL_DestroyTexture(gpu_);
     gpu_ = nullptr;
     context_.reset();
+    contextId_ = 0;
 }
 
 void Texture::setSmoothing(bool smooth) {
@@ -46,7 +47,7 @@ void Texture::setSmoothing(bool smooth) {
 }
 
 SDL_Texture* Texture::sdlTexture(const std::shared_ptr<RenderContext>& context) {
-    if (gpu_ && generation_ == context->generation && context_.lock() == context) return gpu_;
+    if (gpu_ && contextId_ == context->id && generation_ == context->generation) return gpu_;
     releaseGpu();
     gpu_ = SDL_CreateTextureFromSurface(context->sdl, bitmap_->surface());
     if (!gpu_) {
@@ -54,6 +55,7 @@ SDL_Texture* Texture::sdlTexture(const std::shared_ptr<RenderContext>& context) 
         return nullptr;
     }
     context_ = context;
+    contextId_ = context->id;
     generation_ = context->generation;
     SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(gpu_, smoothing_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

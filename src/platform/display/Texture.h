@@ -53,6 +53,7 @@ private:
     bool empty_;
     SDL_Texture* gpu_ = nullptr;
     std::weak_ptr<RenderContext> context_;
+    std::uint64_t contextId_ = 0;
     std::uint64_t generation_ = 0;
     std::uint32_t modColor_ = 0xffffff;
     std::uint8_t modAlpha_ = 255;

@@ -27,12 +27,16 @@ TouchProcessor::Active* TouchProcessor::find(int id) {
 
 void TouchProcessor::dispatchTo(const std::shared_ptr<DisplayObject>& target, const Touch& changed) {
     if (!target || target->disposed()) return;
-    // The changed touch first, then the others that are down (as stationary unless changing).
+    // The changed touch first, then the others that are down, standing still meanwhile.
+    // Their objects are held for the dispatch; a touch whose object is gone has no target.
     std::vector<Touch> touches{changed};
+    std::vector<std::shared_ptr<DisplayObject>> held;
     for (const Active& a : active_) {
         if (a.touch.id == changed.id) continue;
         Touch other = a.touch;
-        if (other.phase != TouchPhase::Began) other.phase = TouchPhase::Stationary;
+        other.phase = TouchPhase::Stationary;
+        held.push_back(a.target.lock());
+        other.target = held.back().get();
         touches.push_back(other);
     }
     TouchEvent event(std::move(touches));
@@ -70,7 +74,10 @@ void TouchProcessor::touch(int id, TouchPhase phase, float x, float y) {
     }
     Active* a = find(id);
     if (phase == TouchPhase::Began) {
-        if (a) finish(id);  // a began without an end: start afresh
+        if (a) {
+            // A began without an end: the old touch is cancelled, then a new one starts.
+            touch(id, TouchPhase::Cancelled, a->touch.globalX, a->touch.globalY);
+        }
         DisplayObject* target = hit(x, y);
         Touch t{id, TouchPhase::Began, x, y, x, y, target};
         active_.push_back({t, target ? target->weak_from_this() : std::weak_ptr<DisplayObject>()});

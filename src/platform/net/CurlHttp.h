@@ -1,0 +1,53 @@
+// The HTTP client on libcurl: transfers run on one worker thread, replies go to a queue.
+#pragma once
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/app/CompletionQueue.h"
+#include "platform/net/Http.h"
+
+namespace plat {
+
+class CurlHttp : public Http {
+public:
+    // Where replies go, asked on the main thread when a request is made; a reply whose
+    // queue is gone by then is dropped.
+    using QueueSource = std::function<std::shared_ptr<CompletionQueue>()>;
+
+    explicit CurlHttp(QueueSource source);
+    explicit CurlHttp(std::shared_ptr<CompletionQueue> queue);
+    ~CurlHttp() override;  // cancels what is in flight and joins the worker
+
+    HttpRequest getText(const std::string& url, TextDone done) override;
+    HttpRequest getPicture(const std::string& url, PictureDone done, PictureLimits limits = {}) override;
+
+    // Test seam: blocks until no transfer is in flight (its reply, if any, is queued), or
+    // until `limitMs` passes. Returns whether it became idle.
+    bool waitIdle(long limitMs = 30000);
+
+private:
+    struct Job;
+    struct Transfer;
+    HttpRequest submit(std::unique_ptr<Job> job);
+    void work();
+    void startTransfer(std::unique_ptr<Job> job);
+    void finishTransfer(Transfer& transfer, int code);
+    void dropCancelled();
+    void retire(void* easy);
+
+    QueueSource source_;
+    void* multi_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::vector<std::unique_ptr<Job>> incoming_;
+    std::vector<std::unique_ptr<Transfer>> transfers_;  // worker thread only
+    int inFlight_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+#include "platform/net/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+#include "platform/net/PictureHeader.h"
+
+namespace plat {
+
+namespace {
+
+PictureReply failure(std::string why) {
+    PictureReply reply;
+    reply.error = std::move(why);
+    return reply;
+}
+
+}  // namespace
+
+PictureReply PictureDecoder::decode(const std::string& bytes, const PictureLimits& limits) {
+    if (bytes.size() > limits.maxBytes) return failure("picture larger than " + std::to_string(limits.maxBytes) + " bytes");
+    const PictureHeader::Info info = PictureHeader::inspect(bytes);
+    if (info.format == PictureHeader::Format::Unknown) return failure("not a PNG or JPEG picture");
+    if (info.width <= 0 || info.height <= 0) return failure("picture header without a size");
+    if (info.width > limits.maxWidth || info.height > limits.maxHeight)
+        return failure("picture declares " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+                       " pixels, more than " + std::to_string(limits.maxWidth) + " x " +
+                       std::to_string(limits.maxHeight));
+
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return failure(SDL_GetError());
+    SDL_Surface* decoded = info.format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (!decoded) return failure(std::string("picture does not decode: ") + IMG_GetError());
+    if (decoded->w != info.width || decoded->h != info.height) {
+        SDL_FreeSurface(decoded);
+        return failure("picture size differs from its header");
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return failure(SDL_GetError());
+    PictureReply reply;
+    reply.ok = true;
+    reply.picture = std::shared_ptr<SDL_Surface>(rgba, SDL_FreeSurface);
+    return reply;
+}
+
+}  // namespace plat

@@ -1,0 +1,218 @@
+// The tree itself: hit tests and bounds under transforms, sorting, alpha, child order, sizes.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+using namespace plat;
+
+namespace {
+
+constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
+
+struct HitCase {
+    const char* name;
+    float x, y, pivotX, pivotY, scaleX, scaleY, rotation;
+    bool visible, touchable;
+    Point probe;
+    bool hit;
+};
+
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
+class HitTests : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(HitTests, QuadUnderTransform) {
+    const HitCase& c = GetParam();
+    auto stage = std::make_shared<Stage>(400, 400);
+    auto layer = stage->addChild(std::make_shared<Sprite>());
+    layer->setPosition(10, 20);  // the layer's own offset, undone by the probe below
+    auto quad = layer->addChild(std::make_shared<Quad>(100, 50));
+    quad->setPosition(c.x, c.y);
+    quad->setPivotX(c.pivotX);
+    quad->setPivotY(c.pivotY);
+    quad->setScaleX(c.scaleX);
+    quad->setScaleY(c.scaleY);
+    quad->setRotation(c.rotation);
+    quad->setVisible(c.visible);
+    quad->setTouchable(c.touchable);
+    DisplayObject* hit = stage->hitTest({c.probe.x + 10, c.probe.y + 20});
+    EXPECT_EQ(hit == quad.get(), c.hit);
+    // Misses fall through to the stage itself.
+    if (!c.hit) {
+        EXPECT_EQ(hit, stage.get());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Display, HitTests,
+    ::testing::Values(
+        HitCase{"plainInside", 10, 10, 0, 0, 1, 1, 0, true, true, {15, 15}, true},
+        HitCase{"plainRightOfIt", 10, 10, 0, 0, 1, 1, 0, true, true, {111, 15}, false},
+        HitCase{"pivotInside", 100, 100, 50, 25, 1, 1, 0, true, true, {55, 80}, true},
+        HitCase{"pivotLeftOfIt", 100, 100, 50, 25, 1, 1, 0, true, true, {45, 80}, false},
+        HitCase{"scaledInside", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 20}, true},
+        HitCase{"scaledBelow", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 30}, false},
+        HitCase{"rotatedInside", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {75, 90}, true},
+        HitCase{"rotatedWhereUnrotatedWas", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {125, 10}, false},
+        HitCase{"allInside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 290}, true},
+        HitCase{"allBeside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {230, 210}, false},
+        HitCase{"allAbove", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 90}, false},
+        HitCase{"mirroredInside", 100, 0, 0, 0, -1, 1, 0, true, true, {50, 10}, true},
+        HitCase{"mirroredOldSide", 100, 0, 0, 0, -1, 1, 0, true, true, {150, 10}, false},
+        HitCase{"scaledToNothing", 10, 10, 0, 0, 0, 0, 0, true, true, {10, 10}, false},
+        HitCase{"flattenedToALine", 10, 10, 0, 0, 1, 0, 0, true, true, {10, 10}, false},
+        HitCase{"invisible", 10, 10, 0, 0, 1, 1, 0, false, true, {15, 15}, false},
+        HitCase{"untouchable", 10, 10, 0, 0, 1, 1, 0, true, false, {15, 15}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplayTree, BoundsAndPointMappingUnderPivotScaleRotation) {
+    auto stage = std::make_shared<Stage>(400, 400);
+    auto quad = stage->addChild(std::make_shared<Quad>(100, 50));
+    quad->setPosition(200, 200);
+    quad->setPivotX(50);
+    quad->setPivotY(25);
+    quad->setScaleX(2);
+    quad->setScaleY(0.5f);
+    quad->setRotation(quarterTurn);
+    const Rect b = quad->bounds(stage.get());
+    EXPECT_NEAR(b.x, 187.5f, 1e-3);
+    EXPECT_NEAR(b.y, 100, 1e-3);
+    EXPECT_NEAR(b.width, 25, 1e-3);
+    EXPECT_NEAR(b.height, 200, 1e-3);
+    EXPECT_NEAR(quad->width(), 25, 1e-3);
+    EXPECT_NEAR(quad->height(), 200, 1e-3);
+    // The pivot sits on the position; the local corner maps and maps back.
+    const Point pivot = quad->localToGlobal({50, 25});
+    EXPECT_NEAR(pivot.x, 200, 1e-3);
+    EXPECT_NEAR(pivot.y, 200, 1e-3);
+    const Point back = quad->globalToLocal(quad->localToGlobal({7, 3}));
+    EXPECT_NEAR(back.x, 7, 1e-3);
+    EXPECT_NEAR(back.y, 3, 1e-3);
+    // Bounds of a container span its children, in any space.
+    auto group = stage->addChild(std::make_shared<Sprite>());
+    group->setPosition(10, 10);
+    group->addChild(std::make_shared<Quad>(20, 20))->setPosition(5, 5);
+    group->addChild(std::make_shared<Quad>(10, 10))->setPosition(-5, 30);
+    const Rect g = group->bounds(stage.get());
+    EXPECT_FLOAT_EQ(g.x, 5);
+    EXPECT_FLOAT_EQ(g.y, 15);
+    EXPECT_FLOAT_EQ(g.width, 30);
+    EXPECT_FLOAT_EQ(g.height, 35);
+    const Rect inQuadSpace = group->bounds(quad.get());
+    EXPECT_GT(inQuadSpace.width, 0);
+}
+
+TEST(DisplayTree, TopmostChildIsHitAndContainersReportTheLeaf) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto lower = stage->addChild(std::make_shared<Quad>(50, 50));
+    auto group = stage->addChild(std::make_shared<Sprite>());
+    auto upper = group->addChild(std::make_shared<Quad>(50, 50));
+    EXPECT_EQ(stage->hitTest({10, 10}), upper.get());
+    group->setTouchable(false);
+    EXPECT_EQ(stage->hitTest({10, 10}), lower.get());
+    EXPECT_EQ(stage->hitTest({500, 500}), nullptr);
+}
+
+TEST(DisplayTree, SortChildrenIsStable) {
+    // key, original position: equal keys must keep their order.
+    const std::vector<int> keys{3, 1, 2, 1, 3, 0, 2, 1, 0, 3};
+    auto parent = std::make_shared<Sprite>();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto q = parent->addChild(std::make_shared<Quad>(1, 1));
+        q->setY(static_cast<float>(keys[i]));
+        q->setName(std::to_string(i));
+    }
+    parent->sortChildren([](const DisplayObject& a, const DisplayObject& b) { return a.y() < b.y(); });
+    std::vector<std::string> order;
+    for (const auto& c : parent->children()) order.push_back(c->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"5", "8", "1", "3", "7", "2", "6", "0", "4", "9"}));
+}
+
+TEST(DisplayTree, AlphaIsClamped) {
+    struct Case {
+        float given, kept;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 0.5f}, Case{1, 1}, Case{1.33f, 1}, Case{inf, 1},
+                          Case{-inf, 0}, Case{std::nanf(""), 0}}) {
+        Quad q(1, 1);
+        q.setAlpha(c.given);
+        EXPECT_EQ(q.alpha(), c.kept) << "given " << c.given;
+    }
+}
+
+TEST(DisplayTree, ChildOrderOperations) {
+    auto parent = std::make_shared<Sprite>();
+    auto a = parent->addChild(std::make_shared<Quad>(1, 1));
+    auto b = parent->addChild(std::make_shared<Quad>(1, 1));
+    auto cc = std::make_shared<Quad>(1, 1);
+    parent->addChildAt(cc, 0);
+    a->setName("a");
+    b->setName("b");
+    cc->setName("c");
+    auto names = [&] {
+        std::string s;
+        for (const auto& ch : parent->children()) s += ch->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "cab");
+    parent->setChildIndex(cc.get(), 99);
+    EXPECT_EQ(names(), "abc");
+    parent->addChild(a);  // re-adding moves it to the top
+    EXPECT_EQ(names(), "bca");
+    EXPECT_EQ(parent->childIndex(b.get()), 0);
+    EXPECT_EQ(parent->childByName("c"), cc);
+    EXPECT_EQ(parent->childAt(7), nullptr);
+    EXPECT_EQ(parent->removeChildAt(-1), nullptr);
+    auto other = std::make_shared<Sprite>();
+    other->addChild(b);  // taking a child from another parent
+    EXPECT_EQ(names(), "ca");
+    EXPECT_EQ(b->parent(), other.get());
+    EXPECT_TRUE(parent->contains(a.get()));
+    EXPECT_TRUE(parent->contains(parent.get()));
+    EXPECT_FALSE(parent->contains(b.get()));
+    // An ancestor cannot become a child of its own descendant.
+    auto inner = parent->addChild(std::make_shared<Sprite>());
+    inner->addChild(parent);
+    EXPECT_EQ(parent->parent(), nullptr);
+    EXPECT_EQ(inner->numChildren(), 0);
+    parent->removeChildren(true);
+    EXPECT_EQ(parent->numChildren(), 0);
+    EXPECT_TRUE(a->disposed());
+    EXPECT_EQ(a->parent(), nullptr);
+}
+
+TEST(DisplayTree, SetWidthAndHeightChangeScale) {
+    Quad q(40, 20);
+    q.setWidth(80);
+    q.setHeight(10);
+    EXPECT_FLOAT_EQ(q.scaleX(), 2);
+    EXPECT_FLOAT_EQ(q.scaleY(), 0.5f);
+    EXPECT_FLOAT_EQ(q.width(), 80);
+    EXPECT_FLOAT_EQ(q.height(), 10);
+    Sprite empty;
+    empty.setWidth(50);  // nothing to scale: unchanged
+    EXPECT_FLOAT_EQ(empty.scaleX(), 1);
+}
+
+TEST(DisplayTree, ParentGoneLeavesChildDetached) {
+    auto child = std::make_shared<Quad>(1, 1);
+    {
+        auto parent = std::make_shared<Sprite>();
+        parent->addChild(child);
+        EXPECT_EQ(child->parent(), parent.get());
+    }
+    EXPECT_EQ(child->parent(), nullptr);
+    EXPECT_EQ(child->root(), child.get());
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "support/PictureBytes.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+void be32(std::string& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
+}
+void be16(std::string& out, std::uint16_t v) {
+    out.push_back(static_cast<char>(v >> 8));
+    out.push_back(static_cast<char>(v & 0xff));
+}
+}  // namespace
+
+std::string pngBytes(int width, int height, std::uint32_t rgb) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return "";
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 0xff));
+    std::vector<char> buffer(static_cast<std::size_t>(width) * height * 4 + 4096);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    std::string out;
+    if (rw && IMG_SavePNG_RW(surface, rw, 0) == 0) out.assign(buffer.data(), static_cast<std::size_t>(SDL_RWtell(rw)));
+    if (rw) SDL_RWclose(rw);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+std::string pngHeaderDeclaring(std::uint32_t width, std::uint32_t height) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    be32(out, 13);
+    out += "IHDR";
+    be32(out, width);
+    be32(out, height);
+    out += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
+    be32(out, 0);                                    // CRC, never checked: nothing is decoded
+    return out;
+}
+
+std::string jpegHeaderDeclaring(std::uint16_t width, std::uint16_t height) {
+    std::string out("\xff\xd8", 2);
+    out += std::string("\xff\xe0", 2);  // APP0 of 16 bytes
+    be16(out, 16);
+    out += std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    out += std::string("\xff\xc0", 2);  // baseline frame header
+    be16(out, 17);
+    out.push_back(8);
+    be16(out, height);
+    be16(out, width);
+    out += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return out;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,352 @@
+// Menu backdrops and their decorations: walls, curtains, mirror, stands, the two ladies, title pictures.
+#include "../Figure.h"
+#include "../Paint.h"
+#include "../Recipe.h"
+#include "../Wares.h"
+#include <cmath>
+
+namespace art {
+namespace {
+
+// A shop wall with wallpaper stripes over a wooden or tiled floor.
+void backdrop(Canvas& c, const Recipe& r) {
+  cairo_t* cr = c.cr;
+  const bool jewel = r.param == 1;
+  const double floorY = c.h * 0.72;
+  cairo_rectangle(cr, 0, 0, c.w, floorY);
+  fillGradient(cr, 0, floorY, jewel ? hex(0xe7d9f6) : hex(0xffe4ec), jewel ? hex(0xcdb8ec) : hex(0xfbc8d8));
+  for (double x = 0; x < c.w; x += 24) {
+    cairo_rectangle(cr, x, 0, 10, floorY);
+    setColour(cr, pal::white, 0.22);
+    cairo_fill(cr);
+    if (jewel) {
+      sparkle(cr, x + 17, 30 + std::fmod(x * 0.7, 60), 3, pal::white);
+    } else {
+      heartPath(cr, x + 17, 30 + std::fmod(x * 0.7, 60), 2.5);
+      setColour(cr, pal::white, 0.5);
+      cairo_fill(cr);
+    }
+  }
+  // Dado rail.
+  cairo_rectangle(cr, 0, floorY - 18, c.w, 18);
+  setColour(cr, jewel ? hex(0xb79ada) : hex(0xf3a9c0));
+  cairo_fill(cr);
+  strokeLine(cr, 0, floorY - 18, c.w, floorY - 18, pal::white, 1.5);
+  cairo_rectangle(cr, 0, floorY, c.w, c.h - floorY);
+  fillGradient(cr, floorY, c.h, jewel ? hex(0xa8865e) : hex(0xe3b48c), jewel ? hex(0x8a6846) : hex(0xcf9a70));
+  for (int i = 0; i < 6; ++i) {
+    const double y = floorY + (c.h - floorY) * (i + 1) / 6.5;
+    strokeLine(cr, 0, y, c.w, y, darker(jewel ? hex(0xa8865e) : hex(0xe3b48c), 0.2), 0.8);
+  }
+  strokeLine(cr, 0, floorY, c.w, floorY, pal::ink, 1.5);
+}
+
+// Curtain hanging from the top with a tie-back; param 1 mirrors it for the right side.
+void curtain(Canvas& c, const Recipe& r) {
+  cairo_t* cr = c.cr;
+  const bool jewel = r.param == 2;
+  const Rgb cloth = jewel ? hex(0x9b5fc8) : hex(0xf07aa0);
+  cairo_save(cr);
+  if (r.param == 1) {
+    cairo_translate(cr, c.w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  cairo_move_to(cr, 0, 0);
+  cairo_line_to(cr, c.w, 0);
+  cairo_curve_to(cr, c.w * 0.75, c.h * 0.25, c.w * 0.35, c.h * 0.45, c.w * 0.3, c.h * 0.55);
+  cairo_curve_to(cr, c.w * 0.35, c.h * 0.7, c.w * 0.3, c.h * 0.9, c.w * 0.25, c.h);
+  cairo_line_to(cr, 0, c.h);
+  cairo_close_path(cr);
+  fillOutline(cr, cloth, 1.6);
+  for (int i = 1; i < 4; ++i) {
+    cairo_move_to(cr, c.w * i * 0.2, 2);
+    cairo_curve_to(cr, c.w * i * 0.17, c.h * 0.3, c.w * i * 0.06, c.h * 0.5, c.w * i * 0.06, c.h * 0.98);
+    setColour(cr, darker(cloth, 0.22));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  roundRect(cr, c.w * 0.12, c.h * 0.52, c.w * 0.3, c.h * 0.06, 2);
+  fillOutline(cr, pal::gold, 1.0);
+  // Valance along the top.
+  cairo_rectangle(cr, 0, 0, c.w, c.h * 0.08);
+  fillOutline(cr, darker(cloth, 0.15), 1.2);
+  cairo_restore(cr);
+}
+
+void standingMirror(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  const double cx = c.w / 2;
+  ellipse(cr, cx, c.h * 0.4, c.w * 0.45, c.h * 0.38);
+  fillOutline(cr, pal::gold, 1.6);
+  ellipse(cr, cx, c.h * 0.4, c.w * 0.37, c.h * 0.33);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  fillGradient(cr, c.h * 0.07, c.h * 0.73, hex(0xe8f6ff), hex(0xb5d8ee));
+  cairo_move_to(cr, cx - c.w * 0.3, c.h * 0.3);
+  cairo_line_to(cr, cx - c.w * 0.05, c.h * 0.12);
+  cairo_line_to(cr, cx + c.w * 0.05, c.h * 0.12);
+  cairo_line_to(cr, cx - c.w * 0.3, c.h * 0.42);
+  cairo_close_path(cr);
+  setColour(cr, pal::white, 0.6);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  ellipse(cr, cx, c.h * 0.4, c.w * 0.37, c.h * 0.33);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  roundRect(cr, cx - 3, c.h * 0.78, 6, c.h * 0.18, 2);
+  fillOutline(cr, pal::gold, 1.2);
+  ellipse(cr, cx, c.h * 0.96, c.w * 0.3, c.h * 0.03);
+  fillOutline(cr, darker(pal::gold, 0.2), 1.2);
+}
+
+// A display stand: shelves with folded dresses, shoes and boxes (dress) or a jewellery table.
+void displayStand(Canvas& c, const Recipe& r) {
+  cairo_t* cr = c.cr;
+  const bool jewel = r.param == 1;
+  const Rgb woodC = jewel ? hex(0xb0845a) : hex(0xf6d8c4);
+  if (jewel) {
+    roundRect(cr, c.w * 0.05, c.h * 0.4, c.w * 0.9, c.h * 0.14, 3);
+    fillOutline(cr, woodC, 1.5);
+    for (int s : {0, 1}) {
+      roundRect(cr, c.w * (s ? 0.8 : 0.1), c.h * 0.54, c.w * 0.1, c.h * 0.44, 2);
+      fillOutline(cr, darker(woodC, 0.15), 1.5);
+    }
+    // Busts with necklaces and a jewel box on top.
+    for (int i = 0; i < 2; ++i) {
+      const double x = c.w * (0.25 + i * 0.3);
+      cairo_move_to(cr, x - 12, c.h * 0.4);
+      cairo_curve_to(cr, x - 12, c.h * 0.2, x - 4, c.h * 0.16, x, c.h * 0.1);
+      cairo_curve_to(cr, x + 4, c.h * 0.16, x + 12, c.h * 0.2, x + 12, c.h * 0.4);
+      cairo_close_path(cr);
+      fillOutline(cr, hex(0x5a3a6e), 1.3);
+      cairo_arc(cr, x, c.h * 0.18, 7, 0.15 * M_PI, 0.85 * M_PI);
+      setColour(cr, pal::gold);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      ellipse(cr, x, c.h * 0.27, 2.2, 2.2);
+      fillOutline(cr, i ? pal::sky : pal::rose, 0.7);
+    }
+    roundRect(cr, c.w * 0.72, c.h * 0.26, c.w * 0.18, c.h * 0.14, 2);
+    fillOutline(cr, pal::purple, 1.3);
+    return;
+  }
+  roundRect(cr, c.w * 0.06, c.h * 0.06, c.w * 0.88, c.h * 0.9, 6);
+  fillOutline(cr, woodC, 1.6);
+  for (int i = 0; i < 3; ++i) {
+    const double y = c.h * (0.32 + i * 0.28);
+    roundRect(cr, c.w * 0.06, y, c.w * 0.88, 5, 2);
+    fillOutline(cr, darker(woodC, 0.15), 1.2);
+    for (int k = 0; k < 3; ++k) {
+      const double x = c.w * (0.14 + k * 0.27);
+      if (i == 2) {
+        // Shoe boxes.
+        roundRect(cr, x, y - 16, c.w * 0.2, 16, 2);
+        fillOutline(cr, k % 2 ? pal::sky : pal::lemon, 1.0);
+      } else {
+        // Folded clothes and shoes.
+        roundRect(cr, x, y - 12, c.w * 0.2, 12, 3);
+        fillOutline(cr, dressTypeColour(i * 3 + k + 1), 1.0);
+      }
+    }
+  }
+}
+
+// The bride (dress menu) or the jewellery lady (jewellery menu) standing large.
+void lady(Canvas& c, const Recipe& r) {
+  Look look = customerLook(r.param == 1 ? 6 : 2);
+  Pose pose;
+  pose.mood = Mood::Happy;
+  if (r.param == 0) {
+    look.dress = pal::white;
+    look.trim = pal::pink;
+    pose.carry = Carry::None;
+  } else {
+    look.dress = hex(0x8a5cc0);
+    look.trim = pal::gold;
+  }
+  Figure::draw(c.cr, c.w, c.h, look, pose);
+  cairo_t* cr = c.cr;
+  const double s = std::min(c.h / 102, c.w / 48);
+  if (r.param == 0) {
+    // Veil and bouquet.
+    const double x0 = c.w / 2, y0 = c.h - 100 * s;
+    cairo_move_to(cr, x0 - 10 * s, y0 + 6 * s);
+    cairo_curve_to(cr, x0 - 24 * s, y0 + 30 * s, x0 - 22 * s, y0 + 55 * s, x0 - 18 * s, y0 + 70 * s);
+    cairo_line_to(cr, x0 - 12 * s, y0 + 30 * s);
+    cairo_close_path(cr);
+    setColour(cr, pal::white, 0.75);
+    cairo_fill_preserve(cr);
+    setColour(cr, pal::ink, 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 5; ++i) {
+      ellipse(cr, x0 + (-4 + (i % 3) * 4) * s, y0 + (52 + (i / 3) * 4) * s, 3 * s, 3 * s);
+      fillOutline(cr, i % 2 ? pal::rose : pal::pink, 0.8);
+    }
+  } else {
+    const double x0 = c.w / 2, y0 = c.h - 100 * s;
+    cairo_arc(cr, x0, y0 + 30 * s, 7 * s, 0.15 * M_PI, 0.85 * M_PI);
+    setColour(cr, pal::gold);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    sparkle(cr, x0 + 16 * s, y0 + 10 * s, 4 * s, pal::lemon);
+  }
+}
+
+// A wedding dress on a dress form (mannequin) with its stand.
+void mannequinDress(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  const double cx = c.w / 2;
+  roundRect(cr, cx - 2, c.h * 0.82, 4, c.h * 0.14, 1.5);
+  fillOutline(cr, darker(pal::wood, 0.2), 1.2);
+  ellipse(cr, cx, c.h * 0.96, c.w * 0.25, c.h * 0.025);
+  fillOutline(cr, pal::darkWood, 1.2);
+  ellipse(cr, cx, c.h * 0.08, 5, 5);
+  fillOutline(cr, pal::wood, 1.2);
+  // Bodice and full skirt with lace scallops.
+  cairo_move_to(cr, cx - 16, c.h * 0.14);
+  cairo_curve_to(cr, cx - 8, c.h * 0.11, cx + 8, c.h * 0.11, cx + 16, c.h * 0.14);
+  cairo_line_to(cr, cx + 11, c.h * 0.38);
+  cairo_curve_to(cr, cx + 30, c.h * 0.55, cx + 50, c.h * 0.72, cx + 56, c.h * 0.84);
+  for (int i = 0; i < 8; ++i) {
+    const double x0 = cx + 56 - 112 * i / 8.0, x1 = cx + 56 - 112 * (i + 1) / 8.0;
+    cairo_curve_to(cr, x0 - 3, c.h * 0.87, x1 + 3, c.h * 0.87, x1, c.h * 0.84);
+  }
+  cairo_curve_to(cr, cx - 50, c.h * 0.72, cx - 30, c.h * 0.55, cx - 11, c.h * 0.38);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::white, 1.6);
+  cairo_rectangle(cr, cx - 12, c.h * 0.36, 24, c.h * 0.03);
+  fillOutline(cr, pal::pink, 1.0);
+  for (int i = 0; i < 5; ++i) {
+    cairo_move_to(cr, cx - 4 + i * 2, c.h * 0.4);
+    cairo_curve_to(cr, cx - 10 + i * 5, c.h * 0.55, cx - 25 + i * 12, c.h * 0.7, cx - 40 + i * 20, c.h * 0.82);
+    setColour(cr, hex(0xe6dce8));
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 6; ++i) sparkle(cr, cx - 30 + i * 12, c.h * (0.6 + (i % 2) * 0.1), 2.2, pal::lemon);
+}
+
+// A game title with a heart or a gem above it.
+void menuTitle(Canvas& c, const Recipe& r) {
+  cairo_t* cr = c.cr;
+  const bool jewel = r.param == 1;
+  const double top = c.h * 0.28;
+  if (jewel) {
+    starPath(cr, c.w / 2, top * 0.6, top * 0.5, top * 0.22);
+    fillOutline(cr, pal::lemon, 1.2);
+  } else {
+    heartPath(cr, c.w / 2, top * 0.6, top * 0.45);
+    fillOutline(cr, pal::rose, 1.2);
+  }
+  const Rgb glow = jewel ? hex(0x6a3aa0) : hex(0xe25d8a);
+  const Rgb fill = jewel ? hex(0xffe08a) : hex(0xffffff);
+  Fonts::centred(cr, c.fonts.bold(), r.label, c.w / 2, top + (c.h - top) / 2, c.w * 0.94, (c.h - top) * 0.62,
+                 (c.h - top) * 0.2, glow.r, glow.g, glow.b);
+  Fonts::centred(cr, c.fonts.bold(), r.label, c.w / 2, top + (c.h - top) / 2, c.w * 0.94, (c.h - top) * 0.62,
+                 (c.h - top) * 0.07, fill.r, fill.g, fill.b);
+}
+
+// Two-line title (the dress-shop title).
+void menuTitleTwoLines(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  heartPath(cr, c.w / 2, c.h * 0.13, c.h * 0.1);
+  fillOutline(cr, pal::rose, 1.2);
+  for (int i = 0; i < 2; ++i) {
+    const char* word = i == 0 ? "Wedding" : "Dress";
+    const double cy = c.h * (0.42 + i * 0.34);
+    Fonts::centred(cr, c.fonts.bold(), word, c.w / 2, cy, c.w * 0.94, c.h * 0.28, c.h * 0.07, 0.89, 0.36, 0.54);
+    Fonts::centred(cr, c.fonts.bold(), word, c.w / 2, cy, c.w * 0.94, c.h * 0.28, c.h * 0.03, 1, 1, 1);
+  }
+}
+
+// Sand-coloured floor strip with pebbles and a shell (left edge of the jewellery menu).
+void sandStrip(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, c.w * 0.5, c.h * 0.1, c.w * 0.9, c.h * 0.4, c.w, c.h);
+  cairo_line_to(cr, 0, c.h);
+  cairo_close_path(cr);
+  fillOutline(cr, hex(0xf2dcae), 1.5);
+  for (int i = 0; i < 9; ++i) {
+    ellipse(cr, c.w * (0.1 + (i * 37 % 60) / 100.0), c.h * (0.35 + (i * 23 % 60) / 100.0), 3, 2);
+    fillOutline(cr, i % 2 ? hex(0xd9bf8e) : hex(0xe9cfa0), 0.8);
+  }
+  // Scallop shell.
+  const double x = c.w * 0.35, y = c.h * 0.8;
+  cairo_move_to(cr, x, y + 6);
+  cairo_arc(cr, x, y + 6, 9, M_PI * 1.1, M_PI * 1.9);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::pink, 1.2);
+  for (int i = 0; i < 4; ++i) strokeLine(cr, x, y + 6, x - 7 + i * 4.6, y - 1.5, darker(pal::pink, 0.2), 0.8);
+}
+
+// An open ornament box with pearls and rings spilling out.
+void ornamentBox(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  cairo_move_to(cr, c.w * 0.12, c.h * 0.45);
+  cairo_line_to(cr, c.w * 0.25, c.h * 0.05);
+  cairo_line_to(cr, c.w * 0.85, c.h * 0.05);
+  cairo_line_to(cr, c.w * 0.88, c.h * 0.45);
+  cairo_close_path(cr);
+  fillOutline(cr, hex(0x7e4fb0), 1.6);
+  cairo_rectangle(cr, c.w * 0.3, c.h * 0.12, c.w * 0.5, c.h * 0.28);
+  fillOutline(cr, hex(0xd9b6f0), 1.0);
+  roundRect(cr, c.w * 0.08, c.h * 0.45, c.w * 0.84, c.h * 0.5, 5);
+  fillOutline(cr, hex(0x9a6ad0), 1.6);
+  roundRect(cr, c.w * 0.08, c.h * 0.45, c.w * 0.84, c.h * 0.08, 2);
+  fillOutline(cr, pal::gold, 1.2);
+  ellipse(cr, c.w / 2, c.h * 0.72, 4, 5);
+  fillOutline(cr, pal::gold, 1.0);
+  for (int i = 0; i < 9; ++i) {
+    ellipse(cr, c.w * (0.2 + i * 0.07), c.h * (0.44 - std::sin(i * 0.5) * 0.1), 2.6, 2.6);
+    fillOutline(cr, pal::white, 0.7);
+  }
+  cairo_arc(cr, c.w * 0.8, c.h * 0.38, 5, 0, 2 * M_PI);
+  setColour(cr, pal::gold);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  sparkle(cr, c.w * 0.62, c.h * 0.2, 5, pal::lemon);
+}
+
+// The jewellery rules as a picture: three numbered steps with little drawings.
+void jewelHelpText(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  static const char* lines[] = {"1. Drag the piece the lady wishes", "   for onto her seat.",
+                                "2. Then drag the jewel box to her", "   so she can take it home.",
+                                "3. Collect the cash she leaves.", "   Serve coffee to waiting ladies!"};
+  for (int i = 0; i < 6; ++i) {
+    cairo_save(cr);
+    setColour(cr, hex(0x4a2a64));
+    Fonts::at(cr, c.fonts.bold(), lines[i], 8, 22 + i * 22 + (i / 2) * 8, 13);
+    cairo_restore(cr);
+  }
+  for (int i = 0; i < 3; ++i) sparkle(cr, c.w - 14, 22 + i * 52, 5, pal::gold);
+}
+
+} // namespace
+
+std::vector<Recipe> menuRecipes() {
+  return {
+      {"menu_bg", backdrop, 0},
+      {"jewelmenu_bg", backdrop, 1},
+      {"menu_curtain_01", curtain, 0},
+      {"menu_curtain_02", curtain, 1},
+      {"jewelmenu_curtain_01", curtain, 2},
+      {"menu_bgmirror", standingMirror},
+      {"menu_bgstand", displayStand, 0},
+      {"jewelmenu_bgstand", displayStand, 1},
+      {"menu_character", lady, 0},
+      {"jewelmenu_character", lady, 1},
+      {"menu_dress", mannequinDress},
+      {"menutitle_weddingdress", menuTitleTwoLines},
+      {"jewelmenutitle_lisselle", menuTitle, 1, "Lisselle"},
+      {"menutitle_jewlery", menuTitle, 1, "Jewellery"},
+      {"jewelmenu_bgsand2", sandStrip},
+      {"jewelmenu_ornamentbox", ornamentBox},
+      {"jewelhelp_text", jewelHelpText},
+  };
+}
+
+} // namespace art

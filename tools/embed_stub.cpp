@@ -1,5 +1,0 @@
-#include "media/EmbeddedMedia.h"
-
-namespace media {
-std::string_view atlasDescriptor(std::string_view) { return {}; }
-}
