@@ -160,4 +160,50 @@ TEST(AppLoop, FocusLossCancelsHeldTouchesAndWindowEventsReachTheApp) {
     EXPECT_TRUE(h.app().quitRequested());
 }
 
+// A scene that drops itself from its own timer, key or completion callback and then still
+// uses its members, as scenes leaving on their own do.
+class SelfRemovingScene : public Sprite {
+public:
+    Timer timer{100, 1};
+    int after = 0;
+    void leave() {
+        removeFromParent(true);  // the stage held the last reference
+        ++after;                 // must still be alive here
+    }
+};
+
+TEST(AppLoop, ObjectsDroppedByTheirOwnCallbacksLiveUntilTheCallbackReturns) {
+    struct Case {
+        const char* title;
+        std::function<void(Harness&, SelfRemovingScene&)> arrange;
+        std::function<void(Harness&)> act;
+    };
+    const std::vector<Case> cases = {
+        {"its timer", [](Harness&, SelfRemovingScene& s) { s.timer.onTimer([&s] { s.leave(); }); s.timer.start(); },
+         [](Harness& h) { h.stepFrames(3); }},
+        {"its timer, clock moved by hand",
+         [](Harness&, SelfRemovingScene& s) { s.timer.onTimer([&s] { s.leave(); }); s.timer.start(); },
+         [](Harness& h) { h.advanceMs(100); }},
+        {"the back key", [](Harness& h, SelfRemovingScene& s) { h.app().setKeyHandler([&s](Key) { s.leave(); }); },
+         [](Harness& h) { h.pressKey(Key::Back); }},
+        {"a posted completion", [](Harness& h, SelfRemovingScene& s) { h.app().post([&s] { s.leave(); }); },
+         [](Harness& h) { h.stepFrames(1); }},
+        {"focus lost", [](Harness& h, SelfRemovingScene& s) { h.app().onFocus([&s](bool) { s.leave(); }); },
+         [](Harness& h) { h.setFocus(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Harness h;
+        std::weak_ptr<SelfRemovingScene> watch;
+        {
+            auto scene = h.stage().addChild(std::make_shared<SelfRemovingScene>());
+            watch = scene;
+            c.arrange(h, *scene);
+        }
+        c.act(h);
+        EXPECT_TRUE(watch.expired());  // gone once the callback returned
+        EXPECT_EQ(h.stage().numChildren(), 0);
+    }
+}
+
 }  // namespace

@@ -151,15 +151,15 @@ TEST_F(NetTest, PicturesAreCheckedBeforeDecoding) {
 
     auto banner = picture(server.url("/banner.png"));
     ASSERT_TRUE(banner.ok) << banner.error;
-    EXPECT_EQ(banner.picture->w, 320);
-    EXPECT_EQ(banner.picture->h, 50);
-    EXPECT_EQ(banner.picture->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+    EXPECT_EQ(banner.bitmap->width(), 320);
+    EXPECT_EQ(banner.bitmap->height(), 50);
+    EXPECT_EQ(banner.bitmap->pixel(10, 10), 0xff3366ccu);
 
     for (const char* path : {"/huge.png", "/huge.jpg"}) {
         SCOPED_TRACE(path);
         auto reply = picture(server.url(path));
         EXPECT_FALSE(reply.ok);
-        EXPECT_EQ(reply.picture, nullptr);
+        EXPECT_EQ(reply.bitmap, nullptr);
         EXPECT_NE(reply.error.find("declares 50000 x 50000"), std::string::npos) << reply.error;
     }
     plat::PictureLimits narrow;
@@ -169,7 +169,7 @@ TEST_F(NetTest, PicturesAreCheckedBeforeDecoding) {
         SCOPED_TRACE(path);
         auto reply = picture(server.url(path));
         EXPECT_FALSE(reply.ok);
-        EXPECT_EQ(reply.picture, nullptr);
+        EXPECT_EQ(reply.bitmap, nullptr);
         EXPECT_FALSE(reply.error.empty());
     }
 }

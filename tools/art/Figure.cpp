@@ -15,10 +15,11 @@ struct Figure::Ctx {
   bool side = false;     // drawn facing left (right is mirrored)
   bool back = false;
   double seatDrop = 0;   // how far the upper body sits lower when seated
+  double handX = 0, handY = 0; // where the front hand ended up (things held are drawn there)
 };
 
 namespace {
-constexpr double kHeadY = 17, kHeadR = 13;
+constexpr double kHeadY = 17, kHeadR = 13, kSeatDrop = 16;
 
 void shoe(cairo_t* cr, double x, double y, double dir, Rgb c, double lw) {
   ellipse(cr, x + dir * 1.5, y, 4.2, 2.6);
@@ -36,15 +37,16 @@ void Figure::draw(cairo_t* cr, double boxW, double boxH, const Look& look, const
     c.lift = std::cos(a);
     c.bob = std::fabs(std::cos(a)) * 1.2;
   }
-  const double fullH = pose.seated ? 88 : 102;
-  const double s = std::min(boxH / fullH, boxW / 48);
+  // Seated, the upper body sits lower and the feet rest at y 96.
+  const double top = pose.seated ? 2 + kSeatDrop : 2, bottom = pose.seated ? 96 : 100;
+  const double s = std::min(boxH / (bottom - top + 2), boxW / 48);
   cairo_save(cr);
-  cairo_translate(cr, boxW / 2, boxH - 100 * s - (pose.seated ? -12 * s : 0));
+  cairo_translate(cr, boxW / 2, boxH - (bottom + 1) * s);
   cairo_scale(cr, s, s);
   if (pose.facing == Facing::Right) cairo_scale(cr, -1, 1);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  if (pose.seated) c.seatDrop = 12;
+  if (pose.seated) c.seatDrop = kSeatDrop;
 
   cairo_save(cr);
   cairo_translate(cr, 0, c.bob + c.seatDrop);
@@ -94,12 +96,12 @@ void Figure::legs(Ctx& c) {
   const double legW = L.trousers ? 7.0 : 4.6;
   const Rgb legColour = L.trousers ? L.trim : L.skin;
   if (c.pose.seated) {
-    // Knees forward under the skirt, shins down to the feet.
+    // Shins hang down from the knees, a little apart, feet resting on the floor.
     for (int side : {-1, 1}) {
-      const double x = side * 5.5;
-      roundRect(cr, x - legW / 2, 70, legW, 18, legW / 2);
+      const double x = side * 7.0;
+      roundRect(cr, x - legW / 2, 78, legW, 16, legW / 2);
       fillOutline(cr, legColour, c.lw);
-      shoe(cr, x, 89, side * 0.3, L.shoes, c.lw);
+      shoe(cr, x, 94.5, side * 0.6, L.shoes, c.lw);
     }
     return;
   }
@@ -129,8 +131,8 @@ void Figure::legs(Ctx& c) {
   }
   for (int side : {-1, 1}) {
     const double x = side * (L.trousers ? 5.0 : 4.5);
-    const double lifted = std::max(0.0, side * c.lift) * 3.2;
-    const double reach = side * c.swing * 1.5;
+    const double lifted = std::max(0.0, side * c.lift) * 4.5;
+    const double reach = side * c.swing * 2.0;
     const double footY = 96 - lifted + reach;
     roundRect(cr, x - legW / 2, hipY, legW, footY - hipY, legW / 2);
     fillOutline(cr, legColour, c.lw);
@@ -186,8 +188,27 @@ void Figure::body(Ctx& c) {
     }
     return;
   }
+  const double waistY = 50 + drop;
+  if (c.pose.seated) {
+    // Seated: the skirt spreads over the lap and drapes over two round knees.
+    cairo_move_to(cr, -half * 0.75, waistY);
+    cairo_curve_to(cr, -half * 1.2, waistY + 3, -18, waistY + 6, -18, waistY + 11);
+    cairo_curve_to(cr, -18, waistY + 16, -13, waistY + 16, -9, waistY + 15);
+    cairo_curve_to(cr, -5, waistY + 17, -2, waistY + 15, 0, waistY + 13.5);
+    cairo_curve_to(cr, 2, waistY + 15, 5, waistY + 17, 9, waistY + 15);
+    cairo_curve_to(cr, 13, waistY + 16, 18, waistY + 16, 18, waistY + 11);
+    cairo_curve_to(cr, 18, waistY + 6, half * 1.2, waistY + 3, half * 0.75, waistY);
+    cairo_close_path(cr);
+    fillOutline(cr, L.dress, c.lw);
+    // The fold between the knees.
+    cairo_move_to(cr, 0, waistY + 4);
+    cairo_line_to(cr, 0, waistY + 12);
+    setColour(cr, darker(L.dress, 0.2));
+    cairo_set_line_width(cr, c.lw * 0.6);
+    cairo_stroke(cr);
+  } else {
   // Skirt: an A-line from the waist to the hem, swaying with the walk.
-  const double waistY = 50 + drop, hemY = c.pose.seated ? 76 : 80;
+  const double hemY = 80;
   const double hem = c.side ? 14.5 : 17.5;
   const double backFlare = c.side ? 2.5 : 0;
   cairo_move_to(cr, -half * 0.75, waistY);
@@ -207,6 +228,7 @@ void Figure::body(Ctx& c) {
   setColour(cr, darker(L.dress, 0.2));
   cairo_set_line_width(cr, c.lw * 0.6);
   cairo_stroke(cr);
+  }
   // Bodice.
   cairo_move_to(cr, -half, 33 + drop);
   cairo_curve_to(cr, -half, 29 + drop, half, 29 + drop, half, 33 + drop);
@@ -243,7 +265,12 @@ void Figure::arm(Ctx& c, bool front) {
     const double side = front ? 1 : -1;
     sx = side * 9.5;
     hx = side * 13.5;
-    hy = 57 + drop - (front ? 0 : 0) + side * c.swing * 1.5;
+    hy = 57 + drop + side * c.swing * 1.5;
+    if (P.seated) {
+      // Seated hands rest on the lap.
+      hx = side * 8;
+      hy = 60 + drop;
+    }
     const bool raise = front && P.armLift > 0;
     if (raise) {
       // The right hand goes up towards the face (cup, piece) or to hold a dress up.
@@ -257,22 +284,35 @@ void Figure::arm(Ctx& c, bool front) {
       hx = side * 7;
       hy = (P.carry == Carry::Magazine ? 50 : 40) + drop;
     }
-    if (P.seated && P.carry == Carry::None) {
-      hx = side * 9;
-      hy = 62;
-    }
     if (c.back && P.carry == Carry::JewelBox) {
       hx = side * 6;
       hy = 50;
     }
   }
+  if (front) {
+    c.handX = hx;
+    c.handY = hy;
+  }
+  // The elbow bends outwards; seated, it rests at the side with the forearm forward onto the lap.
+  const double out = c.side ? 0 : (front ? 1 : -1);
+  double ex = (sx + hx) / 2 + out * 1.5, ey = (sy + hy) / 2;
+  if (!c.side && P.seated) {
+    ex = out * 13.5;
+    ey = sy + 11;
+  }
+  if (!c.side && front && P.armLift > 0) {
+    ex += (out * 15.5 - ex) * P.armLift;
+    ey += (sy + 10 - ey) * P.armLift;
+  }
   const Rgb col = (c.side && !front) ? darker(sleeve, 0.12) : sleeve;
   cairo_move_to(cr, sx, sy);
+  cairo_line_to(cr, ex, ey);
   cairo_line_to(cr, hx, hy);
   cairo_set_line_width(cr, 5 + 2 * c.lw);
   setColour(cr, pal::ink);
   cairo_stroke(cr);
   cairo_move_to(cr, sx, sy);
+  cairo_line_to(cr, ex, ey);
   cairo_line_to(cr, hx, hy);
   cairo_set_line_width(cr, 5);
   setColour(cr, col);
@@ -307,14 +347,23 @@ void Figure::hairBack(Ctx& c) {
       fillOutline(cr, h, c.lw);
     }
     break;
-  case 5: // curls: a round puff behind the head
-    for (int i = 0; i < 9; ++i) {
-      const double a = M_PI * (0.8 + 1.4 * i / 8.0);
-      ellipse(cr, 16 * std::cos(a) * (c.side ? 0.9 : 1), 18 + 13 * std::sin(a) * -1, 6.5, 6.5);
-    }
-    ellipse(cr, 0, 17, 16, 15);
-    fillOutline(cr, h, c.lw);
+  case 5: { // curls: a round puff behind the head, outlined as one shape
+    auto puff = [&] {
+      for (int i = 0; i < 9; ++i) {
+        const double a = M_PI * (0.8 + 1.4 * i / 8.0);
+        ellipse(cr, 16 * std::cos(a) * (c.side ? 0.9 : 1), 18 + 13 * std::sin(a) * -1, 6.5, 6.5);
+      }
+      ellipse(cr, 0, 17, 16, 15);
+    };
+    puff();
+    setColour(cr, pal::ink);
+    cairo_set_line_width(cr, 2 * c.lw);
+    cairo_stroke(cr);
+    puff();
+    setColour(cr, h);
+    cairo_fill(cr);
     break;
+  }
   default:
     break;
   }
@@ -395,7 +444,7 @@ void Figure::hairFront(Ctx& c) {
     ellipse(cr, 0, kHeadY - 0.5, r, r);
     if (L.hairStyle == 1) roundRect(cr, -r, kHeadY, 2 * r, 31, 7);
     if (L.hairStyle == 4) roundRect(cr, -r, kHeadY, 2 * r, 12, 5);
-    fillOutline(cr, L.hair, c.lw);
+    fillOutlineUnion(cr, L.hair, c.lw);
     if (L.hairStyle == 2) {
       ellipse(cr, 0, 3, 6.5, 5.5);
       fillOutline(cr, L.hair, c.lw);
@@ -411,7 +460,7 @@ void Figure::hairFront(Ctx& c) {
   if (c.side) {
     // Cap over the top and back of the head, with a fringe at the front.
     cairo_move_to(cr, -r * 0.85, kHeadY - 2);
-    cairo_curve_to(cr, -r * 0.9, kHeadY - r * 1.1, r * 1.05, kHeadY - r * 1.15, r * 1.0, kHeadY + 2);
+    cairo_arc(cr, 0, kHeadY - 0.5, r, M_PI * 1.15, M_PI * 2.05);
     const double bottom = L.hairStyle == 4 ? kHeadY + 10 : (L.hairStyle == 6 ? kHeadY + 3 : kHeadY + 7);
     cairo_line_to(cr, r * 0.9, bottom);
     cairo_curve_to(cr, 6, bottom + 1, 5, kHeadY - 2, 4, kHeadY - 5);
@@ -423,7 +472,9 @@ void Figure::hairFront(Ctx& c) {
   // Front: a cap with side locks and a soft fringe.
   const double sideLen = L.hairStyle == 6 ? 2 : (L.hairStyle == 4 ? 10 : 7);
   cairo_move_to(cr, -r, kHeadY + sideLen);
-  cairo_curve_to(cr, -r * 1.1, kHeadY - r * 1.2, r * 1.1, kHeadY - r * 1.2, r, kHeadY + sideLen);
+  cairo_line_to(cr, -r, kHeadY);
+  cairo_arc(cr, 0, kHeadY - 0.5, r, M_PI, 2 * M_PI);
+  cairo_line_to(cr, r, kHeadY + sideLen);
   cairo_line_to(cr, r - 3, kHeadY + sideLen);
   cairo_curve_to(cr, r - 3, kHeadY - 2, r - 5, kHeadY - 6, 3, kHeadY - 7);
   cairo_curve_to(cr, 0, kHeadY - 3, -5, kHeadY - 3, -8, kHeadY - 4);
@@ -550,7 +601,7 @@ void Figure::carried(Ctx& c) {
   }
   case Carry::Cup: {
     const double t = P.armLift;
-    const double hx = 13.5 + (6 - 13.5) * t, hy = 57 + drop + (24 + drop - 57 - drop) * t;
+    const double hx = c.handX, hy = c.handY;
     roundRect(cr, hx - 3.5, hy - 7, 7, 7, 1.5);
     fillOutline(cr, pal::white, c.lw * 0.8);
     ellipse(cr, hx + 4.5, hy - 3.5, 1.8, 2.2);

@@ -58,7 +58,8 @@ void Fonts::centred(cairo_t* cr, cairo_font_face_t* face, const std::string& tex
   useFace(cr, face, size);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, text.c_str(), &ext);
-  const double tw = ext.width + outlineW, th = ext.height + outlineW;
+  // The size depends only on the box, not the outline, so a halo and the letters drawn over it line up.
+  const double tw = ext.width, th = ext.height;
   if (tw > 0 && th > 0) size *= std::min(maxW / tw, maxH / th);
   size = std::min(size, maxH * 1.4);
   useFace(cr, face, size);
@@ -75,6 +76,41 @@ void Fonts::centred(cairo_t* cr, cairo_font_face_t* face, const std::string& tex
   }
   cairo_set_source_rgb(cr, fillR, fillG, fillB);
   cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void Fonts::title(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double maxW,
+                  double maxH, Rgb fill, Rgb halo) {
+  cairo_save(cr);
+  useFace(cr, face, maxH);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, text.c_str(), &ext);
+  const double halo_w = maxH * 0.3;
+  double size = maxH;
+  if (ext.width > 0 && ext.height > 0)
+    size *= std::min((maxW - halo_w) / ext.width, (maxH - halo_w) / ext.height);
+  useFace(cr, face, size);
+  cairo_text_extents(cr, text.c_str(), &ext);
+  cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
+  cairo_text_path(cr, text.c_str());
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, halo_w + size * 0.06);
+  cairo_stroke_preserve(cr);
+  setColour(cr, halo);
+  cairo_set_line_width(cr, halo_w);
+  cairo_stroke_preserve(cr);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, size * 0.07);
+  cairo_stroke_preserve(cr);
+  // Fill with a soft top-to-bottom sheen.
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - ext.height / 2, 0, cy + ext.height / 2);
+  cairo_pattern_add_color_stop_rgb(p, 0, fill.r, fill.g, fill.b);
+  const Rgb low = darker(fill, 0.12);
+  cairo_pattern_add_color_stop_rgb(p, 1, low.r, low.g, low.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 

@@ -1,5 +1,6 @@
 // The label fonts of the art generator, loaded from font files through FreeType (one set per thread).
 #pragma once
+#include "Paint.h"
 #include <cairo.h>
 #include <string>
 
@@ -20,6 +21,9 @@ public:
   // outlineW > 0 strokes a dark outline behind the fill.
   static void centred(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy,
                       double maxW, double maxH, double outlineW, double fillR, double fillG, double fillB);
+  // Title lettering: a coloured halo, a dark outline and the fill, all at one size fitted to the box.
+  static void title(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double cx, double cy, double maxW,
+                    double maxH, Rgb fill, Rgb halo);
   // Draws text starting at (x, baseline) with a fixed size.
   static void at(cairo_t* cr, cairo_font_face_t* face, const std::string& text, double x, double baseline,
                  double size);

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <thread>
 
 #ifndef LISSELLE_FONT_BOLD
@@ -22,7 +24,7 @@
 namespace {
 
 struct Options {
-  std::string manifest, out, contact, embed;
+  std::string manifest, out, contact, embed, preview, previewFile;
   std::string fontBold = LISSELLE_FONT_BOLD, fontRegular = LISSELLE_FONT_REGULAR;
 };
 
@@ -30,7 +32,8 @@ Options parse(int argc, char** argv) {
   Options o;
   const std::map<std::string, std::string*> flags = {{"--manifest", &o.manifest}, {"--out", &o.out},
                                                      {"--contact", &o.contact},   {"--embed", &o.embed},
-                                                     {"--font-bold", &o.fontBold}, {"--font-regular", &o.fontRegular}};
+                                                     {"--font-bold", &o.fontBold}, {"--font-regular", &o.fontRegular},
+                                                     {"--preview", &o.preview}, {"--preview-file", &o.previewFile}};
   for (int i = 1; i + 1 < argc; i += 2) {
     auto it = flags.find(argv[i]);
     if (it == flags.end()) throw std::runtime_error(std::string("unknown option ") + argv[i]);
@@ -53,6 +56,40 @@ void writeEmbed(const std::string& path, const std::vector<art::SheetBuilder>& s
   out << "  for (const Entry& e : kDescriptors)\n    if (e.sheet == sheetFile) return e.xml;\n  return {};\n}\n";
   out << "} // namespace media\n";
   if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+// A review picture of the regions whose names match a pattern, drawn twice as large, in a grid.
+void writePreview(const std::string& pattern, const std::string& path, const std::vector<art::Region>& all,
+                  const art::RecipeBook& book, const art::Fonts& fonts) {
+  const std::regex re(pattern);
+  std::vector<art::Region> picked;
+  for (const art::Region& r : all)
+    if (std::regex_search(r.name, re)) picked.push_back(r);
+  const int zoom = 2, pad = 6;
+  int W = 0, rowH = 0, x = pad, y = pad;
+  for (art::Region& r : picked) {
+    r.w *= zoom;
+    r.h *= zoom;
+    if (x + r.w + pad > 2000 && x > pad) {
+      x = pad;
+      y += rowH + pad;
+      rowH = 0;
+    }
+    r.x = x;
+    r.y = y;
+    x += r.w + pad;
+    rowH = std::max(rowH, r.h);
+    W = std::max(W, x);
+  }
+  const int H = y + rowH + pad;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(W, 1), std::max(H, 1));
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 0.85, 0.88, 0.9);
+  cairo_paint(cr);
+  for (const art::Region& r : picked) book.draw(cr, r, fonts);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(s, path.c_str());
+  cairo_surface_destroy(s);
 }
 
 } // namespace
@@ -103,6 +140,10 @@ int main(int argc, char** argv) {
       }
     if (failed) return 1;
     if (!opt.embed.empty()) writeEmbed(opt.embed, sheets);
+    if (!opt.preview.empty()) {
+      const art::Fonts fonts(opt.fontBold, opt.fontRegular);
+      writePreview(opt.preview, opt.previewFile.empty() ? opt.out + "/preview.png" : opt.previewFile, all, book, fonts);
+    }
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "lisselle_artgen: " << e.what() << "\n";

@@ -4,6 +4,7 @@
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/Lifetimes.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
@@ -46,8 +47,15 @@ App::App(AppConfig config)
     if (theApp) throw std::logic_error("App: only one App may exist at a time");
     setFps(config_.fps);
     initSdl();
-    createWindow();
-    createRenderer();
+    try {
+        createWindow();
+        createRenderer();
+    } catch (...) {
+        // No half-made App: what was opened is closed before the failure goes on.
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw;
+    }
     stage_ = std::make_shared<Stage>(viewport_.stageWidth(), viewport_.stageHeight());
     overlay_ = std::make_shared<Stage>(viewport_.stageWidth(), viewport_.stageHeight());
     touches_ = std::make_unique<TouchProcessor>(*stage_, overlay_.get());
@@ -182,10 +190,14 @@ void App::run() {
 }
 
 bool App::turn() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event);
-    timers_->runDue();
-    completions_->drain();
+    {
+        // Objects removed by a handler live until the handler has returned.
+        Lifetimes::Scope scope;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        timers_->runDue();
+        completions_->drain();
+    }
     const double now = clock_->nowMs();
     if (now + kFrameSlackMs < nextFrameMs_) return false;
     // Frames are due on a fixed beat; after a stall the beat starts again from now.
@@ -233,6 +245,7 @@ void App::deliverFocus(bool gained) {
     // Phones report leaving twice (app and window events): only changes count.
     if (gained == focused_) return;
     focused_ = gained;
+    Lifetimes::Scope scope;
     if (gained) {
         start();
     } else {
@@ -246,7 +259,13 @@ void App::deliverFocus(bool gained) {
 }
 
 void App::deliverKey(Key key) {
+    Lifetimes::Scope scope;
     if (keyHandler_) keyHandler_(key);
+}
+
+int App::runDueTimers() {
+    Lifetimes::Scope scope;
+    return timers_->runDue();
 }
 
 void App::deliverTouch(int id, TouchPhase phase, float stageX, float stageY) {

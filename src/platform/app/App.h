@@ -91,6 +91,8 @@ public:
     // The input paths the event pump uses; the harness calls them directly.
     void deliverTouch(int id, TouchPhase phase, float stageX, float stageY);
     void deliverKey(Key key);
+    // Fires the due timers (objects they remove live until their callbacks return).
+    int runDueTimers();
     // Focus lost stops the tree and cancels held touches, focus gained starts it; both are
     // reported to the focus handler, once per change.
     void deliverFocus(bool gained);

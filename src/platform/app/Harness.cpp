@@ -53,7 +53,7 @@ void Harness::stepFrames(int n) {
 
 void Harness::advanceMs(double ms) {
     clock_->advance(ms);
-    app_->timers().runDue();
+    app_->runDueTimers();
     app_->restartFrameBeat();
 }
 

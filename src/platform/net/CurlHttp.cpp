@@ -228,13 +228,22 @@ void CurlHttp::finishTransfer(Transfer& transfer, int code) {
         error = "HTTP status " + std::to_string(status);
     }
     if (job.picture) {
-        PictureReply reply;
-        if (error.empty())
-            reply = PictureDecoder::decode(transfer.body, job.limits);
-        else
-            reply.error = error;
-        reply.status = status;
-        deliver(job.queue, job.state, std::move(job.pictureDone), std::move(reply));
+        // Decoded on the main thread: the image library keeps per-thread state that a worker
+        // of ours would leave behind.
+        auto queue = job.queue.lock();
+        if (!queue || !job.pictureDone) return;
+        queue->post([state = job.state, done = std::move(job.pictureDone), bytes = std::move(transfer.body),
+                     limits = job.limits, status, error] {
+            if (state->cancelled || state->finished) return;
+            state->finished = true;
+            PictureReply reply;
+            if (error.empty())
+                reply = PictureDecoder::decode(bytes, limits);
+            else
+                reply.error = error;
+            reply.status = status;
+            done(reply);
+        });
     } else {
         HttpReply reply;
         reply.ok = error.empty();

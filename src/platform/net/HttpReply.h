@@ -1,10 +1,10 @@
 // What an HTTP request gives back on the main thread: a text body or a decoded picture.
 #pragma once
-#include <SDL.h>
-
 #include <cstddef>
 #include <memory>
 #include <string>
+
+#include "platform/display/Bitmap.h"
 
 namespace plat {
 
@@ -24,7 +24,7 @@ struct PictureLimits {
 struct PictureReply {
     bool ok = false;
     long status = 0;
-    std::shared_ptr<SDL_Surface> picture;  // RGBA32 pixels, when ok
+    BitmapPtr bitmap;  // the decoded picture, when ok (Texture::fromBitmap shows it)
     std::string error;
 };
 

@@ -35,12 +35,10 @@ PictureReply PictureDecoder::decode(const std::string& bytes, const PictureLimit
         SDL_FreeSurface(decoded);
         return failure("picture size differs from its header");
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return failure(SDL_GetError());
     PictureReply reply;
+    reply.bitmap = Bitmap::fromSurface(decoded);  // takes the surface
+    if (!reply.bitmap) return failure("picture could not be kept");
     reply.ok = true;
-    reply.picture = std::shared_ptr<SDL_Surface>(rgba, SDL_FreeSurface);
     return reply;
 }
 

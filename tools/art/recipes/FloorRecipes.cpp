@@ -12,7 +12,7 @@ bool jewelStyle(const Recipe& r) { return r.param == 1; }
 // Full-screen play floor: papered back wall, skirting, and a planked (basic) or tiled (new) floor.
 void floorBackdrop(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
-  const double wallH = c.h * 0.36;
+  const double wallH = c.h * 0.3; // the door (y 10, 85 tall) stands on the skirting
   cairo_rectangle(cr, 0, 0, c.w, wallH);
   fillGradient(cr, 0, wallH, hex(0xffe9ef), hex(0xfdd3df));
   for (double x = 6; x < c.w; x += 20) {
@@ -33,12 +33,20 @@ void floorBackdrop(Canvas& c, const Recipe& r) {
         cairo_fill(cr);
       }
   } else {
-    cairo_rectangle(cr, 0, wallH, c.w, c.h - wallH);
-    fillGradient(cr, wallH, c.h, hex(0xe8c49e), hex(0xd6a77e));
-    for (double y = wallH + 16; y < c.h; y += 16) {
-      strokeLine(cr, 0, y, c.w, y, hex(0xbf8e66), 0.8);
-      for (double x = std::fmod(y * 1.7, 60); x < c.w; x += 60)
-        strokeLine(cr, x, y - 16, x, y, hex(0xbf8e66), 0.6);
+    // Long boards in two soft tones with staggered joints.
+    const double boardH = 18;
+    int row = 0;
+    for (double y = wallH; y < c.h; y += boardH, ++row) {
+      cairo_rectangle(cr, 0, y, c.w, boardH);
+      setColour(cr, row % 2 ? hex(0xe6c29c) : hex(0xdfb890));
+      cairo_fill(cr);
+      strokeLine(cr, 0, y, c.w, y, hex(0xb98a62), 0.8);
+      for (double x = (row * 73) % 150; x < c.w; x += 150) strokeLine(cr, x, y, x, y + boardH, hex(0xb98a62), 0.7);
+      for (double x = (row * 37) % 90 + 20; x < c.w; x += 130) {
+        ellipse(cr, x, y + boardH * 0.5, 4, 1.2);
+        setColour(cr, hex(0xc99c74), 0.7);
+        cairo_fill(cr);
+      }
     }
   }
   strokeLine(cr, 0, wallH, c.w, wallH, pal::ink, 1.2);

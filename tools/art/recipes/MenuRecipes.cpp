@@ -8,37 +8,69 @@
 namespace art {
 namespace {
 
-// A shop wall with wallpaper stripes over a wooden or tiled floor.
+// A shop wall: crown moulding, patterned paper, panelled wainscot, and a floor with a round rug.
 void backdrop(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool jewel = r.param == 1;
-  const double floorY = c.h * 0.72;
+  const Rgb paperTop = jewel ? hex(0xeadcf8) : hex(0xffe6ee), paperLow = jewel ? hex(0xd4c0f0) : hex(0xfccfdd);
+  const Rgb motif = jewel ? hex(0xb896e6) : hex(0xf4a0bc);
+  const Rgb panel = jewel ? hex(0xc2a6e6) : hex(0xf7b8cb);
+  const Rgb floorTop = jewel ? hex(0xb08a64) : hex(0xe8bf96), floorLow = jewel ? hex(0x8c6846) : hex(0xd19e74);
+  const double floorY = c.h * 0.72, wainY = floorY - 46;
   cairo_rectangle(cr, 0, 0, c.w, floorY);
-  fillGradient(cr, 0, floorY, jewel ? hex(0xe7d9f6) : hex(0xffe4ec), jewel ? hex(0xcdb8ec) : hex(0xfbc8d8));
-  for (double x = 0; x < c.w; x += 24) {
-    cairo_rectangle(cr, x, 0, 10, floorY);
-    setColour(cr, pal::white, 0.22);
+  fillGradient(cr, 0, floorY, paperTop, paperLow);
+  // Wallpaper: a lattice of little hearts (dress shop) or diamonds (jewellery shop) between soft stripes.
+  for (double x = 0; x < c.w; x += 32) {
+    cairo_rectangle(cr, x + 12, 0, 8, wainY);
+    setColour(cr, pal::white, 0.3);
     cairo_fill(cr);
-    if (jewel) {
-      sparkle(cr, x + 17, 30 + std::fmod(x * 0.7, 60), 3, pal::white);
-    } else {
-      heartPath(cr, x + 17, 30 + std::fmod(x * 0.7, 60), 2.5);
-      setColour(cr, pal::white, 0.5);
+  }
+  for (int row = 0; row * 26 < wainY; ++row)
+    for (int col = 0; col * 32 < c.w + 32; ++col) {
+      const double x = col * 32 + (row % 2) * 16, y = 18 + row * 26;
+      if (jewel) {
+        cairo_move_to(cr, x, y - 4);
+        cairo_line_to(cr, x + 3, y);
+        cairo_line_to(cr, x, y + 4);
+        cairo_line_to(cr, x - 3, y);
+        cairo_close_path(cr);
+      } else {
+        heartPath(cr, x, y, 3.2);
+      }
+      setColour(cr, motif, 0.55);
       cairo_fill(cr);
     }
-  }
-  // Dado rail.
-  cairo_rectangle(cr, 0, floorY - 18, c.w, 18);
-  setColour(cr, jewel ? hex(0xb79ada) : hex(0xf3a9c0));
+  // Crown moulding.
+  cairo_rectangle(cr, 0, 0, c.w, 7);
+  fillOutline(cr, jewel ? pal::gold : pal::white, 1.0);
+  // Wainscot with raised panels and a rail.
+  cairo_rectangle(cr, 0, wainY, c.w, floorY - wainY);
+  setColour(cr, panel);
   cairo_fill(cr);
-  strokeLine(cr, 0, floorY - 18, c.w, floorY - 18, pal::white, 1.5);
+  for (double x = 8; x + 44 < c.w; x += 52) {
+    roundRect(cr, x, wainY + 9, 44, floorY - wainY - 16, 3);
+    setColour(cr, lighter(panel, 0.25));
+    cairo_fill_preserve(cr);
+    setColour(cr, darker(panel, 0.2));
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+  }
+  cairo_rectangle(cr, 0, wainY, c.w, 5);
+  fillOutline(cr, jewel ? pal::gold : pal::white, 1.0);
+  // Floor boards and a rug.
   cairo_rectangle(cr, 0, floorY, c.w, c.h - floorY);
-  fillGradient(cr, floorY, c.h, jewel ? hex(0xa8865e) : hex(0xe3b48c), jewel ? hex(0x8a6846) : hex(0xcf9a70));
+  fillGradient(cr, floorY, c.h, floorTop, floorLow);
   for (int i = 0; i < 6; ++i) {
     const double y = floorY + (c.h - floorY) * (i + 1) / 6.5;
-    strokeLine(cr, 0, y, c.w, y, darker(jewel ? hex(0xa8865e) : hex(0xe3b48c), 0.2), 0.8);
+    strokeLine(cr, 0, y, c.w, y, darker(floorTop, 0.15), 0.7);
   }
-  strokeLine(cr, 0, floorY, c.w, floorY, pal::ink, 1.5);
+  ellipse(cr, c.w / 2, floorY + (c.h - floorY) * 0.55, c.w * 0.32, (c.h - floorY) * 0.32);
+  fillOutline(cr, jewel ? hex(0x8a5cc0) : hex(0xf08cae), 1.2);
+  ellipse(cr, c.w / 2, floorY + (c.h - floorY) * 0.55, c.w * 0.28, (c.h - floorY) * 0.24);
+  setColour(cr, jewel ? pal::gold : pal::white, 0.9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  strokeLine(cr, 0, floorY, c.w, floorY, pal::ink, 1.4);
 }
 
 // Curtain hanging from the top with a tie-back; param 1 mirrors it for the right side.
@@ -242,10 +274,8 @@ void menuTitle(Canvas& c, const Recipe& r) {
   }
   const Rgb glow = jewel ? hex(0x6a3aa0) : hex(0xe25d8a);
   const Rgb fill = jewel ? hex(0xffe08a) : hex(0xffffff);
-  Fonts::centred(cr, c.fonts.bold(), r.label, c.w / 2, top + (c.h - top) / 2, c.w * 0.94, (c.h - top) * 0.62,
-                 (c.h - top) * 0.2, glow.r, glow.g, glow.b);
-  Fonts::centred(cr, c.fonts.bold(), r.label, c.w / 2, top + (c.h - top) / 2, c.w * 0.94, (c.h - top) * 0.62,
-                 (c.h - top) * 0.07, fill.r, fill.g, fill.b);
+  Fonts::title(cr, c.fonts.bold(), r.label, c.w / 2, top + (c.h - top) / 2, c.w * 0.96, (c.h - top) * 0.95, fill,
+               glow);
 }
 
 // Two-line title (the dress-shop title).
@@ -256,8 +286,7 @@ void menuTitleTwoLines(Canvas& c, const Recipe&) {
   for (int i = 0; i < 2; ++i) {
     const char* word = i == 0 ? "Wedding" : "Dress";
     const double cy = c.h * (0.42 + i * 0.34);
-    Fonts::centred(cr, c.fonts.bold(), word, c.w / 2, cy, c.w * 0.94, c.h * 0.28, c.h * 0.07, 0.89, 0.36, 0.54);
-    Fonts::centred(cr, c.fonts.bold(), word, c.w / 2, cy, c.w * 0.94, c.h * 0.28, c.h * 0.03, 1, 1, 1);
+    Fonts::title(cr, c.fonts.bold(), word, c.w / 2, cy, c.w * 0.96, c.h * 0.36, pal::white, hex(0xe25d8a));
   }
 }
 

@@ -12,7 +12,7 @@ struct ButtonStyle {
   Rgb face, rim, text;
 };
 const ButtonStyle kDressButton{hex(0xf58fb0), hex(0xffd3e0), pal::white};
-const ButtonStyle kJewelButton{hex(0x9a6ad0), hex(0xf3cf6a), hex(0xfff4d0)};
+const ButtonStyle kJewelButton{hex(0x9a6ad0), hex(0xe4d2ff), hex(0xfff4d0)};
 
 // The label of a button from the stem of its name: "playagain" -> "PLAY AGAIN".
 std::string labelFromStem(std::string stem) {
@@ -68,10 +68,16 @@ void buttonFace(Canvas& c, const ButtonStyle& st, bool down, double& inset) {
   setColour(cr, pal::ink);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-  // Rim highlight.
-  roundRect(cr, m + lw, m + press + lw * 0.8, c.w - 2 * m - 2 * lw, faceH * 0.42, r * 0.8);
-  setColour(cr, st.rim, down ? 0.25 : 0.5);
+  // Glossy highlight on the upper half, and a gold inner line on the jewellery style.
+  roundRect(cr, m + lw * 1.5, m + press + lw * 0.9, c.w - 2 * m - 3 * lw, faceH * 0.38, r * 0.7);
+  setColour(cr, st.rim, down ? 0.2 : 0.45);
   cairo_fill(cr);
+  if (&st == &kJewelButton) {
+    roundRect(cr, m + lw * 1.2, m + press + lw * 1.2, c.w - 2 * m - 2.4 * lw, faceH - 2.4 * lw, r * 0.85);
+    setColour(cr, pal::gold, down ? 0.6 : 0.95);
+    cairo_set_line_width(cr, lw * 0.6);
+    cairo_stroke(cr);
+  }
   inset = press + m;
 }
 
@@ -170,11 +176,7 @@ void closeButton(Canvas& c, const Recipe&) {
 void title(Canvas& c, const Recipe& r) {
   const Rgb fill = r.param == 1 ? hex(0xf7d26a) : hex(0xffffff);
   const Rgb glow = r.param == 1 ? hex(0x7a4aa8) : hex(0xe8789e);
-  // Soft coloured halo stroke, then the letters with a dark outline.
-  Fonts::centred(c.cr, c.fonts.bold(), r.label, c.w / 2, c.h / 2, c.w * 0.92, c.h * 0.62, c.h * 0.16, glow.r, glow.g,
-                 glow.b);
-  Fonts::centred(c.cr, c.fonts.bold(), r.label, c.w / 2, c.h / 2, c.w * 0.92, c.h * 0.62, c.h * 0.07, fill.r, fill.g,
-                 fill.b);
+  Fonts::title(c.cr, c.fonts.bold(), r.label, c.w / 2, c.h / 2, c.w * 0.96, c.h * 0.9, fill, glow);
 }
 
 // Plain text picture (the credit line).
@@ -293,7 +295,7 @@ void storeBadge(Canvas& c, const Recipe&) {
   cairo_arc(cr, x + s * 0.4, y + s * 0.3, s * 0.22, M_PI, 2 * M_PI);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  Fonts::centred(cr, c.fonts.regular(), "GET IT AT THE", c.w * 0.6, c.h * 0.32, c.w * 0.55, c.h * 0.2, 0, 0.9, 0.9,
+  Fonts::centred(cr, c.fonts.regular(), "MORE IN OUR", c.w * 0.6, c.h * 0.32, c.w * 0.55, c.h * 0.2, 0, 0.9, 0.9,
                  0.9);
   Fonts::centred(cr, c.fonts.bold(), "STORE", c.w * 0.6, c.h * 0.66, c.w * 0.55, c.h * 0.34, 0, 1, 1, 1);
 }
