@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "display_test_support.h"
+#include "platform/display/Button.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -87,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LifetimeCase{"frameClearParent", Trigger::EnterFrame, Action::ClearParent},
                       LifetimeCase{"frameDisposeScene", Trigger::EnterFrame, Action::DisposeParentScene}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplayLifetime, SceneDisposedFromItsOwnButtonsTriggeredHandler) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    std::weak_ptr<DisplayObject> watchScene, watchButton;
+    int triggered = 0;
+    {
+        auto scene = stage->addChild(std::make_shared<Sprite>());
+        auto button = scene->addChild(std::make_shared<Button>(testkit::solidTexture(50, 50, 0xffffff), "Back"));
+        watchScene = scene;
+        watchButton = button;
+        Sprite* self = scene.get();
+        scene->addEventListener(EventType::Triggered, [self, &triggered](Event&) {
+            ++triggered;
+            self->removeFromParent(true);  // the scene and its button go while the button is reporting
+        });
+    }
+    TouchProcessor touches(*stage);
+    touches.touch(0, TouchPhase::Began, 10, 10);
+    touches.touch(0, TouchPhase::Ended, 10, 10);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_TRUE(watchScene.expired());
+    EXPECT_TRUE(watchButton.expired());
+    EXPECT_EQ(stage->numChildren(), 0);
+}
 
 TEST(DisplayLifetime, FrameBroadcastSkipsObjectsRemovedByEarlierListeners) {
     auto stage = std::make_shared<Stage>(100, 100);

@@ -81,15 +81,37 @@ TEST(DisplayRender, TextureStillDrawnAfterItsCacheDroppedIt) {
 TEST(DisplayRender, AlphaIsMultipliedDownTheTree) {
     struct Case {
         float parent, child;
+        bool rotated;  // drawn as triangles instead of a straight copy
         int expected;  // grey level of white over black
     };
-    for (const Case& c : {Case{1, 1, 255}, Case{0.5f, 1, 128}, Case{0.5f, 0.5f, 64}, Case{1, 0, 0}, Case{0, 1, 0}}) {
+    for (const Case& c : {Case{1, 1, false, 255}, Case{0.5f, 1, false, 128}, Case{0.5f, 0.5f, false, 64},
+                          Case{1, 0, false, 0}, Case{0, 1, false, 0}, Case{0.5f, 0.5f, true, 64},
+                          Case{1, 1, true, 255}}) {
         Scene s;
         auto group = s.stage->addChild(std::make_shared<Sprite>());
         group->setAlpha(c.parent);
-        group->addChild(std::make_shared<Image>(solidTexture(10, 10, white)))->setAlpha(c.child);
-        const int grey = static_cast<int>(s.draw(5, 5) & 0xff);
-        EXPECT_NEAR(grey, c.expected, 2) << c.parent << " x " << c.child;
+        auto image = group->addChild(std::make_shared<Image>(solidTexture(20, 20, white)));
+        image->setAlpha(c.child);
+        if (c.rotated) {
+            image->setPivotX(10);
+            image->setPivotY(10);
+            image->setPosition(10, 10);
+            image->setRotation(0.3f);
+        }
+        const int grey = static_cast<int>(s.draw(10, 10) & 0xff);
+        EXPECT_NEAR(grey, c.expected, 2) << c.parent << " x " << c.child << (c.rotated ? " rotated" : "");
+    }
+    // Quads too, straight and turned.
+    for (float turn : {0.0f, 0.3f}) {
+        Scene s;
+        auto group = s.stage->addChild(std::make_shared<Sprite>());
+        group->setAlpha(0.5f);
+        auto quad = group->addChild(std::make_shared<Quad>(20, 20, white));
+        quad->setPivotX(10);
+        quad->setPivotY(10);
+        quad->setPosition(10, 10);
+        quad->setRotation(turn);
+        EXPECT_NEAR(static_cast<int>(s.draw(10, 10) & 0xff), 128, 2) << "turn " << turn;
     }
 }
 
@@ -117,7 +139,14 @@ TEST(DisplayRender, MirroredQuadsTintAndPivot) {
     tinted->setPivotX(5);
     tinted->setPivotY(5);
     tinted->setPosition(80, 80);
+    auto turned = s.stage->addChild(std::make_shared<Image>(solidTexture(10, 10, white)));
+    turned->setColor(blue);
+    turned->setPivotX(5);
+    turned->setPivotY(5);
+    turned->setPosition(20, 70);
+    turned->setRotation(0.4f);
     s.renderer.render(*s.stage);
+    EXPECT_EQ(s.target.rgb(20, 70), blue);
     EXPECT_EQ(s.target.rgb(35, 5), blue);
     EXPECT_EQ(s.target.rgb(55, 5), black);
     EXPECT_EQ(s.target.rgb(76, 76), red);

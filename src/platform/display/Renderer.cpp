@@ -65,9 +65,9 @@ void Renderer::drawTextureRegion(Texture& texture, int sx, int sy, int sw, int s
     if (texture.isEmpty() || alpha <= 0 || sw <= 0 || sh <= 0) return;
     SDL_Texture* gpu = texture.sdlTexture(context_);
     if (!gpu) return;
-    texture.applyModulation(gpu, tint, alphaByte(alpha));
     ++drawCount_;
     if (m.axisAligned()) {
+        texture.applyModulation(gpu, tint, alphaByte(alpha));
         // Straight (possibly mirrored) copy: the fast path for unrotated images.
         const SDL_Rect src{sx, sy, sw, sh};
         const float w = m.a * sw, h = m.d * sh;
@@ -77,8 +77,10 @@ void Renderer::drawTextureRegion(Texture& texture, int sx, int sy, int sw, int s
         else SDL_RenderCopyExF(sdl(), gpu, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    // Triangles take tint and alpha from their corners, not from the texture.
+    texture.applyModulation(gpu, 0xffffff, 255);
     SDL_Vertex v[4];
-    corners(m, static_cast<float>(sw), static_cast<float>(sh), v, SDL_Color{255, 255, 255, 255});
+    corners(m, static_cast<float>(sw), static_cast<float>(sh), v, colorOf(tint, alpha));
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
     for (SDL_Vertex& vert : v) {
         vert.tex_coord.x = (sx + vert.tex_coord.x * sw) / tw;
@@ -91,10 +93,10 @@ void Renderer::fillQuad(float width, float height, const Matrix& m, float alpha,
     if (alpha <= 0 || width <= 0 || height <= 0) return;
     const SDL_Color c = colorOf(rgb, alpha);
     ++drawCount_;
+    SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
     if (m.axisAligned()) {
         const float w = m.a * width, h = m.d * height;
         const SDL_FRect dst{w < 0 ? m.tx + w : m.tx, h < 0 ? m.ty + h : m.ty, std::fabs(w), std::fabs(h)};
-        SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(sdl(), &dst);
         return;
