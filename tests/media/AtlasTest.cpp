@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <map>
-#include <regex>
 #include <set>
 
 using namespace mediatest;
@@ -77,20 +76,19 @@ TEST_F(AtlasTest, EveryTableNameIsInTheSheetTheTableGivesAndNowhereElse) {
 
 TEST_F(AtlasTest, EveryClipHasAllItsFramesByTheNamingRule) {
   // Number widths the game asks for: the customers' back walk uses two digits, every other clip four.
-  const std::vector<std::pair<std::regex, int>> widths = {{std::regex(R"(cus\d_walk_B_)"), 2},
-                                                          {std::regex(".*"), 4}};
+  auto widthOf = [](const std::string& prefix) {
+    const std::string back = "_walk_B_";
+    const bool customerBack = prefix.rfind("cus", 0) == 0 && prefix.size() > back.size() &&
+                              prefix.compare(prefix.size() - back.size(), back.size(), back) == 0;
+    return customerBack ? 2 : 4;
+  };
   std::map<std::string, TableRow> clips;
   for (const TableRow& row : readTable())
     if (row.kind == "frame") clips.emplace(row.group, row);
   ASSERT_EQ(clips.size(), 109u);
   std::vector<std::string> problems;
   for (const auto& [prefix, row] : clips) {
-    int width = 0;
-    for (const auto& [pattern, w] : widths)
-      if (std::regex_match(prefix, pattern)) {
-        width = w;
-        break;
-      }
+    const int width = widthOf(prefix);
     for (int i = 1; i <= row.frames; ++i) {
       const std::string name = frameName(prefix, i, width);
       if (sheetOf(name) != row.sheet) problems.push_back(prefix + " frame " + std::to_string(i) + ": " + name);

@@ -131,8 +131,8 @@ void Figure::legs(Ctx& c) {
   }
   for (int side : {-1, 1}) {
     const double x = side * (L.trousers ? 5.0 : 4.5);
-    const double lifted = std::max(0.0, side * c.lift) * 3.2;
-    const double reach = side * c.swing * 1.5;
+    const double lifted = std::max(0.0, side * c.lift) * 4.5;
+    const double reach = side * c.swing * 2.0;
     const double footY = 96 - lifted + reach;
     roundRect(cr, x - legW / 2, hipY, legW, footY - hipY, legW / 2);
     fillOutline(cr, legColour, c.lw);
@@ -444,7 +444,7 @@ void Figure::hairFront(Ctx& c) {
     ellipse(cr, 0, kHeadY - 0.5, r, r);
     if (L.hairStyle == 1) roundRect(cr, -r, kHeadY, 2 * r, 31, 7);
     if (L.hairStyle == 4) roundRect(cr, -r, kHeadY, 2 * r, 12, 5);
-    fillOutline(cr, L.hair, c.lw);
+    fillOutlineUnion(cr, L.hair, c.lw);
     if (L.hairStyle == 2) {
       ellipse(cr, 0, 3, 6.5, 5.5);
       fillOutline(cr, L.hair, c.lw);
@@ -460,7 +460,7 @@ void Figure::hairFront(Ctx& c) {
   if (c.side) {
     // Cap over the top and back of the head, with a fringe at the front.
     cairo_move_to(cr, -r * 0.85, kHeadY - 2);
-    cairo_curve_to(cr, -r * 0.9, kHeadY - r * 1.1, r * 1.05, kHeadY - r * 1.15, r * 1.0, kHeadY + 2);
+    cairo_arc(cr, 0, kHeadY - 0.5, r, M_PI * 1.15, M_PI * 2.05);
     const double bottom = L.hairStyle == 4 ? kHeadY + 10 : (L.hairStyle == 6 ? kHeadY + 3 : kHeadY + 7);
     cairo_line_to(cr, r * 0.9, bottom);
     cairo_curve_to(cr, 6, bottom + 1, 5, kHeadY - 2, 4, kHeadY - 5);
@@ -472,7 +472,9 @@ void Figure::hairFront(Ctx& c) {
   // Front: a cap with side locks and a soft fringe.
   const double sideLen = L.hairStyle == 6 ? 2 : (L.hairStyle == 4 ? 10 : 7);
   cairo_move_to(cr, -r, kHeadY + sideLen);
-  cairo_curve_to(cr, -r * 1.1, kHeadY - r * 1.2, r * 1.1, kHeadY - r * 1.2, r, kHeadY + sideLen);
+  cairo_line_to(cr, -r, kHeadY);
+  cairo_arc(cr, 0, kHeadY - 0.5, r, M_PI, 2 * M_PI);
+  cairo_line_to(cr, r, kHeadY + sideLen);
   cairo_line_to(cr, r - 3, kHeadY + sideLen);
   cairo_curve_to(cr, r - 3, kHeadY - 2, r - 5, kHeadY - 6, 3, kHeadY - 7);
   cairo_curve_to(cr, 0, kHeadY - 3, -5, kHeadY - 3, -8, kHeadY - 4);

@@ -51,6 +51,18 @@ void fillOutline(cairo_t* cr, Rgb fill, double lw, double alpha) {
   cairo_stroke(cr);
 }
 
+void fillOutlineUnion(cairo_t* cr, Rgb fill, double lw) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 2 * lw);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  cairo_append_path(cr, path);
+  setColour(cr, fill);
+  cairo_fill(cr);
+  cairo_path_destroy(path);
+}
+
 void fillGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);

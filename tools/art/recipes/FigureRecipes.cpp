@@ -94,7 +94,7 @@ void assistant(Canvas& c, const Recipe& r) {
     p.carry = Carry::Dress;
     p.carryColour = pal::white;
   }
-  p.mood = Mood::Happy;
+  p.mood = Mood::Calm;
   drawFigure(c, assistantLook(), p);
 }
 
