@@ -43,6 +43,8 @@ public:
     static plat::TexturePtr getTexture(const std::string& name);
     // True when a loaded sheet lists the name.
     static bool hasTexture(const std::string& name);
+    // The source tag of the sheet a region is cut from ("TextureOne"...); empty when unknown.
+    static std::string regionTag(const std::string& name);
     // The frames prefix + number (number written with `width` digits, zero-padded), cached by
     // prefix. A list with missing frames is returned but not cached.
     static std::vector<plat::TexturePtr> getTextures(const std::string& prefix, int count = 1, int width = 0);
@@ -74,8 +76,13 @@ public:
     static void setSheetHook(std::function<void(const std::string& file, bool ok)> hook);
     // The audio device the service plays on (a fake in tests); a silent one by default.
     static void setAudio(std::shared_ptr<plat::Audio> audio);
+    // Reads one sheet file (on a loader thread while an App runs); nullptr and a reason on
+    // failure. Tests replace it to hold or fail loads; empty = decode the PNG file.
+    using SheetReader = std::function<std::shared_ptr<plat::Bitmap>(const std::string& path, std::string& error)>;
+    static void setSheetReader(SheetReader reader);
     // Replaces the built-in descriptors (tests with tiny sheets).
     static void setDescriptorSource(std::function<std::string(const std::string& file)> source);
-    // Forgets every sheet, texture, list and sound, and cancels loads in flight (tests).
+    // Forgets every sheet, texture, list and sound, and drops loads in flight; the audio
+    // device and the sheet reader stay (tests).
     static void reset();
 };

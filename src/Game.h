@@ -1,7 +1,9 @@
 // The root of the display tree: start-up phase 2, then the scene router and the back key.
 #pragma once
+#include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -10,6 +12,7 @@
 #include <vector>
 
 namespace plat {
+class Event;
 class Image;
 class MovieClip;
 class Probe;
@@ -60,12 +63,17 @@ public:
 
     // Start-up state, readable by tests.
     bool netInfo() const { return netInfo_; }
+    bool probeReported() const { return probeReported_; }
     int AdtimeNum() const { return adtimeNum_; }
     bool phase2Started() const { return phase2_; }
+    bool firstMenuShown() const { return stage_ == Stage::Running; }
+    // The start-up advert's client while the advert wait holds it (none before, none once disposed).
+    const std::shared_ptr<plat::AdClient>& adClient() const { return ads_; }
 
 private:
     static std::map<std::string, Route>& routes();
 
+    void handleEvent(plat::Event& e);
     void update();
     void startPhase2();
     void requestAdvert();
@@ -80,11 +88,16 @@ private:
     Stage stage_ = Stage::WaitLoading;
     bool phase2_ = false;
     bool netInfo_ = false;
+    bool probeReported_ = false;
     int adtimeNum_ = 0;
     bool changing_ = false;
+    bool routerAttached_ = false;
+    plat::ListenerId updateListener_ = 0;
+    bool dismissedHooked_ = false;
+    std::uint64_t receivedListener_ = 0;
+    std::uint64_t dismissedListener_ = 0;
     std::deque<std::string> pendingCommands_;
     BackAction sceneBack_;
-    std::vector<plat::DisplayObjectPtr> retired_;
     std::shared_ptr<plat::Image> background_;
     std::shared_ptr<plat::MovieClip> loader_;
     std::unique_ptr<plat::Probe> probe_;
