@@ -2,6 +2,7 @@
 #include "Game.h"
 #include "events/GameEvent.h"
 #include "platform/app/Harness.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Sprite.h"
 #include "utils/GameVars.h"
 
@@ -56,6 +57,7 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     h.stepFrames(1);
     AssetsManager::reset();
     GameVars::resetToLaunch();
+    plat::Fonts::closeAll();
     RecordProperty("scenes", built);
 }
 
