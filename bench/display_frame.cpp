@@ -10,8 +10,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -101,16 +102,22 @@ void BM_TreeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_BareFrame(benchmark::State& state) {
-    auto& s = scene();
-    SDL_Renderer* renderer = s.harness.app().renderer();
+// The same pictures as plain SDL textures, drawn at the same places by hand.
+struct BareLoop {
+    SDL_Renderer* renderer;
     std::vector<SDL_Texture*> textures;
-    for (const auto& bitmap : s.bitmaps) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap->surface());
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        textures.push_back(texture);
+
+    explicit BareLoop(Scene& s) : renderer(s.harness.app().renderer()) {
+        for (const auto& bitmap : s.bitmaps) {
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap->surface());
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            textures.push_back(texture);
+        }
     }
-    for (auto _ : state) {
+    ~BareLoop() {
+        for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    }
+    void frame(const Scene& s) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const auto& placement : s.placements) {
@@ -118,37 +125,43 @@ void BM_BareFrame(benchmark::State& state) {
         }
         SDL_RenderPresent(renderer);
     }
+};
+
+void BM_BareFrame(benchmark::State& state) {
+    auto& s = scene();
+    BareLoop bare(s);
+    for (auto _ : state) bare.frame(s);
     state.counters["draws"] = static_cast<double>(s.placements.size());
-    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                perIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
+// The closing figure: both loops timed in turns, so a busy machine slows both alike; the
+// fastest round of each counts.
+double interleavedRatio(int rounds, int framesPerRound) {
+    auto& s = scene();
+    BareLoop bare(s);
+    using Clock = std::chrono::steady_clock;
+    auto perFrame = [framesPerRound](auto&& frame) {
+        const auto start = Clock::now();
+        for (int i = 0; i < framesPerRound; ++i) frame();
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / framesPerRound;
+    };
+    double bestTree = 1e300, bestBare = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        bestTree = std::min(bestTree, perFrame([&] { s.harness.stepFrames(1); }));
+        bestBare = std::min(bestBare, perFrame([&] { bare.frame(s); }));
     }
-    std::map<std::string, double> perIteration;
-};
+    std::printf("fastest frame: tree %.1f us, bare %.1f us\n", bestTree, bestBare);
+    return bestTree / bestBare;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     scene();  // made before timing starts
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto tree = reporter.perIteration.find("BM_TreeFrame");
-    const auto bare = reporter.perIteration.find("BM_BareFrame");
-    if (tree != reporter.perIteration.end() && bare != reporter.perIteration.end() && bare->second > 0) {
-        std::printf("ratio tree/bare %.3f\n", tree->second / bare->second);
-    }
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("ratio tree/bare %.3f\n", interleavedRatio(40, 20));
     benchmark::Shutdown();
     return 0;
 }
