@@ -48,8 +48,12 @@ DressScreensKit::DressScreensKit(std::shared_ptr<plat::MemorySecureStore> carrie
         stubs_.push_back("MainMenu");
     }
     game = std::make_shared<Game>();
-    game->addEventListener(GameEvent::CONTROL_TYPE,
-                           [this](plat::Event& e) { commands.push_back(static_cast<GameEvent&>(e).command); });
+    // Heard before the router's own listener, which builds the next scene.
+    game->addEventListener(GameEvent::CONTROL_TYPE, [this](plat::Event& e) {
+        commands.push_back(static_cast<GameEvent&>(e).command);
+        commitsAtCommand.push_back(store->commitCount());
+        levelAtCommand.push_back(GameVars::level);
+    });
     h().stage().addChild(game);
 }
 

@@ -46,6 +46,10 @@ public:
     std::shared_ptr<Game> game;
     std::shared_ptr<plat::RecordingLinkOpener> links;
     std::vector<std::string> commands;
+    // The store's commit count as each command was raised (before the next scene saves).
+    std::vector<int> commitsAtCommand;
+    // The dress level in play as each command was raised.
+    std::vector<int> levelAtCommand;
 
 private:
     std::unique_ptr<FloorTestKit> floor_;
