@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
+#include "utils/Settings.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void GameScene::setUp()
     targetSce();
     attachFloorTaps();
     GameVars::levels = GameVars::level;
+    Settings::save(); // also stores the decoration choices the purchases raised from 0 to 1
 }
 
 void GameScene::buildFloor()
@@ -126,26 +128,24 @@ void GameScene::popOrder()
 
 // ---- named pieces
 
-std::shared_ptr<items>& GameScene::dressingRoom(int i)
+// A reference for a piece that does not exist: always none.
+static std::shared_ptr<items>& noPiece()
 {
     static std::shared_ptr<items> none;
+    none.reset();
+    return none;
+}
+
+std::shared_ptr<items>& GameScene::dressingRoom(int i)
+{
     std::shared_ptr<items>* rooms[] = {&dressingRoom1, &dressingRoom2, &dressingRoom3,
                                        &dressingRoom4, &dressingRoom5, &dressingRoom6};
-    if (i < 1 || i > 6) {
-        none.reset();
-        return none;
-    }
-    return *rooms[i - 1];
+    return i >= 1 && i <= 6 ? *rooms[i - 1] : noPiece();
 }
 
 std::shared_ptr<items>& GameScene::hanger(int room, int slot)
 {
-    static std::shared_ptr<items> none;
-    if (room < 1 || room > 3 || slot < 1 || slot > 3) {
-        none.reset();
-        return none;
-    }
-    return hangers_[room - 1][slot - 1];
+    return room >= 1 && room <= 3 && slot >= 1 && slot <= 3 ? hangers_[room - 1][slot - 1] : noPiece();
 }
 
 std::mt19937& GameScene::random() { return plat::random().engine(); }
