@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "scenes/GameOverScene.h"
+#include "scenes/GameScene.h"
 #include "scenes/GameWonScene.h"
 #include "scenes/HelpScene.h"
 #include "scenes/LevelUpScene.h"
@@ -12,6 +13,7 @@
 void Game::registerGameScenes() {
     registerScene<MenuScene>("Menu", &MenuScene::tryExit);
     registerScene<HelpScene>("Help", &HelpScene::backToMenu);
+    registerScene<GameScene>("Games", &GameScene::tryExit);
     registerScene<ShopScene>("Shops", &ShopScene::backToGames);
     registerScene<LevelUpScene>("LevelUp", &LevelUpScene::backToGame);
     registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);

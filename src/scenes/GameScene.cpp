@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "AssetsManager.h"
+#include "Game.h"
 #include "Main.h"
+#include "platform/ads/AdClient.h"
+#include "platform/net/Probe.h"
+#include "utils/BuildSettings.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
 #include "scenes/DressHud.h"
@@ -78,8 +82,10 @@ GameScene::GameScene(bool setUpWhenAdded)
 
 GameScene::~GameScene()
 {
-    // The clock's timer and every listener die with the scene: no late call reaches it.
+    // The clock, the probe and the advertising client go with the scene: no late report reaches it.
     clock.reset();
+    probe_.reset();
+    disposeAdverts();
     if (customer)
         custSlots = nullptr;
 }
@@ -89,6 +95,10 @@ void GameScene::onAdded()
     if (setUpDone_)
         return;
     setUpDone_ = true;
+    probeAnswer_ = false;
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) {
+        probeAnswer_ = reachable;
+    });
     setUp();
 }
 
@@ -98,6 +108,10 @@ void GameScene::setUp()
     buildLayers();
     scored = 0;
     loadgames1();
+    Game::getLoaded = false;
+    ads_ = plat::AdClient::create();
+    ads_->setUnitIds(BuildSettings::fullScreenUnitId(), BuildSettings::fullScreenUnitId());
+    ads_->cache();  // for the end of the level
     Paused = true;
     reachTimeUp = false;
     buildFloorPicture();
@@ -1088,16 +1102,42 @@ void GameScene::startAdvertWait()
 
 void GameScene::advertFrame()
 {
+    if (advertDismissed_) {
+        disposeAdverts();
+        if (++advertCount_ >= 100)
+            endAdvertWait();
+        return;
+    }
+    if (advertShown_)
+        return;  // the advert is up: the count waits
+    if (ads_ && ads_->isReady()) {
+        advertShown_ = true;
+        ads_->on(plat::AdReport::Dismissed, [this] {
+            advertDismissed_ = true;
+            advertCount_ = 0;
+        });
+        ads_->show();
+        return;
+    }
     if (++advertCount_ >= 600)
         endAdvertWait();
 }
 
 void GameScene::endAdvertWait()
 {
+    disposeAdverts();
     advertWait_ = false;
     if (advertCover_)
         advertCover_->removeFromParent(true);
     advertCover_.reset();
     stopFrames();
     raise("LevelUp");
+}
+
+void GameScene::disposeAdverts()
+{
+    if (!ads_)
+        return;
+    auto ads = std::move(ads_);
+    ads->dispose();
 }

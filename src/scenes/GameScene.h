@@ -19,6 +19,8 @@
 #include "platform/display/Sprite.h"
 
 namespace plat {
+class AdClient;
+class Probe;
 class Button;
 class Event;
 class Image;
@@ -227,6 +229,11 @@ private:
     plat::ListenerId frameListener_ = 0;
     bool framesOn_ = false;
     std::shared_ptr<plat::Sprite> advertCover_;
+    bool advertShown_ = false;      // a ready advert was shown (once)
+    bool advertDismissed_ = false;  // and closed: 100 more frames under the cover
+    std::unique_ptr<plat::Probe> probe_;
+    std::shared_ptr<plat::AdClient> ads_;
+    void disposeAdverts();
 
     void onAdded();
     std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,

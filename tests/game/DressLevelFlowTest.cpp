@@ -5,6 +5,7 @@
 #include "DressPlayKit.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
+#include "platform/ads/AdClient.h"
 #include "platform/display/Button.h"
 #include "platform/store/MemorySecureStore.h"
 #include "scenes/DressHud.h"
@@ -51,6 +52,7 @@ Played serveLevel(DressPlayKit& k, int limit)
 TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection)
 {
     DressPlayKit k(1);
+    ASSERT_TRUE(k.art) << "played on the real atlas";
     k.startPlay();
     ASSERT_TRUE(k.scene->arrow);
     EXPECT_FALSE(k.scene->arrow->visible());
@@ -193,4 +195,43 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes)
     EXPECT_EQ(k.store->commitCount(), commits) << "leaving through the menu saves nothing";
     k.frames(5);
     EXPECT_EQ(k.commands.size(), 1u);
+}
+
+TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel)
+{
+    struct Case {
+        const char* what;
+        plat::AdScript script;
+        int framesToLevelUp;  // from the pass, with the frames of the advert itself
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no advert comes: the wait gives up", {-1, -1, -1, false}, 600, false},
+        {"an advert shown and closed after 40 frames, then 100 more", {5, 40, -1, false}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::AdClient::setScript(c.script);
+        DressPlayKit k(2, {}, 3);
+        k.scene->setNetworkReachable(true);
+        k.startPlay();
+        for (int i = 0; i < 30 * 400 && !k.scene->advertWaiting() && k.commands.empty(); ++i) {
+            k.serveStep();
+            k.frame();
+        }
+        ASSERT_TRUE(k.scene->advertWaiting());
+        EXPECT_TRUE(k.commands.empty());
+        EXPECT_EQ(GameVars::levels, 3) << "saved before the wait";
+        k.scene->tryExit();  // the back key does nothing during the wait
+        int frames = 0;
+        for (; frames < 2000 && k.commands.empty(); ++frames)
+            k.h.stepFrames(1);
+        EXPECT_EQ(k.commands, std::vector<std::string>{"LevelUp"});
+        if (c.framesToLevelUp)
+            EXPECT_EQ(frames, c.framesToLevelUp);
+        else
+            EXPECT_GE(frames, 140);
+        EXPECT_FALSE(k.scene->advertWaiting());
+    }
+    plat::AdClient::setScript({});
 }

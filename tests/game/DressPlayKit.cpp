@@ -2,12 +2,15 @@
 
 #include <random>
 
+#include "AssetsManager.h"
 #include "events/GameEvent.h"
+#include "utils/DeviceManager.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
 #include "objects/items.h"
 #include "platform/display/Button.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/store/MemorySecureStore.h"
 #include "scenes/DressHud.h"
@@ -30,8 +33,24 @@ plat::Point middleOf(plat::DisplayObject& o)
 
 }  // namespace
 
+// The real atlas at 800 x 480, read once (without a running app the sheets load at once).
+bool DressPlayKit::loadArt()
+{
+    DeviceManager::Profile profile;
+    DeviceManager::overrideProfile(profile);
+    if (AssetsManager::loadCount() != AssetsManager::kSheetCount || AssetsManager::mediaDir() != LISSELLE_MEDIA_DIR) {
+        AssetsManager::reset();
+        AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
+        AssetsManager::initialiseAtlas();
+        AssetsManager::loadImage("image3.png");
+    }
+    if (!plat::Fonts::isRegistered("GameFont"))
+        plat::Fonts::registerFont("GameFont", AssetsManager::mediaDir() + "/fonts/GameFont.ttf");
+    return AssetsManager::loadCount() == AssetsManager::kSheetCount;
+}
+
 DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money)
-    : h(plat::HarnessConfig{800, 480, 0, 0, 480, 320, seed, 30})
+    : art(loadArt()), h(plat::HarnessConfig{800, 480, 0, 0, 480, 320, seed, 30})
 {
     GameVars::resetToLaunch();
     store = std::make_shared<plat::MemorySecureStore>();

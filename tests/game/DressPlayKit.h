@@ -42,6 +42,9 @@ public:
     std::vector<std::shared_ptr<CustRecord>> customers() const;
     int queueSize() const;
 
+    static bool loadArt();
+
+    bool art;  // the real atlas is loaded
     plat::Harness h;
     std::shared_ptr<plat::MemorySecureStore> store;
     std::shared_ptr<plat::Sprite> root;

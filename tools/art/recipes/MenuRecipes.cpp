@@ -16,7 +16,8 @@ void backdrop(Canvas& c, const Recipe& r) {
   const Rgb motif = jewel ? hex(0xb896e6) : hex(0xf4a0bc);
   const Rgb panel = jewel ? hex(0xc2a6e6) : hex(0xf7b8cb);
   const Rgb floorTop = jewel ? hex(0xb08a64) : hex(0xe8bf96), floorLow = jewel ? hex(0x8c6846) : hex(0xd19e74);
-  const double floorY = c.h * 0.72, wainY = floorY - 46;
+  // The jewellery floor stands its door (bottom at y 135) and chairs on this backdrop, so its floor starts higher.
+  const double floorY = c.h * (jewel ? 0.42 : 0.72), wainY = floorY - (jewel ? 36 : 46);
   cairo_rectangle(cr, 0, 0, c.w, floorY);
   fillGradient(cr, 0, floorY, paperTop, paperLow);
   // Wallpaper: a lattice of little hearts (dress shop) or diamonds (jewellery shop) between soft stripes.
