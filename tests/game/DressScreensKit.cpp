@@ -10,7 +10,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/net/LinkOpener.h"
 #include "platform/net/RecordingLinkOpener.h"
+#include "platform/store/MemoryRecordStore.h"
 #include "platform/store/MemorySecureStore.h"
+#include "utils/LocalStorage.h"
 #include "scenes/GameScene.h"
 #include "scenes/PromoSpot.h"
 #include "utils/GameVars.h"
@@ -35,6 +37,7 @@ DressScreensKit::DressScreensKit(std::shared_ptr<plat::MemorySecureStore> carrie
     floor_ = std::make_unique<FloorTestKit>(screen);
     plat::Fonts::registerFont("GameFont", AssetsManager::mediaDir() + "/fonts/GameFont.ttf");
     Settings::setStore(store);
+    LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
     Settings::progressObject.clear();
     links = std::make_shared<plat::RecordingLinkOpener>();
     plat::LinkOpener::install(links);
@@ -65,6 +68,7 @@ DressScreensKit::~DressScreensKit() {
     for (const auto& c : stubs_) Game::unregisterRoute(c);
     plat::LinkOpener::install(nullptr);
     Settings::setStore(nullptr);
+    LocalStorage::setRecordStore(nullptr);
     Settings::progressObject.clear();
     plat::AdClient::setScript({});
     Main::setProbeAddress(std::nullopt);
