@@ -371,6 +371,18 @@ void Figure::hairBack(Ctx& c) {
       fillOutline(cr, h, c.lw);
     }
     break;
+  case 7: // two plaited pigtails tied with ribbons, hanging to the shoulders
+    for (int side : {-1, 1}) {
+      if (c.side && side == -1) continue;
+      const double x = c.side ? 11 : side * 14.5;
+      for (int k = 0; k < 4; ++k) {
+        ellipse(cr, x + (c.side ? 1 : side * 1.5), 24 + k * 5.5, 4.2 - k * 0.4, 3.6);
+        fillOutline(cr, h, c.lw * 0.9);
+      }
+      ellipse(cr, x + (c.side ? 1 : side * 1.5), 22, 2.6, 1.8);
+      fillOutline(cr, L.trim, c.lw * 0.6);
+    }
+    break;
   case 5: { // curls: a round puff behind the head, outlined as one shape
     auto puff = [&] {
       for (int i = 0; i < 9; ++i) {
