@@ -286,8 +286,9 @@ void Figure::arm(Ctx& c, bool front) {
     if (raise) {
       // The right hand goes up towards the face (cup, piece) or to hold a dress up.
       const double t = P.armLift;
-      const double tx = P.carry == Carry::HeldDress ? 9 : 6;
-      const double ty = P.carry == Carry::HeldDress ? 36 + drop : 24 + drop;
+      // Towards the held dress, the necklace at her throat, or her lips with the cup.
+      const double tx = P.carry == Carry::HeldDress ? 9 : (P.carry == Carry::Piece ? 7.5 : 6);
+      const double ty = (P.carry == Carry::HeldDress ? 36 : (P.carry == Carry::Piece ? 33 : 24)) + drop;
       hx = hx + (tx - hx) * t;
       hy = hy + (ty - hy) * t;
     }
@@ -684,17 +685,14 @@ void Figure::carried(Ctx& c) {
     break;
   }
   case Carry::Piece: {
-    const double t = P.armLift;
-    if (t > 0.4 || P.action > 0.4) {
-      // The necklace being tried on, with a sparkle once it is in place.
-      cairo_arc(cr, 0, 30 + drop, 6, 0.15 * M_PI, 0.85 * M_PI);
-      setColour(cr, pal::gold);
-      cairo_set_line_width(cr, 1.3);
-      cairo_stroke(cr);
-      ellipse(cr, 0, 36.5 + drop, 1.8, 1.8);
-      fillOutline(cr, P.carryColour, 0.6);
-      if (P.action > 0.5) sparkle(cr, 11, 33 + drop, 1.5 + 4 * P.action, pal::lemon);
-    }
+    // The necklace she is trying on, sparkling as she touches it.
+    cairo_arc(cr, 0, 30 + drop, 6, 0.15 * M_PI, 0.85 * M_PI);
+    setColour(cr, pal::gold);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    ellipse(cr, 0, 36.5 + drop, 1.8, 1.8);
+    fillOutline(cr, P.carryColour, 0.6);
+    if (P.action > 0.5) sparkle(cr, 12, 30 + drop, 1.5 + 4 * P.action, pal::lemon);
     break;
   }
   case Carry::Bouquet: {
