@@ -3,6 +3,7 @@
 #include "platform/app/Clock.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Lifetimes.h"
 #include "platform/display/Renderer.h"
@@ -76,6 +77,7 @@ App::~App() {
     juggler_->purge();
     juggler_.reset();
     painter_.reset();
+    Fonts::closeAll();  // opened fonts belong to this run of the text engine
     dropFrameTarget();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
