@@ -39,6 +39,11 @@ void Game::registerRoute(const std::string& command, Route route) { routes()[com
 void Game::unregisterRoute(const std::string& command) { routes().erase(command); }
 bool Game::hasRoute(const std::string& command) { return routes().count(command) != 0; }
 
+bool Game::hasBackAction(const std::string& command) {
+    const auto it = routes().find(command);
+    return it != routes().end() && it->second.back != nullptr;
+}
+
 Game::Game() : alive_(std::make_shared<bool>(true)) {
     scene.reset();
     getLoaded = false;

@@ -43,6 +43,7 @@ public:
     static void registerRoute(const std::string& command, Route route);
     static void unregisterRoute(const std::string& command);
     static bool hasRoute(const std::string& command);
+    static bool hasBackAction(const std::string& command);
     // The route table of the game's scenes (GameRoutes.cpp); run once before start-up.
     static void registerGameScenes();
 

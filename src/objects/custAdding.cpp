@@ -2,13 +2,9 @@
 
 #include <set>
 
-#include "AssetsManager.h"
 #include "objects/FigureAnchor.h"
+#include "objects/PropPicture.h"
 #include "platform/app/Trace.h"
-#include "platform/display/Image.h"
-#include "platform/app/App.h"
-#include "platform/display/Juggler.h"
-#include "platform/display/MovieClip.h"
 
 namespace {
 
@@ -81,15 +77,10 @@ custAdding::custAdding(const std::string& look, int custNum, int packNum,
         return;
     }
     frameName = pictureName(*l, custNum, packNum);
-    if (l->frames == 0) {
-        addChild(std::make_shared<plat::Image>(AssetsManager::getTexture(frameName)));
-        return;
-    }
-    clip_ = std::make_shared<plat::MovieClip>(AssetsManager::getTextures(frameName, l->frames, l->digits),
-                                              l->fps);
-    clip_->setLoop(!l->once);
-    addChild(clip_);
-    plat::juggler().add(clip_);
+    if (l->frames == 0)
+        PropPicture::addStill(*this, frameName);
+    else
+        clip_ = PropPicture::addClip(*this, frameName, l->frames, l->digits, l->fps, l->once);
 }
 
 void custAdding::anchorFeet() { anchorAtFeet(*this); }

@@ -1,11 +1,7 @@
 #include "objects/heroAdd.h"
 
-#include "AssetsManager.h"
+#include "objects/PropPicture.h"
 #include "platform/app/Trace.h"
-#include "platform/display/Image.h"
-#include "platform/app/App.h"
-#include "platform/display/Juggler.h"
-#include "platform/display/MovieClip.h"
 
 namespace {
 
@@ -49,15 +45,8 @@ heroAdd::heroAdd(const std::string& name, bool startStopped) : name_(name)
         return;
     }
     frameName = f->picture;
-    if (f->fps == 0) {
-        addChild(std::make_shared<plat::Image>(AssetsManager::getTexture(frameName)));
-        return;
-    }
-    clip_ = std::make_shared<plat::MovieClip>(AssetsManager::getTextures(frameName, kClipFrames, kClipDigits),
-                                              f->fps);
-    clip_->setLoop(true);
-    addChild(clip_);
-    plat::juggler().add(clip_);
-    if (startStopped)
-        clip_->stop();
+    if (f->fps == 0)
+        PropPicture::addStill(*this, frameName);
+    else
+        clip_ = PropPicture::addClip(*this, frameName, kClipFrames, kClipDigits, f->fps, false, startStopped);
 }

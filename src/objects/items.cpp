@@ -2,12 +2,8 @@
 
 #include <set>
 
-#include "AssetsManager.h"
-#include "platform/app/App.h"
+#include "objects/PropPicture.h"
 #include "platform/app/Trace.h"
-#include "platform/display/Image.h"
-#include "platform/display/Juggler.h"
-#include "platform/display/MovieClip.h"
 
 namespace {
 
@@ -79,13 +75,9 @@ const items::Clip* items::findClip(const std::string& key)
 items::items(const std::string& key) : key_(key)
 {
     if (const Clip* c = findClip(key)) {
-        clip_ = std::make_shared<plat::MovieClip>(AssetsManager::getTextures(c->prefix, c->frames, c->digits),
-                                                  c->fps);
-        clip_->setLoop(!c->once);
-        addChild(clip_);
-        plat::juggler().add(clip_);
+        clip_ = PropPicture::addClip(*this, c->prefix, c->frames, c->digits, c->fps, c->once);
     } else if (const Still* s = findStill(key)) {
-        addChild(std::make_shared<plat::Image>(AssetsManager::getTexture(s->picture)));
+        PropPicture::addStill(*this, s->picture);
     } else {
         static std::set<std::string> traced; // once per key: composed keys may repeat every frame
         if (traced.insert(key).second)

@@ -1,8 +1,25 @@
 #include "scenes/GameScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "AssetsManager.h"
+#include "Game.h"
+#include "Main.h"
+#include "platform/ads/AdClient.h"
+#include "platform/net/Probe.h"
+#include "utils/BuildSettings.h"
+#include "events/GameEvent.h"
+#include "objects/CustMain.h"
+#include "scenes/DressHud.h"
+#include "scenes/DressLevelTable.h"
+#include "scenes/GameSceneFloor.h"
+#include "utils/Counter.h"
+#include "utils/Settings.h"
+#include "platform/display/Button.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/MovieClip.h"
+#include "objects/heroAdd.h"
 #include "objects/hero.h"
 #include "objects/tilenodes.h"
 #include "platform/app/App.h"
@@ -11,6 +28,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
+#include "utils/Settings.h"
 
 namespace {
 
@@ -62,20 +80,38 @@ GameScene::GameScene(bool setUpWhenAdded)
         addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
 }
 
-GameScene::~GameScene() = default;
+GameScene::~GameScene()
+{
+    // The clock, the probe and the advertising client go with the scene: no late report reaches it.
+    clock.reset();
+    probe_.reset();
+    disposeAdverts();
+    if (customer)
+        custSlots = nullptr;
+}
 
 void GameScene::onAdded()
 {
     if (setUpDone_)
         return;
     setUpDone_ = true;
+    probeAnswer_ = false;
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) {
+        probeAnswer_ = reachable;
+    });
     setUp();
 }
 
 void GameScene::setUp()
 {
+    hidePromo();
     buildLayers();
+    scored = 0;
     loadgames1();
+    Game::getLoaded = false;
+    ads_ = plat::AdClient::create();
+    ads_->setUnitIds(BuildSettings::fullScreenUnitId(), BuildSettings::fullScreenUnitId());
+    ads_->cache();  // for the end of the level
     Paused = true;
     reachTimeUp = false;
     buildFloorPicture();
@@ -83,12 +119,16 @@ void GameScene::setUp()
     buildFurniture();
     fillRack();
     createActors();
+    startFrames();
     applyPurchases();
     leveladding();
     applyLevelToFloor();
+    buildHud();
     targetSce();
     attachFloorTaps();
+    attachBookTaps();
     GameVars::levels = GameVars::level;
+    Settings::save(); // also stores the decoration choices the purchases raised from 0 to 1
 }
 
 void GameScene::buildFloor()
@@ -126,26 +166,24 @@ void GameScene::popOrder()
 
 // ---- named pieces
 
-std::shared_ptr<items>& GameScene::dressingRoom(int i)
+// A reference for a piece that does not exist: always none.
+static std::shared_ptr<items>& noPiece()
 {
     static std::shared_ptr<items> none;
+    none.reset();
+    return none;
+}
+
+std::shared_ptr<items>& GameScene::dressingRoom(int i)
+{
     std::shared_ptr<items>* rooms[] = {&dressingRoom1, &dressingRoom2, &dressingRoom3,
                                        &dressingRoom4, &dressingRoom5, &dressingRoom6};
-    if (i < 1 || i > 6) {
-        none.reset();
-        return none;
-    }
-    return *rooms[i - 1];
+    return i >= 1 && i <= 6 ? *rooms[i - 1] : noPiece();
 }
 
 std::shared_ptr<items>& GameScene::hanger(int room, int slot)
 {
-    static std::shared_ptr<items> none;
-    if (room < 1 || room > 3 || slot < 1 || slot > 3) {
-        none.reset();
-        return none;
-    }
-    return hangers_[room - 1][slot - 1];
+    return room >= 1 && room <= 3 && slot >= 1 && slot <= 3 ? hangers_[room - 1][slot - 1] : noPiece();
 }
 
 std::mt19937& GameScene::random() { return plat::random().engine(); }
@@ -369,6 +407,10 @@ void GameScene::createActors()
 {
     herose = std::make_shared<hero>(*this);
     Bg2->addChild(herose);
+    floorView = std::make_unique<GameSceneFloor>(*this);
+    customer = std::make_shared<CustMain>(*floorView);
+    custSlots = &customer->arrayCust;
+    Bg2->addChild(customer);
 }
 
 void GameScene::applyPurchases()
@@ -428,13 +470,674 @@ void GameScene::attachFloorTaps()
 }
 
 // ---- level flow: the copy of the saved progress, the level table and clock, the HUD and boxes,
-// the per-frame loop and the floor taps are built on these entry points.
+// the per-frame loop and the end of the level.
 
-void GameScene::loadgames1() {}
-void GameScene::leveladding() {}
-void GameScene::targetSce() {}
-void GameScene::ClickDress(plat::TouchEvent&) {}
-void GameScene::clickRooms(plat::TouchEvent&) {}
-void GameScene::clickCounter(plat::TouchEvent&) {}
-void GameScene::clickPacks(plat::TouchEvent&) {}
-void GameScene::clickCash(plat::TouchEvent&) {}
+namespace {
+
+std::string storedFlag(const std::string& name)
+{
+    return GameVars::checkedFlag(Settings::textOf(name).value_or("false"));
+}
+
+double storedNumber(const std::string& name, double fallback)
+{
+    const auto v = Settings::numberOf(name);
+    return v && std::isfinite(*v) ? *v : fallback;
+}
+
+}  // namespace
+
+void GameScene::loadgames1()
+{
+    using G = GameVars;
+    G::level = G::checkedLevel(storedNumber("levels", 1), 1);
+    G::jewelscore = G::checkedMoney(storedNumber("jewelscore", 0));
+    G::gamescore = G::checkedMoney(storedNumber("score", 0));
+    G::jewellevel = G::checkedLevel(storedNumber("jewellevels", 1), 1);
+    for (int i = 1; i <= G::kUpItems; ++i)
+        G::upItem[i] = storedFlag("upItem" + std::to_string(i));
+    for (int i = 1; i <= G::kUpUpgrades; ++i)
+        G::upUpgrade[i] = storedFlag("upUpgrade" + std::to_string(i));
+    for (int i = 1; i <= G::kJewelUpItems; ++i)
+        G::jewelupItem[i] = storedFlag("jewelupItem" + std::to_string(i));
+    G::newUpgrade = storedFlag("newUpgrade");
+    G::storelevel = G::checkedLevel(storedNumber("storelevel", 1), 1);
+    G::storejewellevel = G::checkedLevel(storedNumber("storejewellevel", 1), 1);
+    G::checkPlayed = G::checkedInt(storedNumber("checkPlayed", 1), 1, 1, 2);
+    const std::string start = Settings::textOf("startnewUpgrade").value_or("0");
+    G::startnewUpgrade = start == "1" || start == "2" ? start : "0";
+    G::forMatSmall = G::checkedChoice(storedNumber("forMatSmall", 0), 0);
+    G::forMatBig = G::checkedChoice(storedNumber("forMatBig", 0), 0);
+    G::forFlower = G::checkedChoice(storedNumber("forFlower", 0), 0);
+    G::forBag[1] = G::checkedChoice(storedNumber("forBag1", 1), 1);
+    G::forBag[2] = G::checkedChoice(storedNumber("forBag2", 0), 0);
+    G::forBag[3] = G::checkedChoice(storedNumber("forBag3", 0), 0);
+    G::cash = G::gamescore;
+    G::score = G::gamescore;
+}
+
+void GameScene::leveladding()
+{
+    const int level = GameVars::level;
+    GameVars::timer = DressLevelTable::seconds(level);
+    targetScore = DressLevelTable::target(level, GameVars::newUpgrade == "true");
+    // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
+    clock = std::make_unique<Counter>(static_cast<std::uint32_t>(GameVars::timer), 0, "down",
+                                      [this] { timesUp(); });
+    clock->start(1);
+    clock->pause();
+}
+
+void GameScene::timesUp()
+{
+    if (GameVars::level != 1)
+        reachTimeUp = true;
+}
+
+int GameScene::secondsLeft() const { return clock ? static_cast<int>(clock->currentTime) : 0; }
+
+// ---- HUD and boxes
+
+void GameScene::buildHud()
+{
+    hud = std::make_unique<DressHud>(*this, *Bg3, GameVars::level);
+    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
+        listenButton(**b);
+    hud->showSound(Main::soundOn);
+    if (Main::soundOn)
+        AssetsManager::startMusic();
+    else
+        AssetsManager::stopMusic();
+    hud->refresh(secondsLeft(), GameVars::cash, scored, targetScore);
+}
+
+void GameScene::listenButton(plat::Button& b)
+{
+    b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
+}
+
+void GameScene::targetSce() { openBox(DressBox::Kind::Target); }
+
+void GameScene::openBox(DressBox::Kind kind)
+{
+    closeBox();
+    box = std::make_shared<DressBox>(kind, GameVars::level, static_cast<int>(targetScore));
+    for (auto& b : box->buttons())
+        listenButton(*b);
+    if (kind == DressBox::Kind::Exit)
+        addChild(box);
+    else
+        Bg2->addChild(box);
+}
+
+void GameScene::closeBox()
+{
+    if (!box)
+        return;
+    auto old = std::move(box);
+    old->removeFromParent(true);
+}
+
+bool GameScene::boxOpen(DressBox::Kind kind) const { return box && box->kind() == kind; }
+
+void GameScene::pauseActors()
+{
+    if (herose)
+        herose->pausegames();
+    if (customer)
+        customer->pausegames();
+}
+
+void GameScene::resumeActors()
+{
+    if (herose)
+        herose->unpausegames();
+    if (customer)
+        customer->unpausegames();
+}
+
+void GameScene::clickButtons(plat::Event& e)
+{
+    const plat::EventDispatcher* t = e.target();
+    if (!Paused) {
+        if (hud && t == hud->sound.get())
+            soundUp();
+        else if (hud && t == hud->pause.get())
+            pauseCheck();
+        else if (hud && t == hud->menu.get())
+            addBox();
+        else if (hud && t == hud->help.get())
+            helpDisplay();
+        return;
+    }
+    if (!box)
+        return;
+    const auto is = [&](const char* name) { return t == box->button(name); };
+    if (is("ok_01"))
+        closeTargetBox();
+    else if (is("menu_001"))
+        pauseMenu();
+    else if (is("continue_01"))
+        pauseContinue();
+    else if (is("back_01"))
+        helpBack();
+    else if (is("yes_01"))
+        exitYes();
+    else if (is("No_01"))
+        exitNo();
+}
+
+void GameScene::closeTargetBox()
+{
+    closeBox();
+    if (GameVars::level == 1) {
+        arrow = std::make_shared<items>("arrows");
+        arrow->setVisible(false);
+        arrow->setTouchable(false);
+        Bg3->addChild(arrow);
+        levelCount = 0;
+    }
+    Paused = false;
+    if (clock)
+        clock->unPause();
+}
+
+void GameScene::pauseCheck()
+{
+    Paused = true;
+    openBox(DressBox::Kind::Pause);
+    pauseActors();
+    pauseOpen_ = true;
+    if (clock)
+        clock->pause();
+}
+
+void GameScene::pauseMenu()
+{
+    Paused = false;
+    pauseOpen_ = false;
+    closeBox();
+    leave("Menu");
+}
+
+void GameScene::pauseContinue()
+{
+    Paused = false;
+    resumeActors();
+    if (clock)
+        clock->unPause();
+    pauseOpen_ = false;
+    closeBox();
+}
+
+void GameScene::helpDisplay()
+{
+    Paused = true;
+    openBox(DressBox::Kind::Help);
+    helpOpen_ = true;
+    pauseActors();
+    if (clock)
+        clock->pause();
+}
+
+void GameScene::helpBack()
+{
+    Paused = false;
+    if (clock)
+        clock->unPause();
+    closeBox();
+    resumeActors();
+    helpOpen_ = false;
+}
+
+void GameScene::addBox()
+{
+    Paused = true;
+    if (clock)
+        clock->pause();
+    pauseActors();
+    openBox(DressBox::Kind::Exit);
+}
+
+namespace {
+void releaseExitTextures()
+{
+    for (const char* name : {"upgradebox", "exitgame", "yes_01", "No_01", "yes_02", "No_02"})
+        AssetsManager::destroyTexture(name);
+}
+}  // namespace
+
+void GameScene::exitYes()
+{
+    closeBox();
+    releaseExitTextures();
+    leave("Menu");
+}
+
+void GameScene::exitNo()
+{
+    Paused = false;
+    resumeActors();
+    if (clock)
+        clock->unPause();
+    closeBox();
+    releaseExitTextures();
+}
+
+// Leaving through the menu saves nothing; the money of this level is lost.
+void GameScene::leave(const std::string& command)
+{
+    ended_ = true;
+    clearAll();
+    raise(command);
+}
+
+void GameScene::tryExit()
+{
+    if (pauseOpen_)
+        pauseContinue();
+    else if (helpOpen_)
+        helpBack();
+    else if (boxOpen(DressBox::Kind::Target))
+        closeTargetBox();
+    else if (!Paused && !ended_)
+        addBox();
+}
+
+void GameScene::soundUp()
+{
+    Main::soundOn = !Main::soundOn;
+    if (Main::soundOn)
+        AssetsManager::startMusic();
+    else
+        AssetsManager::stopMusic();
+    if (hud)
+        hud->showSound(Main::soundOn);
+}
+
+void GameScene::raise(const std::string& command)
+{
+    GameEvent event(command);
+    dispatchEvent(event);
+}
+
+// ---- one played frame
+
+void GameScene::actions()
+{
+    if (Paused || ended_)
+        return;
+    hidePromo();
+    if (moveBook2)
+        dragStep(2);
+    if (moveBook1)
+        dragStep(1);
+    GameVars::timer = secondsLeft();
+    if (hud)
+        hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+    if (checkTimer())
+        return;  // the level is over: nothing of the scene is touched any more
+    herose->heroActions();
+    customer->custActions();
+    Bg1->sortChildren(&GameScene::sortStuff);
+}
+
+bool GameScene::checkTimer()
+{
+    if (!reachTimeUp || !customer || !customer->allLeft() || (cash && cash->visible()))
+        return false;
+    if (scored >= targetScore && GameVars::level >= GameVars::kLastLevel)
+        winGame();
+    else if (scored >= targetScore)
+        passLevel();
+    else
+        failLevel();
+    return true;
+}
+
+void GameScene::winGame()
+{
+    ended_ = true;
+    GameVars::levels = 1;
+    GameVars::storelevel = GameVars::kLastLevel;
+    GameVars::score = GameVars::cash;
+    Settings::save();
+    clearAll();
+    AssetsManager::playSound("pickingspells");
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    Paused = true;
+    raise("GameWon");
+}
+
+// A passed level below 25, and the guided level's pass at its second cash collection.
+void GameScene::passLevel()
+{
+    ended_ = true;
+    GameVars::levels = GameVars::level + 1;
+    clearAll();
+    GameVars::score = GameVars::cash;
+    GameVars::storelevel = std::max(GameVars::storelevel, GameVars::levels);
+    Settings::save();
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    AssetsManager::playSound("pickingspells");
+    Paused = true;
+    if (probeAnswer_)
+        startAdvertWait();
+    else
+        raise("LevelUp");
+}
+
+// Nothing is saved and the scene is not cleared: the router drops it, the next screen saves.
+void GameScene::failLevel()
+{
+    ended_ = true;
+    AssetsManager::playSound("SCALES");
+    GameVars::score = GameVars::cash;
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    Paused = true;
+    raise("GameOver");
+}
+
+void GameScene::clearAll()
+{
+    stopFrames();
+    closeBox();
+    if (hud)
+        hud->remove();
+    if (herose)
+        herose->clearIntervals();
+    if (customer)
+        customer->clearIntervals();
+    for (auto& p : allItems)
+        if (p)
+            p->removeFromParent(true);
+    allItems.clear();
+    for (auto* layer : {&Bg, &Bg1, &Bg2, &Bg3, &background}) {
+        if (!*layer)
+            continue;
+        (*layer)->removeChildren(true);
+        (*layer)->removeFromParent(true);
+        layer->reset();
+    }
+    herose.reset();
+    Nodes.reset();
+    customer.reset();
+    custSlots = nullptr;
+    arrow.reset();
+}
+
+// ---- taps on the floor
+
+namespace {
+
+std::shared_ptr<items> propOf(plat::TouchEvent& e)
+{
+    auto* prop = e.currentTargetAs<items>();
+    if (!prop || !e.getTouch(prop, plat::TouchPhase::Began))
+        return nullptr;
+    return std::static_pointer_cast<items>(prop->shared_from_this());
+}
+
+}  // namespace
+
+bool GameScene::queueTap(const std::shared_ptr<items>& queued, int column, int row)
+{
+    if (Paused || ended_ || !queued)
+        return false;
+    AssetsManager::playSound("BEEP1B");
+    pushOrder(column, row, OrderTarget(queued));
+    return true;
+}
+
+void GameScene::hideArrow()
+{
+    if (arrow)
+        arrow->setVisible(false);
+}
+
+void GameScene::ClickDress(plat::TouchEvent& e)
+{
+    auto dress = propOf(e);
+    if (!dress || dress->nodeArr.size() < 2 || !queueTap(dress, dress->nodeArr[0], dress->nodeArr[1]))
+        return;
+    if (GameVars::level == 1) {
+        hideArrow();
+        detachTap(dress, &GameScene::ClickDress);
+    }
+}
+
+void GameScene::clickRooms(plat::TouchEvent& e)
+{
+    auto picture = propOf(e);
+    if (!picture)
+        return;
+    int index = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (dressingRoom(i) == picture)
+            index = i;
+    if (index == 0)
+        return;
+    const int room = (index - 1) % 3 + 1;
+    if (index == 3 && !room3Usable)
+        return;
+    if (!queueTap(dressingRoom(room + 3), 23 + room, 23 + room))
+        return;
+    if (GameVars::level == 1) {
+        hideArrow();
+        detachTap(picture, &GameScene::clickRooms);
+    }
+}
+
+void GameScene::clickCounter(plat::TouchEvent& e)
+{
+    auto prop = propOf(e);
+    if (!prop || !queueTap(counter, 0, 0))
+        return;
+    if (GameVars::level == 1) {
+        hideArrow();
+        detachTap(counter, &GameScene::clickCounter);
+    }
+}
+
+void GameScene::clickPacks(plat::TouchEvent& e)
+{
+    auto bag = propOf(e);
+    if (!bag || !bag->visible() || !queueTap(bag, 0, 0))
+        return;
+    if (GameVars::level == 1) {
+        hideArrow();
+        detachTap(bag, &GameScene::clickPacks);
+        if (hasTap(counter, &GameScene::clickCounter))
+            detachTap(counter, &GameScene::clickCounter);
+    }
+}
+
+void GameScene::clickCash(plat::TouchEvent& e)
+{
+    auto pile = propOf(e);
+    if (!pile || Paused || ended_ || !cash->visible())
+        return;
+    AssetsManager::playSound("dollar");
+    cash->setVisible(false);
+    counter->fill = false;
+    if (GameVars::level != 1)
+        return;
+    hideArrow();
+    detachTap(cash, &GameScene::clickCash);
+    if (levelCount == 0) {
+        customer->custEnterStart = false;
+        customer->custEnterTime = 20;
+        customer->custTimes = 0;
+        levelCount = 1;
+    } else {
+        passLevel();
+    }
+}
+
+// ---- magazines
+
+void GameScene::clickbook1(plat::TouchEvent& e) { bookTouch(1, e); }
+void GameScene::clickbook2(plat::TouchEvent& e) { bookTouch(2, e); }
+
+void GameScene::bookTouch(int n, plat::TouchEvent& e)
+{
+    const std::shared_ptr<items>& book = n == 1 ? book1 : book2;
+    if (!book)
+        return;
+    bool& mark = n == 1 ? moveBook1 : moveBook2;
+    const plat::Touch* t = e.getTouch(book.get());
+    if (!t)
+        return;
+    Drag& d = drags_[n - 1];
+    if (t->phase == plat::TouchPhase::Began && book->visible()) {
+        (n == 1 ? books1 : books) = book;
+        mark = true;
+        d.touchId = t->id;
+    }
+    if (!mark || t->id != d.touchId)
+        return;
+    const plat::Point p = t->location(this);
+    d.x = p.x;
+    d.y = p.y;
+    if (t->phase == plat::TouchPhase::Ended || t->phase == plat::TouchPhase::Cancelled) {
+        mark = false;
+        putBookBack(n, true);
+    }
+}
+
+void GameScene::putBookBack(int n, bool show)
+{
+    const std::shared_ptr<items>& book = n == 1 ? book1 : book2;
+    if (!book)
+        return;
+    book->setX(cw(n == 1 ? 440 : 450));
+    book->setY(ch(n == 1 ? 167 : 197));
+    book->setVisible(show);
+}
+
+void GameScene::dragStep(int n)
+{
+    const std::shared_ptr<items>& book = n == 1 ? book1 : book2;
+    if (!book || !customer)
+        return;
+    book->setX(drags_[n - 1].x);
+    book->setY(drags_[n - 1].y);
+    const plat::Rect bb = book->bounds(this);
+    const int heroAt = herose && herose->heros ? herose->heros->positionNum : 0;
+    for (CustSlot& s : customer->arrayCust) {
+        if (s.empty() || !s.figure)
+            continue;
+        CustRecord& c = *s.rec;
+        if (!c.readingState.empty() || (c.State != "sitWait" && c.State != "Ordered") || c.positionNum == heroAt)
+            continue;
+        const plat::Rect fb = s.figure->bounds(this);
+        const bool hit = bb.x < fb.x + fb.width && fb.x < bb.x + bb.width && bb.y < fb.y + fb.height &&
+                         fb.y < bb.y + bb.height;
+        if (!hit)
+            continue;
+        c.readingTime = 0;
+        c.readingState = n == 1 ? "readingBookStart1" : "readingBookStart2";
+        putBookBack(n, false);
+        (n == 1 ? moveBook1 : moveBook2) = false;
+        return;
+    }
+}
+
+void GameScene::attachBookTaps()
+{
+    if (book1)
+        book1->addEventListener(plat::EventType::Touch,
+                                [this](plat::Event& e) { clickbook1(static_cast<plat::TouchEvent&>(e)); });
+    if (book2)
+        book2->addEventListener(plat::EventType::Touch,
+                                [this](plat::Event& e) { clickbook2(static_cast<plat::TouchEvent&>(e)); });
+}
+
+// ---- the per-frame hook
+
+void GameScene::startFrames()
+{
+    if (framesOn_)
+        return;
+    framesOn_ = true;
+    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
+        if (advertWait_)
+            advertFrame();
+        else
+            actions();
+    });
+}
+
+void GameScene::stopFrames()
+{
+    if (!framesOn_ || advertWait_)
+        return;
+    framesOn_ = false;
+    removeEventListener(plat::EventType::EnterFrame, frameListener_);
+}
+
+void GameScene::hidePromo() {}
+
+// ---- the advert wait after a passed level
+
+void GameScene::startAdvertWait()
+{
+    advertWait_ = true;
+    advertCount_ = 0;
+    advertCover_ = std::make_shared<plat::Sprite>();
+    advertCover_->addChild(std::make_shared<plat::Image>(AssetsManager::getTexture("menu_bg")));
+    auto loader = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", 4, 4), 12);
+    loader->setX(cw(195));
+    loader->setY(ch(140));
+    loader->setAlpha(0.4f);
+    loader->setScale(1.8f);
+    advertCover_->addChild(loader);
+    plat::juggler().add(loader);
+    addChild(advertCover_);
+    startFrames();
+}
+
+void GameScene::advertFrame()
+{
+    if (advertDismissed_) {
+        disposeAdverts();
+        if (++advertCount_ >= 100)
+            endAdvertWait();
+        return;
+    }
+    if (advertShown_)
+        return;  // the advert is up: the count waits
+    if (ads_ && ads_->isReady()) {
+        advertShown_ = true;
+        ads_->on(plat::AdReport::Dismissed, [this] {
+            advertDismissed_ = true;
+            advertCount_ = 0;
+        });
+        ads_->show();
+        return;
+    }
+    if (++advertCount_ >= 600)
+        endAdvertWait();
+}
+
+void GameScene::endAdvertWait()
+{
+    disposeAdverts();
+    advertWait_ = false;
+    if (advertCover_)
+        advertCover_->removeFromParent(true);
+    advertCover_.reset();
+    stopFrames();
+    raise("LevelUp");
+}
+
+void GameScene::disposeAdverts()
+{
+    if (!ads_)
+        return;
+    auto ads = std::move(ads_);
+    ads->dispose();
+}

@@ -15,9 +15,14 @@
 #include "objects/RouteTable.h"
 #include "objects/items.h"
 #include "platform/display/EventDispatcher.h"
+#include "scenes/DressBox.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
+class AdClient;
+class Probe;
+class Button;
+class Event;
 class Image;
 class TextField;
 class TouchEvent;
@@ -25,6 +30,9 @@ class TouchEvent;
 class tilenodes;
 class hero;
 class CustMain;
+class Counter;
+class DressHud;
+class GameSceneFloor;
 
 class GameScene : public plat::Sprite {
 public:
@@ -146,11 +154,87 @@ public:
     static std::vector<int> rackForLevel(int level);
 
     // Level flow (the level table, the clock, the HUD, the boxes and the per-frame loop).
-    void loadgames1();
-    void leveladding();
-    void targetSce();
+    void loadgames1();   // the saved progress into the shared state
+    void leveladding();  // seconds, target and the level clock (paused)
+    void timesUp();      // the clock ran out
+    void targetSce();    // the target box
+    void clickButtons(plat::Event& e);  // every button of the scene
+    void pauseCheck();   // the pause box
+    void helpDisplay();  // the help box
+    void addBox();       // the exit box
+    void tryExit();      // the back key
+    void actions();      // one played frame
+    bool checkTimer();   // the end-of-level check; true when the level ended now
+    void clearAll();     // clears the scene before it is left
+    void soundUp();      // the sound switch
+    void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
+    void clickbook2(plat::TouchEvent& e);
+
+    int secondsLeft() const;
+    bool levelEnded() const { return ended_; }
+    bool pauseBoxOpen() const { return pauseOpen_; }
+    bool helpBoxOpen() const { return helpOpen_; }
+    bool advertWaiting() const { return advertWait_; }
+    // The probe's answer: the network was found reachable.
+    void setNetworkReachable(bool reachable) { probeAnswer_ = reachable; }
+
+    std::unique_ptr<Counter> clock;          // the level clock
+    std::unique_ptr<DressHud> hud;
+    std::shared_ptr<DressBox> box;           // the box open now, if any
+    std::unique_ptr<GameSceneFloor> floorView;  // the floor as the customer manager sees it
 
 private:
+    void buildHud();
+    void listenButton(plat::Button& b);
+    void openBox(DressBox::Kind kind);
+    void closeBox();
+    bool boxOpen(DressBox::Kind kind) const;
+    void pauseActors();
+    void resumeActors();
+    void closeTargetBox();
+    void pauseMenu();
+    void pauseContinue();
+    void helpBack();
+    void exitYes();
+    void exitNo();
+    void leave(const std::string& command);
+    void raise(const std::string& command);
+    void winGame();
+    void passLevel();
+    void failLevel();
+    bool queueTap(const std::shared_ptr<items>& queued, int column, int row);
+    void hideArrow();
+    void bookTouch(int n, plat::TouchEvent& e);
+    void putBookBack(int n, bool show);
+    void dragStep(int n);
+    void attachBookTaps();
+    void startFrames();
+    void stopFrames();
+    void hidePromo();
+    void startAdvertWait();
+    void advertFrame();
+    void endAdvertWait();
+
+    struct Drag {
+        int touchId = -1;
+        float x = 0, y = 0;
+    };
+    std::array<Drag, 2> drags_;
+    bool pauseOpen_ = false;
+    bool helpOpen_ = false;
+    bool probeAnswer_ = false;
+    bool ended_ = false;
+    bool advertWait_ = false;
+    int advertCount_ = 0;
+    plat::ListenerId frameListener_ = 0;
+    bool framesOn_ = false;
+    std::shared_ptr<plat::Sprite> advertCover_;
+    bool advertShown_ = false;      // a ready advert was shown (once)
+    bool advertDismissed_ = false;  // and closed: 100 more frames under the cover
+    std::unique_ptr<plat::Probe> probe_;
+    std::shared_ptr<plat::AdClient> ads_;
+    void disposeAdverts();
+
     void onAdded();
     std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
                                  double x, double y);

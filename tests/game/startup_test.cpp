@@ -6,6 +6,7 @@
 #include "platform/ads/AdClient.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "utils/GameVars.h"
@@ -55,6 +56,7 @@ protected:
         plat::AdClient::setScript({});
         main.reset();
         h.reset();
+        plat::Fonts::closeAll(); // opened fonts are kept for the run; a test's run ends here
         Main::setProbeAddress(std::nullopt);
         Main::resetStatics();
         AssetsManager::setSheetReader(nullptr);

@@ -210,3 +210,27 @@ TEST_F(AdsTest, BannerAtTopCentreUntilRemoved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdsLifetime, AClientOutlivingItsAppIsHarmless) {
+    std::shared_ptr<plat::AdClient> client;
+    {
+        plat::Harness harness;
+        plat::AdClient::setScript(plat::AdScript{});
+        client = plat::AdClient::create();
+        client->cache();
+        client->show();
+        client->showBanner();
+        harness.stepFrames(2);
+        ASSERT_NE(harness.findByName("adCard"), nullptr);
+        ASSERT_NE(harness.findByName("adBanner"), nullptr);
+    }
+    EXPECT_TRUE(client->showing());
+    EXPECT_TRUE(plat::AdClient::handleBackKey());  // closes the card of a layer that is gone
+    client->removeBanner();
+    client->dispose();
+    client.reset();
+}
+
+}  // namespace

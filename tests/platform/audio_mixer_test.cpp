@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/audio/MixerAudio.h"
-#include "support/ScratchFolder.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void writeTone(const std::string& path, double seconds) {
 
 class AudioTest : public testing::Test {
 protected:
-    testsupport::ScratchFolder dir;
+    testsupport::TempDir dir;
     std::string effect = dir.file("BEEP1B.wav");
     std::string music = dir.file("music.wav");
     void SetUp() override {

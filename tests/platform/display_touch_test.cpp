@@ -35,6 +35,19 @@ struct Recorder {
     }
 };
 
+// Two quads side by side on a 200 x 100 stage, both recorded: a on the left, b on the right.
+struct SideBySide {
+    StagePtr stage = std::make_shared<Stage>(200, 100);
+    std::shared_ptr<Quad> a = stage->addChild(std::make_shared<Quad>(100, 100));
+    std::shared_ptr<Quad> b = stage->addChild(std::make_shared<Quad>(100, 100));
+    Recorder rec;
+    SideBySide() {
+        b->setX(100);
+        rec.listen(a, "a");
+        rec.listen(b, "b");
+    }
+};
+
 enum class AfterBegan { Hide, MakeUntouchable, RemoveFromStage, CoverWithAnother };
 
 struct CaptureCase {
@@ -47,13 +60,8 @@ void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
 class Capture : public ::testing::TestWithParam<CaptureCase> {};
 
 TEST_P(Capture, EveryPhaseGoesToTheObjectHitAtBegan) {
-    auto stage = std::make_shared<Stage>(200, 100);
-    auto a = stage->addChild(std::make_shared<Quad>(100, 100));
-    auto b = stage->addChild(std::make_shared<Quad>(100, 100));
-    b->setX(100);
-    Recorder rec;
-    rec.listen(a, "a");
-    rec.listen(b, "b");
+    SideBySide scene;
+    auto& [stage, a, b, rec] = scene;
     a->addEventListener(EventType::Touch, [&](Event& e) {
         const Touch* t = static_cast<TouchEvent&>(e).getTouch(a.get(), TouchPhase::Began);
         if (!t) return;
@@ -102,13 +110,8 @@ TEST(DisplayTouch, TouchLocationAndBubblingToParents) {
 }
 
 TEST(DisplayTouch, HoverEntersAndLeaves) {
-    auto stage = std::make_shared<Stage>(200, 100);
-    auto a = stage->addChild(std::make_shared<Quad>(100, 100));
-    auto b = stage->addChild(std::make_shared<Quad>(100, 100));
-    b->setX(100);
-    Recorder rec;
-    rec.listen(a, "a");
-    rec.listen(b, "b");
+    SideBySide scene;
+    auto& [stage, a, b, rec] = scene;
     TouchProcessor touches(*stage);
     touches.touch(0, TouchPhase::Hover, 10, 10);
     touches.touch(0, TouchPhase::Hover, 20, 10);

@@ -56,6 +56,7 @@ protected:
 TEST_F(NetTest, ProbeReportsOnceOnTheMainThread) {
     server.route("/up", 200, "fine");
     server.route("/missing", 404, "no");
+    server.route("/big-page", 200, std::string(3 * Http::kMaxTextBytes, 'p'));  // reachable all the same
     LoopbackServer closed;
     const std::string closedUrl = closed.url("/");
     closed.stop();  // nothing listens there any more
@@ -63,6 +64,7 @@ TEST_F(NetTest, ProbeReportsOnceOnTheMainThread) {
     const std::pair<std::string, bool> cases[] = {
         {server.url("/up"), true},
         {server.url("/missing"), false},
+        {server.url("/big-page"), true},
         {closedUrl, false},
         {"", false},
     };
@@ -79,7 +81,7 @@ TEST_F(NetTest, ProbeReportsOnceOnTheMainThread) {
         EXPECT_EQ(answer, reachable);
         EXPECT_TRUE(probe.reported());
     }
-    EXPECT_EQ(server.requests().size(), 2u);  // the empty address sent nothing
+    EXPECT_EQ(server.requests().size(), 3u);  // the empty address sent nothing
 }
 
 TEST_F(NetTest, TextRepliesAreCappedAndOnlySuccessCounts) {

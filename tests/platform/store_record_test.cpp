@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecordStore.h"
-#include "support/ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -16,35 +15,28 @@ using nlohmann::json;
 using plat::AtomicFile;
 using plat::JsonRecordStore;
 using plat::RecordStatus;
-using testsupport::ScratchFolder;
+using testsupport::TempDir;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void spit(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 TEST(RecordStore, RoundTripAndMissing) {
-    ScratchFolder dir;
-    JsonRecordStore store(dir.path() + "/records");  // folder made on first save
+    TempDir dir;
+    JsonRecordStore store(dir.file("records"));  // folder made on first save
     EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::NotFound);
     json rows = json::array();
     for (int i = 0; i < 10; ++i) rows.push_back({{"playerName", "Empty Slot"}, {"score", 0}});
     const json record = {{"localScoreboard", rows}, {"extra", {{"pi", 3.25}, {"name", "caf\xc3\xa9"}}}};
     ASSERT_TRUE(store.save("LisselleScore", record));
 
-    JsonRecordStore reopened(dir.path() + "/records");
+    JsonRecordStore reopened(dir.file("records"));
     auto got = reopened.load("LisselleScore");
     ASSERT_EQ(got.status, RecordStatus::Found);
     EXPECT_EQ(got.value, record);
 
     ASSERT_TRUE(reopened.save("LisselleScore", json::object()));  // replaced whole
     EXPECT_EQ(reopened.load("LisselleScore").value, json::object());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() + "/records"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("records")), {}), 1);
 }
 
 TEST(RecordStore, DamagedRecordIsCorruptAndMovedAside) {
@@ -56,13 +48,13 @@ TEST(RecordStore, DamagedRecordIsCorruptAndMovedAside) {
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
-        ScratchFolder dir;
+        TempDir dir;
         JsonRecordStore store(dir.path());
-        spit(store.pathOf("LisselleScore"), bytes);
+        writeBytes(store.pathOf("LisselleScore"), bytes);
         auto got = store.load("LisselleScore");
         EXPECT_EQ(got.status, RecordStatus::Corrupt);
         EXPECT_FALSE(got.error.empty());
-        EXPECT_EQ(slurp(store.pathOf("LisselleScore") + ".bad-1"), bytes);
+        EXPECT_EQ(readBytes(store.pathOf("LisselleScore") + ".bad-1"), bytes);
         EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::NotFound);
         EXPECT_TRUE(store.save("LisselleScore", {{"localScoreboard", json::array()}}));
         EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::Found);
@@ -70,18 +62,18 @@ TEST(RecordStore, DamagedRecordIsCorruptAndMovedAside) {
 }
 
 TEST(RecordStore, WrongShapeCanBeSetAsideByTheCaller) {
-    ScratchFolder dir;
+    TempDir dir;
     JsonRecordStore store(dir.path());
     ASSERT_TRUE(store.save("LisselleScore", {{"localScoreboard", 7}}));
     ASSERT_TRUE(store.setAside("LisselleScore"));
-    EXPECT_EQ(json::parse(slurp(store.pathOf("LisselleScore") + ".bad-1")), json({{"localScoreboard", 7}}));
+    EXPECT_EQ(json::parse(readBytes(store.pathOf("LisselleScore") + ".bad-1")), json({{"localScoreboard", 7}}));
     EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::NotFound);
     EXPECT_FALSE(store.setAside("LisselleScore"));  // nothing left to set aside
 }
 
 TEST(RecordStore, NamesThatCouldReachAnotherPathAreRefused) {
-    ScratchFolder dir;
-    JsonRecordStore store(dir.path() + "/inner");
+    TempDir dir;
+    JsonRecordStore store(dir.file("inner"));
     for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "x y", std::string(65, 'n'), std::string("nul\0", 4)}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(store.save(name, json::object()));

@@ -8,35 +8,27 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/FileLock.h"
-#include "support/ScratchFolder.h"
+#include "support/FileBytes.h"
+#include "support/TempDir.h"
 
 namespace {
 
 using plat::AtomicFile;
 using plat::EncryptedFileStore;
 using plat::StoreStatus;
-using testsupport::ScratchFolder;
+using testsupport::TempDir;
 namespace fs = std::filesystem;
 
 constexpr const char* kIdentity = "org.example.lisselle-test";
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void spit(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 std::map<std::string, std::string> uniformSet(int keys, const std::string& value) {
     std::map<std::string, std::string> set;
@@ -61,7 +53,7 @@ int filesMatching(const std::string& folder, const std::string& part) {
 }
 
 TEST(SecureStore, RoundTripOfManyKeysAcrossInstances) {
-    ScratchFolder dir;
+    TempDir dir;
     std::map<std::string, std::string> values;
     for (int i = 0; i < 65; ++i) values["Lisselle" + std::to_string(i)] = std::to_string(i * 37);
     values["LisselleupUpgrade14"] = "true";
@@ -92,15 +84,15 @@ TEST(SecureStore, RoundTripOfManyKeysAcrossInstances) {
 TEST(SecureStore, FailedCommitLeavesTheOldSetWhole) {
     for (auto fault : {AtomicFile::Fault::Write, AtomicFile::Fault::Sync, AtomicFile::Fault::Rename}) {
         SCOPED_TRACE(static_cast<int>(fault));
-        ScratchFolder dir;
+        TempDir dir;
         EncryptedFileStore store(dir.path(), kIdentity);
         const auto before = uniformSet(65, "old");
         ASSERT_TRUE(store.commit(before));
-        const std::string bytesBefore = slurp(store.storePath());
+        const std::string bytesBefore = readBytes(store.storePath());
 
         store.failNextCommitAt(fault);
         EXPECT_FALSE(store.commit(uniformSet(65, "new")));
-        EXPECT_EQ(slurp(store.storePath()), bytesBefore);
+        EXPECT_EQ(readBytes(store.storePath()), bytesBefore);
         EXPECT_EQ(filesMatching(dir.path(), ".tmp-"), 0);
         expectHolds(store, before);
 
@@ -111,7 +103,7 @@ TEST(SecureStore, FailedCommitLeavesTheOldSetWhole) {
 
 // A copy of the game killed at any moment of a save loop leaves one whole set behind.
 TEST(SecureStore, KilledDuringSaveLoopLeavesOldOrNewSet) {
-    ScratchFolder dir;
+    TempDir dir;
     for (int round = 0; round < 6; ++round) {
         int pipeFd[2];
         ASSERT_EQ(::pipe(pipeFd), 0);
@@ -152,7 +144,7 @@ TEST(SecureStore, KilledDuringSaveLoopLeavesOldOrNewSet) {
 
 // Two running copies committing their own keys: the lock keeps them from losing each other's.
 TEST(SecureStore, TwoCopiesDoNotInterleaveCommits) {
-    ScratchFolder dir;
+    TempDir dir;
     constexpr int kCommits = 40;
     pid_t children[2];
     for (int c = 0; c < 2; ++c) {
@@ -181,9 +173,9 @@ struct Damage {
 TEST(SecureStore, DamagedStoreIsAnErrorAndMovedAside) {
     auto flipAt = [](double where) {
         return [where](const EncryptedFileStore& s) {
-            std::string bytes = slurp(s.storePath());
+            std::string bytes = readBytes(s.storePath());
             bytes[static_cast<std::size_t>(where * (bytes.size() - 1))] ^= 0x01;
-            spit(s.storePath(), bytes);
+            writeBytes(s.storePath(), bytes);
         };
     };
     const Damage damages[] = {
@@ -192,36 +184,36 @@ TEST(SecureStore, DamagedStoreIsAnErrorAndMovedAside) {
         {"flipped byte in the middle", flipAt(0.5)},
         {"flipped byte in the tag", flipAt(1.0)},
         {"truncated", [](const EncryptedFileStore& s) {
-             std::string bytes = slurp(s.storePath());
-             spit(s.storePath(), bytes.substr(0, bytes.size() - 7));
+             std::string bytes = readBytes(s.storePath());
+             writeBytes(s.storePath(), bytes.substr(0, bytes.size() - 7));
          }},
-        {"cut to its header", [](const EncryptedFileStore& s) { spit(s.storePath(), slurp(s.storePath()).substr(0, 5)); }},
-        {"empty", [](const EncryptedFileStore& s) { spit(s.storePath(), ""); }},
-        {"foreign file", [](const EncryptedFileStore& s) { spit(s.storePath(), "{\"Lissellelevels\":\"25\"}"); }},
+        {"cut to its header", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), readBytes(s.storePath()).substr(0, 5)); }},
+        {"empty", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), ""); }},
+        {"foreign file", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), "{\"Lissellelevels\":\"25\"}"); }},
         {"wrong key", [](const EncryptedFileStore& s) {
              std::string other(32, '\0');
              randombytes_buf(other.data(), other.size());
-             spit(s.keyPath(), other);
+             writeBytes(s.keyPath(), other);
          }},
         {"key file missing", [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }},
-        {"key file of the wrong size", [](const EncryptedFileStore& s) { spit(s.keyPath(), "short"); }},
+        {"key file of the wrong size", [](const EncryptedFileStore& s) { writeBytes(s.keyPath(), "short"); }},
         {"too large", [](const EncryptedFileStore& s) {
-             spit(s.storePath(), std::string(EncryptedFileStore::kMaxFileBytes + 1, 'x'));
+             writeBytes(s.storePath(), std::string(EncryptedFileStore::kMaxFileBytes + 1, 'x'));
          }},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
-        ScratchFolder dir;
+        TempDir dir;
         EncryptedFileStore store(dir.path(), kIdentity);
         ASSERT_TRUE(store.commit(uniformSet(65, "25")));
         damage.apply(store);
-        const std::string damaged = slurp(store.storePath());
+        const std::string damaged = readBytes(store.storePath());
 
         auto got = store.read("Lisselle1");
         EXPECT_EQ(got.status, StoreStatus::Error);
         EXPECT_FALSE(got.error.empty());
         EXPECT_FALSE(AtomicFile::exists(store.storePath()));
-        EXPECT_EQ(slurp(store.storePath() + ".bad-1"), damaged);  // kept for recovery, unchanged
+        EXPECT_EQ(readBytes(store.storePath() + ".bad-1"), damaged);  // kept for recovery, unchanged
 
         // From then on the store is empty and a fresh commit is readable again.
         EXPECT_EQ(store.read("Lisselle1").status, StoreStatus::NotFound);
@@ -231,7 +223,7 @@ TEST(SecureStore, DamagedStoreIsAnErrorAndMovedAside) {
 }
 
 TEST(SecureStore, BoundToTheAppIdentity) {
-    ScratchFolder dir;
+    TempDir dir;
     EncryptedFileStore mine(dir.path(), kIdentity);
     ASSERT_TRUE(mine.commit({{"a", "1"}}));
     EncryptedFileStore other(dir.path(), "org.example.other");
@@ -239,20 +231,20 @@ TEST(SecureStore, BoundToTheAppIdentity) {
 }
 
 TEST(SecureStore, AsideCopiesAreNumberedAndBounded) {
-    ScratchFolder dir;
+    TempDir dir;
     EncryptedFileStore store(dir.path(), kIdentity);
     for (int i = 1; i <= AtomicFile::kKeptAside + 3; ++i) {
-        spit(store.storePath(), "junk " + std::to_string(i));
+        writeBytes(store.storePath(), "junk " + std::to_string(i));
         EXPECT_EQ(store.read("k").status, StoreStatus::Error);
     }
     EXPECT_EQ(filesMatching(dir.path(), ".bad-"), AtomicFile::kKeptAside);
     const int newest = AtomicFile::kKeptAside + 3;
-    EXPECT_EQ(slurp(store.storePath() + ".bad-" + std::to_string(newest)), "junk " + std::to_string(newest));
+    EXPECT_EQ(readBytes(store.storePath() + ".bad-" + std::to_string(newest)), "junk " + std::to_string(newest));
     EXPECT_FALSE(AtomicFile::exists(store.storePath() + ".bad-1"));
 }
 
 TEST(SecureStore, OversizedCommitRefusedAndOldSetKept) {
-    ScratchFolder dir;
+    TempDir dir;
     EncryptedFileStore store(dir.path(), kIdentity);
     ASSERT_TRUE(store.commit({{"a", "1"}}));
     EXPECT_FALSE(store.commit({{"b", std::string(plat::SecureStore::kMaxValueBytes + 1, 'v')}}));
@@ -270,17 +262,17 @@ std::string hex(const std::string& bytes) {
 }
 
 TEST(SecureStore, KeyFileIsOwnerOnlyAndTheKeyNeverLeaks) {
-    ScratchFolder dir;
+    TempDir dir;
     testing::internal::CaptureStderr();
     std::string key;
     std::string storeBytes;
     {
         EncryptedFileStore store(dir.path(), kIdentity);
         ASSERT_TRUE(store.commit(uniformSet(65, "secret-free")));
-        key = slurp(store.keyPath());
-        storeBytes = slurp(store.storePath());
+        key = readBytes(store.keyPath());
+        storeBytes = readBytes(store.storePath());
         // Drive the traced paths too: a damaged store, a failed commit.
-        spit(store.storePath(), storeBytes.substr(0, 40));
+        writeBytes(store.storePath(), storeBytes.substr(0, 40));
         store.read("x");
         store.failNextCommitAt(AtomicFile::Fault::Rename);
         store.commit({{"y", "1"}});

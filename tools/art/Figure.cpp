@@ -38,7 +38,8 @@ void Figure::draw(cairo_t* cr, double boxW, double boxH, const Look& look, const
     c.bob = std::fabs(std::cos(a)) * 1.2;
   }
   // Seated, the upper body sits lower and the feet rest at y 96.
-  const double top = pose.seated ? 2 + kSeatDrop : 2, bottom = pose.seated ? 96 : 100;
+  // Room above the head for a bun, a tiara or the anger mark.
+  const double top = pose.seated ? -2 + kSeatDrop : -2, bottom = pose.seated ? 96 : 100;
   const double s = std::min(boxH / (bottom - top + 2), boxW / 48);
   cairo_save(cr);
   cairo_translate(cr, boxW / 2, boxH - (bottom + 1) * s);
@@ -103,6 +104,11 @@ void Figure::legs(Ctx& c) {
       fillOutline(cr, legColour, c.lw);
       shoe(cr, x, 94.5, side * 0.6, L.shoes, c.lw);
     }
+    return;
+  }
+  if (L.gown) {
+    // Only the shoe tips peek out under a floor-length gown.
+    for (int side : {-1, 1}) shoe(cr, side * 5.5, 97.5, side * 0.4, L.shoes, c.lw);
     return;
   }
   const double hipY = L.trousers ? 58 : 72;
@@ -208,8 +214,8 @@ void Figure::body(Ctx& c) {
     cairo_stroke(cr);
   } else {
   // Skirt: an A-line from the waist to the hem, swaying with the walk.
-  const double hemY = 80;
-  const double hem = c.side ? 14.5 : 17.5;
+  const double hemY = L.gown ? 96 : 80;
+  const double hem = L.gown ? 23 : (c.side ? 14.5 : 17.5);
   const double backFlare = c.side ? 2.5 : 0;
   cairo_move_to(cr, -half * 0.75, waistY);
   cairo_curve_to(cr, -half, waistY + 10, -hem - sway, hemY - 8, -hem - sway, hemY);
@@ -266,6 +272,10 @@ void Figure::arm(Ctx& c, bool front) {
     sx = side * 9.5;
     hx = side * 13.5;
     hy = 57 + drop + side * c.swing * 1.5;
+    if (P.carry == Carry::Bouquet) {
+      hx = side * 3.5;
+      hy = 54 + drop;
+    }
     if (P.seated) {
       // Seated hands rest on the lap.
       hx = side * 8;
@@ -326,6 +336,19 @@ void Figure::hairBack(Ctx& c) {
   cairo_t* cr = c.cr;
   const Look& L = c.look;
   const Rgb h = darker(L.hair, 0.08);
+  if (L.veil) {
+    // A soft veil falling from the crown to below the waist, behind the figure.
+    cairo_move_to(cr, -9, 6);
+    cairo_curve_to(cr, -20, 20, -26, 50, -24, 74);
+    cairo_curve_to(cr, -10, 78, 10, 78, 24, 74);
+    cairo_curve_to(cr, 26, 50, 20, 20, 9, 6);
+    cairo_close_path(cr);
+    setColour(cr, pal::white, 0.7);
+    cairo_fill_preserve(cr);
+    setColour(cr, pal::ink, 0.5);
+    cairo_set_line_width(cr, c.lw * 0.6);
+    cairo_stroke(cr);
+  }
   switch (L.hairStyle) {
   case 1: // long straight
     if (c.side)
@@ -481,6 +504,22 @@ void Figure::hairFront(Ctx& c) {
   cairo_curve_to(cr, -r + 3, kHeadY - 2, -r + 3, kHeadY + 2, -r + 3, kHeadY + sideLen);
   cairo_close_path(cr);
   fillOutline(cr, L.hair, c.lw);
+  if (L.veil) {
+    // Tiara.
+    cairo_move_to(cr, -7, kHeadY - 10);
+    cairo_line_to(cr, -4, kHeadY - 15);
+    cairo_line_to(cr, -1.5, kHeadY - 11.5);
+    cairo_line_to(cr, 0, kHeadY - 17);
+    cairo_line_to(cr, 1.5, kHeadY - 11.5);
+    cairo_line_to(cr, 4, kHeadY - 15);
+    cairo_line_to(cr, 7, kHeadY - 10);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::gold, c.lw * 0.6);
+    ellipse(cr, 0, kHeadY - 13, 1.2, 1.2);
+    setColour(cr, pal::sky);
+    cairo_fill(cr);
+    return;
+  }
   if (L.hairStyle == 2 || L.hairStyle == 3) {
     // Hair clip.
     ellipse(cr, 8, kHeadY - 8, 2.2, 2.2);
@@ -631,7 +670,28 @@ void Figure::carried(Ctx& c) {
       cairo_stroke(cr);
       ellipse(cr, 0, 36.5 + drop, 1.8, 1.8);
       fillOutline(cr, P.carryColour, 0.6);
-      if (P.action > 0.5) sparkle(cr, 8, 26 + drop, 1.5 + 4 * P.action, pal::lemon);
+      if (P.action > 0.5) sparkle(cr, 11, 33 + drop, 1.5 + 4 * P.action, pal::lemon);
+    }
+    break;
+  }
+  case Carry::Bouquet: {
+    // Roses over the joined hands, with ribbon ends below.
+    for (int s : {-1, 1}) {
+      cairo_move_to(cr, s * 1.5, 58);
+      cairo_line_to(cr, s * 4, 68);
+      setColour(cr, pal::rose);
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+    }
+    static const double roses[][2] = {{-5, 52}, {0, 50}, {5, 52}, {-2.5, 55.5}, {2.5, 55.5}, {0, 46.5}};
+    int i = 0;
+    for (const auto& r : roses) {
+      ellipse(cr, r[0], r[1] + drop, 3.2, 3.2);
+      fillOutline(cr, (i++ % 2) ? pal::rose : pal::pink, c.lw * 0.6);
+    }
+    for (int s : {-1, 1}) {
+      ellipse(cr, s * 7.5, 49 + drop, 2.2, 1.2);
+      fillOutline(cr, pal::green, c.lw * 0.5);
     }
     break;
   }

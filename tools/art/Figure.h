@@ -7,12 +7,14 @@ namespace art {
 
 enum class Facing { Left, Right, Front, Back };
 enum class Mood { Calm, Happy, Angry };
-enum class Carry { None, Bag, JewelBox, Dress, Magazine, Cup, Piece, HeldDress };
+enum class Carry { None, Bag, JewelBox, Dress, Magazine, Cup, Piece, HeldDress, Bouquet };
 
 struct Look {
   Rgb skin, hair, dress, trim, shoes;
   int hairStyle = 1;     // 1 long, 2 bun, 3 ponytail, 4 bob, 5 curls, 6 short (assistant)
   bool trousers = false; // the assistant wears a waistcoat and trousers
+  bool gown = false;     // a floor-length gown (the bride, the jewellery lady)
+  bool veil = false;     // a bridal veil and tiara
 };
 
 struct Pose {

@@ -218,26 +218,30 @@ void AdClient::drawCard() {
     }
 
     const float side = std::max(32.0f, h / 10);
+    auto close = closeButton(side);
+    close->setX(px + pw - side * 0.75f);
+    close->setY(py - side * 0.25f);
+    card_->addChild(close);
+    layer->addChild(card_);
+}
+
+std::shared_ptr<Sprite> AdClient::closeButton(float side) {
     auto close = std::make_shared<Sprite>();
     close->setName("adCloseButton");
     close->addChild(std::make_shared<Quad>(side, side, kClose));
     close->addChild(label(side, side, "X", static_cast<int>(side * 0.6f), 0xffffff));
-    close->setX(px + pw - side * 0.75f);
-    close->setY(py - side * 0.25f);
-    DisplayObject* closeRaw = close.get();
+    // Closes when a touch that began on it ends on it.
+    DisplayObject* raw = close.get();
     std::weak_ptr<AdClient> weak = weak_from_this();
-    close->addEventListener(EventType::Touch, [weak, closeRaw](Event& e) {
-        auto& touch = static_cast<TouchEvent&>(e);
-        const Touch* ended = touch.getTouch(closeRaw, TouchPhase::Ended);
+    close->addEventListener(EventType::Touch, [weak, raw](Event& e) {
+        const Touch* ended = static_cast<TouchEvent&>(e).getTouch(raw, TouchPhase::Ended);
         if (!ended) return;
-        const Point at = ended->location(closeRaw);
-        const Rect box = closeRaw->bounds(closeRaw);
-        const bool inside = at.x >= box.x && at.y >= box.y && at.x <= box.x + box.width && at.y <= box.y + box.height;
-        if (!inside) return;
+        const Point at = ended->location(raw);
+        const Rect box = raw->bounds(raw);
+        if (at.x < box.x || at.y < box.y || at.x > box.x + box.width || at.y > box.y + box.height) return;
         if (auto self = weak.lock()) self->dismiss();
     });
-    card_->addChild(close);
-    layer->addChild(card_);
+    return close;
 }
 
 void AdClient::drawBanner() {

@@ -70,6 +70,7 @@ private:
     void report(AdReport report);
     void drawCard();
     void drawBanner();
+    std::shared_ptr<Sprite> closeButton(float side);
     void clearCard();
     void clearBanner();
 

@@ -27,22 +27,16 @@ void DisplayObject::setAlpha(float a) {
 float DisplayObject::width() const { return bounds(parent_).width; }
 float DisplayObject::height() const { return bounds(parent_).height; }
 
-void DisplayObject::setWidth(float w) {
-    // Measure unscaled, then scale to the wanted size (an empty object keeps its scale).
-    const float keep = scaleX_;
-    scaleX_ = 1;
-    changed();
-    const float natural = width();
-    scaleX_ = natural != 0 ? w / natural : keep;
-    changed();
-}
+void DisplayObject::setWidth(float w) { rescaleTo(w, scaleX_, &DisplayObject::width); }
+void DisplayObject::setHeight(float h) { rescaleTo(h, scaleY_, &DisplayObject::height); }
 
-void DisplayObject::setHeight(float h) {
-    const float keep = scaleY_;
-    scaleY_ = 1;
+void DisplayObject::rescaleTo(float wanted, float& scale, float (DisplayObject::*measure)() const) {
+    // Measure unscaled, then scale to the wanted size (an empty object keeps its scale).
+    const float keep = scale;
+    scale = 1;
     changed();
-    const float natural = height();
-    scaleY_ = natural != 0 ? h / natural : keep;
+    const float natural = (this->*measure)();
+    scale = natural != 0 ? wanted / natural : keep;
     changed();
 }
 

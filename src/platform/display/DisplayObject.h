@@ -90,6 +90,7 @@ protected:
 private:
     friend class DisplayObjectContainer;
     void changed() { matrixDirty_ = true; }
+    void rescaleTo(float wanted, float& scale, float (DisplayObject::*measure)() const);
 
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;

@@ -70,6 +70,7 @@ const TexturePtr& TextField::textTexture() {
         s = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), white, static_cast<Uint32>(std::max(1.0f, boxW_)));
     }
     if (s) cache_ = Texture::fromBitmap(Bitmap::fromSurface(s));
+    if (cache_) cache_->setSmoothing(true);  // letters stay soft when the stage is stretched
     return cache_;
 }
 

@@ -7,6 +7,22 @@
 
 namespace plat {
 
+namespace {
+
+// Posts a failure reply of type Reply to `done`, unless its owner cancels first.
+template <typename Reply, typename Done>
+void postFailure(CompletionQueue& queue, std::shared_ptr<HttpRequest::State> state, Done done, std::string error) {
+    queue.post([state = std::move(state), done = std::move(done), error = std::move(error)] {
+        if (state->cancelled) return;
+        state->finished = true;
+        Reply reply;
+        reply.error = error;
+        done(reply);
+    });
+}
+
+}  // namespace
+
 bool FakeHttp::refused(const std::string& url, TextDone* text, PictureDone* picture, HttpRequest& handle) {
     std::string why;
     if (LinkValidator::check(url, &why)) return false;
@@ -16,24 +32,18 @@ bool FakeHttp::refused(const std::string& url, TextDone* text, PictureDone* pict
     if (!queue && App::current()) queue = App::current()->completions();
     if (!queue) return true;
     const std::string error = "address refused (" + why + ")";
-    if (text) {
-        queue->post([state, done = std::move(*text), error] {
-            if (state->cancelled) return;
-            state->finished = true;
-            HttpReply reply;
-            reply.error = error;
-            done(reply);
-        });
-    } else {
-        queue->post([state, done = std::move(*picture), error] {
-            if (state->cancelled) return;
-            state->finished = true;
-            PictureReply reply;
-            reply.error = error;
-            done(reply);
-        });
-    }
+    if (text)
+        postFailure<HttpReply>(*queue, state, std::move(*text), error);
+    else
+        postFailure<PictureReply>(*queue, state, std::move(*picture), error);
     return true;
+}
+
+HttpRequest FakeHttp::record(Request request) {
+    request.state = std::make_shared<HttpRequest::State>();
+    HttpRequest handle(request.state);
+    requests_.push_back(std::move(request));
+    return handle;
 }
 
 HttpRequest FakeHttp::getText(const std::string& url, TextDone done) {
@@ -41,11 +51,8 @@ HttpRequest FakeHttp::getText(const std::string& url, TextDone done) {
     if (refused(url, &done, nullptr, handle)) return handle;
     Request r;
     r.url = url;
-    r.state = std::make_shared<HttpRequest::State>();
     r.textDone = std::move(done);
-    handle = HttpRequest(r.state);
-    requests_.push_back(std::move(r));
-    return handle;
+    return record(std::move(r));
 }
 
 HttpRequest FakeHttp::getPicture(const std::string& url, PictureDone done, PictureLimits limits) {
@@ -55,11 +62,8 @@ HttpRequest FakeHttp::getPicture(const std::string& url, PictureDone done, Pictu
     r.url = url;
     r.picture = true;
     r.limits = limits;
-    r.state = std::make_shared<HttpRequest::State>();
     r.pictureDone = std::move(done);
-    handle = HttpRequest(r.state);
-    requests_.push_back(std::move(r));
-    return handle;
+    return record(std::move(r));
 }
 
 std::vector<std::string> FakeHttp::urls() const {

@@ -42,6 +42,7 @@ public:
     bool respondPicture(std::size_t index, const std::string& bytes, long status = 200);
 
 private:
+    HttpRequest record(Request request);
     bool refused(const std::string& url, TextDone* text, PictureDone* picture, HttpRequest& handle);
 
     std::shared_ptr<CompletionQueue> queue_;

@@ -211,19 +211,46 @@ void tableMirror(Canvas& c, const Recipe&) {
 void jewelTable(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   if (r.param == 1) {
-    roundRect(cr, 2, c.h * 0.12, c.w - 4, c.h * 0.84, 6);
+    // The showcase: a wooden case with a glass top and a glass front over deep velvet, where the pieces lie.
+    roundRect(cr, 2, c.h * 0.06, c.w - 4, c.h * 0.92, 6);
     fillOutline(cr, hex(0x9a6a48), 1.8);
-    roundRect(cr, 6, c.h * 0.04, c.w - 12, c.h * 0.22, 4);
-    fillOutline(cr, hex(0xd8eef8), 1.5);
-    roundRect(cr, 2, c.h * 0.26, c.w - 4, c.h * 0.06, 2);
-    fillOutline(cr, pal::gold, 1.4);
-    for (int i = 0; i < 6; ++i) {
-      const double x = 14 + i * (c.w - 28) / 6.0;
-      roundRect(cr, x, c.h * 0.42, (c.w - 28) / 6.0 - 8, c.h * 0.44, 5);
-      fillOutline(cr, hex(0x7a4e34), 1.2);
-      ellipse(cr, x + ((c.w - 28) / 6.0 - 8) / 2, c.h * 0.64, 3, 3);
-      fillOutline(cr, pal::gold, 0.9);
+    roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    fillGradient(cr, c.h * 0.15, c.h * 0.85, hex(0x6a3470), hex(0x4a1f52));
+    for (int i = 0; i < 3; ++i) {
+      cairo_rectangle(cr, 8, c.h * (0.36 + i * 0.2), c.w - 16, c.h * 0.015);
+      setColour(cr, hex(0x7a4482), 0.9);
+      cairo_fill(cr);
     }
+    for (int i = 0; i < 7; ++i) {
+      const double x = 30 + i * 70;
+      cairo_move_to(cr, x, c.h * 0.15);
+      cairo_line_to(cr, x + 16, c.h * 0.15);
+      cairo_line_to(cr, x - 14, c.h * 0.85);
+      cairo_line_to(cr, x - 30, c.h * 0.85);
+      cairo_close_path(cr);
+      setColour(cr, pal::white, 0.07);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
+    setColour(cr, pal::gold);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    // Glass top.
+    roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    fillGradient(cr, c.h * 0.02, c.h * 0.12, hex(0xf0fbff), hex(0xc4e4f4));
+    cairo_restore(cr);
+    roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
+    setColour(cr, pal::ink);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // Plinth.
+    cairo_rectangle(cr, 2, c.h * 0.88, c.w - 4, c.h * 0.1);
+    fillOutline(cr, hex(0x7a4e34), 1.4);
     return;
   }
   roundRect(cr, 2, c.h * 0.2, c.w - 4, c.h * 0.2, 4);

@@ -16,7 +16,8 @@ void backdrop(Canvas& c, const Recipe& r) {
   const Rgb motif = jewel ? hex(0xb896e6) : hex(0xf4a0bc);
   const Rgb panel = jewel ? hex(0xc2a6e6) : hex(0xf7b8cb);
   const Rgb floorTop = jewel ? hex(0xb08a64) : hex(0xe8bf96), floorLow = jewel ? hex(0x8c6846) : hex(0xd19e74);
-  const double floorY = c.h * 0.72, wainY = floorY - 46;
+  // The jewellery floor stands its door (bottom at y 135) and chairs on this backdrop, so its floor starts higher.
+  const double floorY = c.h * (jewel ? 0.42 : 0.72), wainY = floorY - (jewel ? 36 : 46);
   cairo_rectangle(cr, 0, 0, c.w, floorY);
   fillGradient(cr, 0, floorY, paperTop, paperLow);
   // Wallpaper: a lattice of little hearts (dress shop) or diamonds (jewellery shop) between soft stripes.
@@ -184,46 +185,26 @@ void displayStand(Canvas& c, const Recipe& r) {
   }
 }
 
-// The bride (dress menu) or the jewellery lady (jewellery menu) standing large.
+// The bride (dress menu) or the jewellery lady (jewellery menu) standing large, in floor-length gowns.
 void lady(Canvas& c, const Recipe& r) {
-  Look look = customerLook(r.param == 1 ? 6 : 2);
+  const bool bride = r.param == 0;
+  Look look = customerLook(bride ? 2 : 6);
+  look.gown = true;
   Pose pose;
   pose.mood = Mood::Happy;
-  if (r.param == 0) {
+  if (bride) {
     look.dress = pal::white;
     look.trim = pal::pink;
-    pose.carry = Carry::None;
+    look.veil = true;
+    pose.carry = Carry::Bouquet;
   } else {
     look.dress = hex(0x8a5cc0);
     look.trim = pal::gold;
+    pose.carry = Carry::Piece;
+    pose.armLift = 0.0;
+    pose.action = 1.0;
   }
   Figure::draw(c.cr, c.w, c.h, look, pose);
-  cairo_t* cr = c.cr;
-  const double s = std::min(c.h / 102, c.w / 48);
-  if (r.param == 0) {
-    // Veil and bouquet.
-    const double x0 = c.w / 2, y0 = c.h - 100 * s;
-    cairo_move_to(cr, x0 - 10 * s, y0 + 6 * s);
-    cairo_curve_to(cr, x0 - 24 * s, y0 + 30 * s, x0 - 22 * s, y0 + 55 * s, x0 - 18 * s, y0 + 70 * s);
-    cairo_line_to(cr, x0 - 12 * s, y0 + 30 * s);
-    cairo_close_path(cr);
-    setColour(cr, pal::white, 0.75);
-    cairo_fill_preserve(cr);
-    setColour(cr, pal::ink, 0.6);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    for (int i = 0; i < 5; ++i) {
-      ellipse(cr, x0 + (-4 + (i % 3) * 4) * s, y0 + (52 + (i / 3) * 4) * s, 3 * s, 3 * s);
-      fillOutline(cr, i % 2 ? pal::rose : pal::pink, 0.8);
-    }
-  } else {
-    const double x0 = c.w / 2, y0 = c.h - 100 * s;
-    cairo_arc(cr, x0, y0 + 30 * s, 7 * s, 0.15 * M_PI, 0.85 * M_PI);
-    setColour(cr, pal::gold);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    sparkle(cr, x0 + 16 * s, y0 + 10 * s, 4 * s, pal::lemon);
-  }
 }
 
 // A wedding dress on a dress form (mannequin) with its stand.

@@ -1,0 +1,756 @@
+#include "objects/CustMain.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "AssetsManager.h"
+#include "objects/CustSteps.h"
+#include "objects/DressPayment.h"
+#include "objects/items.h"
+#include "platform/app/Trace.h"
+#include "platform/display/TouchEvent.h"
+#include "scenes/DressLevelTable.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+constexpr int kDoorNode = 21;       // T21, the door
+constexpr float kDoorX = 370, kDoorY = 10;
+constexpr float kBubbleScale = 0.8f;
+
+// Decks by level: looks and counts of dresses to try.
+struct DeckRow {
+    int upToLevel;
+    std::vector<int> looks;
+    std::vector<int> tries;
+};
+const std::array<DeckRow, 5> kDecks = {{
+    {3, {3, 2, 1}, {0, 0, 1, 1, 1}},
+    {4, {3, 2, 1, 4}, {0, 0, 1, 1, 1}},
+    {7, {3, 2, 1, 4}, {0, 1, 2, 0, 1, 1}},
+    {10, {3, 2, 1, 4, 5, 6}, {0, 1, 2, 0, 1, 1}},
+    {25, {3, 2, 1, 4, 5, 6}, {0, 1, 2, 3, 0, 1}},
+}};
+
+const DeckRow& decksOf(int level)
+{
+    for (const DeckRow& r : kDecks)
+        if (level <= r.upToLevel)
+            return r;
+    return kDecks.back();
+}
+
+// Seat -> the stop the customer sits on.
+int seatStop(int seat) { return seat == 1 ? 24 : seat == 2 ? 23 : 22; }
+
+bool owned(const std::string& flag) { return flag == "true"; }
+
+bool bagUpgraded(int packType)
+{
+    return packType >= 1 && packType <= 3 && owned(GameVars::upUpgrade[5 + packType]);
+}
+
+float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
+float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
+
+// Width and height of a figure's picture in its own space (its first child).
+std::pair<float, float> pictureSize(plat::DisplayObjectContainer& fig)
+{
+    if (fig.numChildren() == 0)
+        return {0.f, 0.f};
+    auto pic = fig.childAt(0);
+    return {pic->width(), pic->height()};
+}
+
+void detach(const std::shared_ptr<items>& prop)
+{
+    if (prop && prop->parent())
+        prop->removeFromParent();
+}
+
+}  // namespace
+
+CustMain::CustMain(CustFloor& gameclip) : floor_(gameclip), steps_(std::make_unique<CustSteps>(*this))
+{
+    dressForSelect = floor_.rackTypes();
+    seatArr = {1, 2, 3};
+    floor_.shuffle(seatArr);
+    customerArray = decksOf(GameVars::level).looks;
+    floor_.shuffle(customerArray);
+    custSpeed = dw(4);
+}
+
+CustMain::~CustMain()
+{
+    for (CustSlot& s : arrayCust)
+        if (s.figure)
+            s.figure->removeEventListeners("touch");
+}
+
+custAdding* CustMain::figure(std::size_t slot) const
+{
+    return slot < arrayCust.size() ? arrayCust[slot].figure.get() : nullptr;
+}
+
+bool CustMain::allLeft() const
+{
+    return std::all_of(arrayCust.begin(), arrayCust.end(), [](const CustSlot& s) { return s.empty(); });
+}
+
+// ---- one frame -------------------------------------------------------------------------------
+
+void CustMain::custActions()
+{
+    spawn();
+    custAct();
+    moveCusts();
+}
+
+void CustMain::custAct()
+{
+    for (std::size_t i = 0; i < arrayCust.size(); ++i)
+        if (!arrayCust[i].empty())
+            steps_->step(i);
+}
+
+void CustMain::spawn()
+{
+    if (custEnterStart || seatArr.empty() || floor_.timeIsUp())
+        return;
+    ++custTimes;
+    if (custEnterTime - custTimes >= 20 && allLeft()) {
+        custEnterTime = 11;
+        custTimes = 0;
+    }
+    if (custTimes == custEnterTime - 10)
+        showDoor(true);
+    if (custTimes >= custEnterTime) {
+        showDoor(false);
+        addCust();
+        if (GameVars::level == 1) {
+            custEnterStart = true;
+        } else {
+            const int base = DressLevelTable::arrivalBase(GameVars::level);
+            custEnterTime = static_cast<int>(std::floor(base + floor_.random01() * 100));
+        }
+        custTimes = 0;
+    }
+}
+
+void CustMain::addCust()
+{
+    const int look = customerArray.empty() ? 1 : customerArray.front();
+    auto fig = std::make_shared<custAdding>("custFrontWalk", look, 0);
+    fig->anchorFeet();
+    const NodeList& nodes = floor_.floorNodes();
+    if (nodes.size() >= kDoorNode) {
+        fig->setX(nodes[kDoorNode - 1].x);
+        fig->setY(nodes[kDoorNode - 1].y);
+    }
+    floor_.figureLayer().addChild(fig);
+    CustRecord& c = *fig->rec;
+    c.currentNode = kDoorNode - 1;
+    c.State = "Enter";
+    c.walk = true;
+    c.seatNum = seatArr.empty() ? 1 : seatArr.front();
+    if (!seatArr.empty())
+        seatArr.erase(seatArr.begin());
+    floor_.shuffle(seatArr);
+    c.custNum = look;
+    if (!customerArray.empty())
+        customerArray.erase(customerArray.begin());
+    if (customerArray.empty())
+        customerArray = decksOf(GameVars::level).looks;
+    floor_.shuffle(customerArray);
+    c.packNum = 0;
+    c.dressRoomNum = 0;
+    c.nums = 4;
+    c.reading = false;
+    c.walkItem1 = c.walkItem2 = c.walkItem3 = c.walkItem4 = false;
+    c.iconName.reset();
+    c.dressItem.reset();
+    c.custTime.reset();
+    c.dressNum = 0;
+    c.dressTestNum = 0;
+    c.positionNum = 0;
+    c.dressAr = floor_.rackTypes();
+    arrayCust.push_back(CustSlot{fig->rec, fig});
+    goTo(arrayCust.size() - 1, seatStop(c.seatNum));
+}
+
+// ---- routes and walking -----------------------------------------------------------------------
+
+void CustMain::goTo(std::size_t slot, int stopNumber)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    c.destPoint = stopNumber - 1;
+    c.arrayDest = stopNumber - 1;
+    c.checking = true;
+    checkNodes(slot);
+}
+
+void CustMain::checkNodes(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    if (!c.checking)
+        return;
+    const std::string& entry = floor_.routeEntry(c.currentNode, c.destPoint);
+    const std::string dest = "T" + std::to_string(c.destPoint + 1);
+    const std::string first = c.route.start(entry, floor_.floorNodes(), dest);
+    if (c.State == "HappyGoing" && first == "T21")
+        showDoor(true);
+    c.walk = true;
+    c.checking = false;
+}
+
+void CustMain::moveCusts()
+{
+    for (std::size_t i = 0; i < arrayCust.size(); ++i)
+        if (!arrayCust[i].empty() && arrayCust[i].rec->walk)
+            walkOne(i);
+}
+
+void CustMain::walkOne(std::size_t slot)
+{
+    CustSlot& s = arrayCust[slot];
+    std::shared_ptr<CustRecord> keep = s.rec;
+    CustRecord& c = *keep;
+    float x = s.figure->x(), y = s.figure->y();
+    const WalkStep st = c.route.step(x, y, custSpeed, floor_.floorNodes());
+    s.figure->setX(x);
+    s.figure->setY(y);
+    if (st.left) applyLook(slot, 1);
+    if (st.right) applyLook(slot, 2);
+    if (st.up) applyLook(slot, 3);
+    if (st.down) applyLook(slot, 4);
+    if (st.arrived) {
+        c.currentNode = c.arrayDest;
+        c.walkItem1 = c.walkItem2 = c.walkItem3 = c.walkItem4 = false;
+        c.walk = false;
+        checkingDestination(slot);
+    } else if (st.reachedWaypoint) {
+        if ((c.State == "Going" || c.State == "HappyGoing") && st.nextName == "D22")
+            showDoor(true);
+        floor_.sortFigures();
+    }
+}
+
+void CustMain::applyLook(std::size_t slot, int direction)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    bool* flags[] = {&c.walkItem1, &c.walkItem2, &c.walkItem3, &c.walkItem4};
+    if (*flags[direction - 1])
+        return;
+    changeCusts(walkLook(c, direction, false), slot);
+    for (int d = 0; d < 4; ++d)
+        *flags[d] = d == direction - 1;
+}
+
+std::string CustMain::walkLook(const CustRecord& c, int direction, bool still) const
+{
+    switch (direction) {
+    case 1: return still ? "custLeftIdle" : "custLeftWalk";
+    case 2: return still ? "custRightIdle" : "custRightWalk";
+    case 4: return still ? "custFrontIdle" : "custFrontWalk";
+    default: break;
+    }
+    if (c.State == "HappyGoing") {
+        const bool better = bagUpgraded(c.packNum);
+        if (still)
+            return better ? "custWalkWithPack2" : "custWalkWithPack1";
+        return better ? "custWalkWithPackNew" : "custWalkWithPack";
+    }
+    return still ? "custBackWalk1" : "custBackWalk";
+}
+
+// ---- arrivals ---------------------------------------------------------------------------------
+
+void CustMain::checkingDestination(std::size_t slot)
+{
+    const std::string state = arrayCust[slot].rec->State;
+    if (state == "Enter")
+        arriveSeat(slot);
+    else if (state == "Askorder")
+        setUpSeated(slot);
+    else if (state == "WalkStartToDress")
+        arriveStand(slot);
+    else if (state == "WalkStartToCounter")
+        arriveCounter(slot);
+    else if (state == "WalkStartToDressCounter")
+        arriveRoom(slot);
+    else if (state == "Going" || state == "HappyGoing")
+        leave(slot);
+}
+
+void CustMain::arriveSeat(std::size_t slot)
+{
+    changeCusts("custSitHappy", slot);
+    if (GameVars::level == 1)
+        pointArrow(*arrayCust[slot].figure, 0, -80);
+    arrayCust[slot].rec->State = "Askorder";
+}
+
+int CustMain::dressTries()
+{
+    if (GameVars::level == 1)
+        return floor_.levelCount() == 0 ? 0 : 2;
+    if (dressChoice.empty()) {
+        dressChoice = decksOf(GameVars::level).tries;
+        floor_.shuffle(dressChoice);
+    }
+    const int n = dressChoice.front();
+    dressChoice.erase(dressChoice.begin());
+    return n;
+}
+
+// Runs one frame after the customer sat down: the rebuilt figure walks onto its seat again.
+void CustMain::setUpSeated(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    c.nodeArr = c.seatNum == 1 ? std::vector<int>{4, 4} : std::vector<int>{3, 3};
+    c.dressTestNum = dressTries();
+    c.positionNum = 7 + c.seatNum;
+    attachTap(slot);
+    c.times = 0;
+    c.timeNum = 1;
+    c.timeEnder = 1250;
+    setIcon(slot);
+    c.State = "sitWait";
+}
+
+void CustMain::arriveStand(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    floor_.reportCustomerReached();
+    c.walktimes = 0;
+    backToSeats(c.seatNum);
+    if (c.dressNum == c.dressTook) {
+        for (auto& d : floor_.rackDresses())
+            if (d->posNum == c.positionNum - 1)
+                d->fill = true;
+        c.walk = false;
+        changeCusts("custSelection", slot);
+        c.State = "SelectingDress";
+    } else {
+        changeCusts("custLeftAngry", slot);
+        floor_.playSound("KYA_F");
+        c.State = "withAngryFace";
+    }
+}
+
+void CustMain::arriveCounter(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    floor_.reportCustomerReached();
+    c.positionNum = 1;
+    if (items* counter = floor_.counterProp())
+        counter->fill = true;
+    c.State = "AskingPack";
+    changeCusts("custRightHappy", slot);
+    popupAdded(slot);
+    if (GameVars::level == 1)
+        if (items* bag = floor_.bagType1()) {
+            pointArrow(*bag, 0, -20);
+            floor_.attachTap(CustFloor::Tap::Packs, *bag);
+        }
+}
+
+void CustMain::arriveRoom(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    floor_.reportCustomerReached();
+    arrayCust[slot].figure->setVisible(false);
+    const int room = c.dressRoomNum - 4;
+    showRoomOpen(room, false);
+    if (items* p = roomProp(room, false)) p->fill = true;
+    if (items* p = roomProp(room, true)) p->fill = true;
+    c.positionNum = 6 + c.dressRoomNum;
+    c.walktimes = 0;
+    c.State = "DressTesting";
+}
+
+void CustMain::leave(std::size_t slot)
+{
+    showDoor(false);
+    CustSlot& s = arrayCust[slot];
+    if (s.figure) {
+        s.figure->removeEventListeners("touch");
+        s.figure->removeFromParent(true);
+    }
+    s.clear();
+}
+
+// ---- looks ------------------------------------------------------------------------------------
+
+void CustMain::changeCusts(const std::string& look, std::size_t slot)
+{
+    CustSlot& s = arrayCust[slot];
+    std::shared_ptr<custAdding> old = s.figure;
+    CustRecord& c = *s.rec;
+    AssetsManager::destroyAnimation(old->frameName);
+    // The pictures attached to the old figure go with it; the record still names them.
+    detach(c.iconName);
+    detach(c.dressItem);
+    if (c.State != "AskingNextDress")
+        detach(c.custTime);
+    auto fig = std::make_shared<custAdding>(look, c.custNum, c.packNum, s.rec);
+    fig->anchorFeet();
+    fig->setX(old->x());
+    fig->setY(old->y());
+    fig->setScaleX(old->scaleX());
+    fig->setScaleY(1);
+    fig->setVisible(true);
+    old->removeEventListeners("touch");
+    old->removeFromParent(true);
+    floor_.figureLayer().addChild(fig);
+    s.figure = fig;
+    c.walk = true;
+}
+
+void CustMain::attachTap(std::size_t slot)
+{
+    custAdding* fig = figure(slot);
+    if (!fig || fig->hasEventListener("touch"))
+        return;
+    fig->addEventListener("touch", [this](plat::Event& e) { clickCusts(e); });
+}
+
+void CustMain::clickCusts(plat::Event& event)
+{
+    auto* te = dynamic_cast<plat::TouchEvent*>(&event);
+    if (!te)
+        return;
+    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
+        CustSlot& s = arrayCust[i];
+        if (s.empty() || !s.figure || !te->getTouch(s.figure.get(), plat::TouchPhase::Began))
+            continue;
+        floor_.playSound("BEEP1B");
+        if (GameVars::level == 1) {
+            s.figure->removeEventListeners("touch");
+            if (items* arrow = floor_.tutorialArrow())
+                arrow->setVisible(false);
+        }
+        const auto col = s.rec->node(0), row = s.rec->node(1);
+        if (col && row)
+            floor_.queueCustomer(*col, *row, s.rec);
+        return;
+    }
+}
+
+void CustMain::pausegames()
+{
+    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
+        if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
+            continue;
+        const CustRecord& c = *arrayCust[i].rec;
+        const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
+        if (dir)
+            changeCusts(walkLook(c, dir, true), i);
+    }
+}
+
+void CustMain::unpausegames()
+{
+    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
+        if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
+            continue;
+        const CustRecord& c = *arrayCust[i].rec;
+        const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
+        if (dir)
+            changeCusts(walkLook(c, dir, false), i);
+    }
+}
+
+void CustMain::clearIntervals()
+{
+    for (CustSlot& s : arrayCust) {
+        if (!s.figure)
+            continue;
+        s.figure->removeEventListeners("touch");
+        s.figure->removeFromParent(true);
+    }
+    arrayCust.clear();
+}
+
+// ---- door, arrow, rooms, seats ----------------------------------------------------------------
+
+void CustMain::showDoor(bool open)
+{
+    std::shared_ptr<items>& door = floor_.doorProp();
+    auto next = std::make_shared<items>(open ? "doorOpen" : "doorClosed");
+    next->setX(dw(kDoorX));
+    next->setY(dh(kDoorY));
+    plat::Sprite& bg = floor_.backLayer();
+    int index = door && door->parent() == &bg ? bg.childIndex(door.get()) : bg.numChildren();
+    if (door)
+        door->removeFromParent();
+    bg.addChildAt(next, std::min(index, bg.numChildren()));
+    door = next;
+    floor_.keepProp(next);
+    if (open)
+        floor_.playSound("door1");
+}
+
+void CustMain::pointArrow(plat::DisplayObject& target, float dx, float dy)
+{
+    items* arrow = floor_.tutorialArrow();
+    if (!arrow)
+        return;
+    arrow->setX(target.x() + dw(dx));
+    arrow->setY(target.y() + dh(dy));
+    arrow->setVisible(true);
+}
+
+items* CustMain::firstRackDress(int dressType)
+{
+    for (auto& d : floor_.rackDresses())
+        if (d->dressNum == dressType)
+            return d.get();
+    return nullptr;
+}
+
+items* CustMain::roomProp(int room, bool occupied)
+{
+    if (room < 1 || room > 3)
+        return nullptr;
+    return floor_.room(occupied ? room + 3 : room);
+}
+
+void CustMain::showRoomOpen(int room, bool open)
+{
+    if (items* p = roomProp(room, false)) p->setVisible(open);
+    if (items* p = roomProp(room, true)) p->setVisible(!open);
+}
+
+void CustMain::backToSeats(int seat)
+{
+    if (seat >= 1 && seat <= 3 && std::find(seatArr.begin(), seatArr.end(), seat) == seatArr.end())
+        seatArr.push_back(seat);
+}
+
+// ---- bubbles ----------------------------------------------------------------------------------
+
+void CustMain::removeBubble(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    detach(c.iconName);
+    detach(c.dressItem);
+    detach(c.custTime);
+    c.iconName.reset();
+    c.dressItem.reset();
+    c.custTime.reset();
+}
+
+// Bubble above the figure's head, its picture inside, the patience icon at its right.
+void CustMain::attachBubble(std::size_t slot)
+{
+    CustSlot& s = arrayCust[slot];
+    CustRecord& c = *s.rec;
+    auto [w, h] = pictureSize(*s.figure);
+    (void)h;
+    float bx = w * 0.5f, by = -dh(40);
+    if (c.iconName) {
+        detach(c.iconName);
+        c.iconName->setScale(kBubbleScale);
+        c.iconName->setX(bx);
+        c.iconName->setY(by);
+        s.figure->addChild(c.iconName);
+    }
+    const float bw = c.iconName ? c.iconName->width() : dw(32);
+    const float bh = c.iconName ? c.iconName->height() : dh(32);
+    if (c.dressItem) {
+        detach(c.dressItem);
+        c.dressItem->setX(bx + (bw - c.dressItem->width()) / 2);
+        c.dressItem->setY(by + (bh - c.dressItem->height()) / 2);
+        s.figure->addChild(c.dressItem);
+    }
+    if (c.custTime) {
+        detach(c.custTime);
+        c.custTime->setX(c.iconName ? bx + bw - dw(4) : bx);
+        c.custTime->setY(c.iconName ? by - dh(6) : -dh(18));
+        s.figure->addChild(c.custTime);
+    }
+}
+
+// The next-dress bubble stands on the back layer at the room; it takes no taps, so the room does.
+void CustMain::putBubbleAtRoom(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
+        if (*p)
+            (*p)->setTouchable(false);
+    const int room = c.positionNum - 10;
+    items* at = roomProp(room, true);
+    if (!at)
+        return;
+    plat::Sprite& bg = floor_.backLayer();
+    const float bx = at->x() + (room == 3 ? dw(10) : 0), by = at->y();
+    float bw = dw(32), bh = dh(32);
+    if (c.iconName) {
+        detach(c.iconName);
+        c.iconName->setScale(kBubbleScale);
+        c.iconName->setX(bx);
+        c.iconName->setY(by);
+        bg.addChild(c.iconName);
+        bw = c.iconName->width();
+        bh = c.iconName->height();
+    }
+    if (c.dressItem) {
+        detach(c.dressItem);
+        c.dressItem->setX(bx + (bw - c.dressItem->width()) / 2);
+        c.dressItem->setY(by + (bh - c.dressItem->height()) / 2);
+        bg.addChild(c.dressItem);
+    }
+    if (c.custTime) {
+        detach(c.custTime);
+        c.custTime->setX(bx + bw - dw(4));
+        c.custTime->setY(by - dh(6));
+        bg.addChild(c.custTime);
+    }
+}
+
+void CustMain::setIcon(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    detach(c.custTime);
+    c.custTime = std::make_shared<items>("time_000" + std::to_string(std::max(1, c.timeNum)));
+    if (c.State == "AskingNextDress")
+        putBubbleAtRoom(slot);
+    else
+        attachBubble(slot);
+}
+
+void CustMain::popupAdded(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    auto picture = [](const std::string& key, int upgrade, const std::string& better) {
+        return std::make_shared<items>(upgrade && owned(GameVars::upUpgrade[upgrade]) ? better : key);
+    };
+    detach(c.iconName);
+    detach(c.dressItem);
+    detach(c.custTime);
+    c.iconName = std::make_shared<items>("popup");
+    c.custTime.reset();
+    if (c.State != "AskingNextDress") {
+        floor_.playSound("pressbtn");
+        floor_.playSound("pressbtn");
+    }
+    if (c.State == "AskCashCounter") {
+        c.dressItem = std::make_shared<items>("choice8");
+    } else if (c.State == "AskDressingRoom") {
+        c.dressItem = picture("choice7", 13, "choice71");
+        c.custTime = std::make_shared<items>("time_0001");
+        c.timeNum = 0;
+    } else if (c.State == "AskingPack") {
+        std::vector<int>& bags = floor_.bagKinds();
+        if (bags.empty())
+            bags.push_back(9);
+        floor_.shuffle(bags);
+        c.packNum = bags.front();
+        static const std::array<const char*, 3> plain = {"choice9", "choice10", "choice11"};
+        static const std::array<const char*, 3> better = {"choice91", "choice101", "choice111"};
+        const int i = std::clamp(c.packNum - 9, 0, 2);
+        c.dressItem = picture(plain[i], 6 + i, better[i]);
+    } else if (c.State == "AskingNextDress") {
+        if (c.dressAr.empty()) {
+            plat::trace("CustMain: a customer ran out of further dresses; the rack is drawn again");
+            c.dressAr = floor_.rackTypes();
+            if (c.dressAr.empty())
+                c.dressAr.push_back(1);
+        }
+        floor_.shuffle(c.dressAr);
+        c.dressNum = c.dressAr.front();
+        c.dressAr.erase(c.dressAr.begin());
+        c.dressItem = std::make_shared<items>("choice" + std::to_string(c.dressNum));
+        c.custTime = std::make_shared<items>("time_0001");
+        c.timeNum = 0;
+        putBubbleAtRoom(slot);
+        return;
+    } else {
+        if (dressForSelect.empty())
+            dressForSelect = floor_.rackTypes();
+        if (dressForSelect.empty())
+            dressForSelect.push_back(1);
+        floor_.shuffle(dressForSelect);
+        c.dressNum = dressForSelect.front();
+        dressForSelect.erase(dressForSelect.begin());
+        std::erase(c.dressAr, c.dressNum);
+        c.dressItem = std::make_shared<items>("choice" + std::to_string(c.dressNum));
+        c.custTime = std::make_shared<items>("time_0001");
+        c.timeNum = 0;
+    }
+    attachBubble(slot);
+}
+
+// ---- held places, hangers, payment ------------------------------------------------------------
+
+void CustMain::clickAdd(std::size_t slot)
+{
+    const CustRecord& c = *arrayCust[slot].rec;
+    if (c.positionNum >= 2 && c.positionNum <= 7) {
+        for (auto& d : floor_.rackDresses())
+            if (d->posNum == c.positionNum - 1)
+                d->fill = false;
+    } else if (c.positionNum >= 11 && c.positionNum <= 13 && c.State != "TimeChecking3") {
+        const int room = c.dressRoomNum - 4;
+        if (items* p = roomProp(room, false)) p->fill = false;
+        if (items* p = roomProp(room, true)) p->fill = false;
+    }
+}
+
+void CustMain::replaceHanger(int room, int hangerSlot, bool withDress)
+{
+    std::shared_ptr<items>& h = floor_.hanger(room, hangerSlot);
+    auto next = std::make_shared<items>(floor_.hangerKey(withDress));
+    next->fill = withDress;
+    plat::Sprite& bg = floor_.backLayer();
+    int index = bg.numChildren();
+    if (h) {
+        next->setX(h->x());
+        next->setY(h->y());
+        if (h->parent() == &bg)
+            index = bg.childIndex(h.get());
+        h->removeFromParent();
+    }
+    bg.addChildAt(next, std::min(index, bg.numChildren()));
+    h = next;
+    floor_.keepProp(next);
+}
+
+void CustMain::dresshanging(const CustRecord& c)
+{
+    const int room = c.positionNum - 10;
+    if (room < 1 || room > 3)
+        return;
+    for (int k = 1; k <= 3; ++k) {
+        std::shared_ptr<items>& h = floor_.hanger(room, k);
+        if (!h || !h->fill) {
+            replaceHanger(room, k, true);
+            return;
+        }
+    }
+}
+
+void CustMain::dressReleasehanging(const CustRecord& c)
+{
+    const int room = c.positionNum - 10;
+    if (room < 1 || room > 3)
+        return;
+    for (int k = 1; k <= 3; ++k) {
+        std::shared_ptr<items>& h = floor_.hanger(room, k);
+        if (h && h->fill)
+            replaceHanger(room, k, false);
+    }
+}
+
+void CustMain::payment(std::size_t slot)
+{
+    CustRecord& c = *arrayCust[slot].rec;
+    c.waitingTime = std::min(c.waitingTime, DressPayment::kWaitCap);
+    const int pay = DressPayment::amount(c.dressNum, c.packNum, c.waitingTime, GameVars::level);
+    floor_.addEarnings(pay);
+    GameVars::cash += pay;
+    if (items* cash = floor_.cashPile())
+        cash->setVisible(true);
+}

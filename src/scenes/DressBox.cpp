@@ -1,0 +1,109 @@
+#include "scenes/DressBox.h"
+
+#include "AssetsManager.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+
+namespace {
+
+constexpr float kDesignW = 480, kDesignH = 320;
+constexpr unsigned kWhite = 0xffffff;
+
+float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
+float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
+
+}  // namespace
+
+const char* DressBox::helpText()
+{
+    return "You are a wedding shoppe manager, your duty is to help customers to select their wedding "
+           "dress.Let them see dresses and try the dress at changing rooms if required. Pack the dress "
+           "for them and collect money. Manage the shoppe by keeping all items in order, so keep "
+           "customers coming and serve them well.";
+}
+
+DressBox::DressBox(Kind kind, int level, int target) : kind_(kind)
+{
+    switch (kind) {
+    case Kind::Target:
+        addPanel(0.7f, 0.7f);
+        addText("Level " + std::to_string(level), -30, 200, 24, 16);
+        addText("Target " + std::to_string(target), 0, 200, 24, 16);
+        addButton("ok_01", "ok_02", 0, 40);
+        break;
+    case Kind::Pause:
+        addPanel(0.7f, 0.7f);
+        addPicture("gamepaused", -40);
+        addButton("menu_001", "menu_002", -45, 30);
+        addButton("continue_01", "continue_02", 45, 30);
+        break;
+    case Kind::Help:
+        addPanel(1, 1);
+        addPicture("help", -110);
+        addText(helpText(), 0, 230, 200, 14);
+        addButton("back_01", "back_02", 0, 115, 0.8f);
+        break;
+    case Kind::Exit:
+        addPanel(1, 0.7f);
+        addPicture("exitgame", -30);
+        addButton("yes_01", "yes_02", -50, 35);
+        addButton("No_01", "No_02", 50, 35);
+        break;
+    }
+}
+
+void DressBox::addPanel(float scaleX, float scaleY)
+{
+    auto panel = std::make_shared<plat::Image>(AssetsManager::getTexture("upgradebox"));
+    panel->setScaleX(scaleX);
+    panel->setScaleY(scaleY);
+    width_ = panel->width();
+    height_ = panel->height();
+    left_ = (dw(kDesignW) - width_) / 2;
+    top_ = (dh(kDesignH) - height_) / 2;
+    panel->setX(left_);
+    panel->setY(top_);
+    addChild(panel);
+}
+
+// Contents are placed by their centre, in design units from the centre of the screen.
+void DressBox::addPicture(const std::string& name, float designY)
+{
+    auto pic = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
+    pic->setX((dw(kDesignW) - pic->width()) / 2);
+    pic->setY(dh(kDesignH / 2 + designY) - pic->height() / 2);
+    addChild(pic);
+}
+
+void DressBox::addText(const std::string& text, float designY, float w, float h, int size)
+{
+    auto field = std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont",
+                                                   static_cast<int>(dh(size)), kWhite);
+    field->setX((dw(kDesignW) - dw(w)) / 2);
+    field->setY(dh(kDesignH / 2 + designY) - dh(h) / 2);
+    field->setTouchable(false);
+    addChild(field);
+    texts_.push_back(field);
+}
+
+void DressBox::addButton(const std::string& up, const std::string& down, float designX, float designY,
+                         float scale)
+{
+    auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
+    b->setName(up);
+    b->setScale(scale);
+    b->setX(dw(kDesignW / 2 + designX) - b->width() / 2);
+    b->setY(dh(kDesignH / 2 + designY) - b->height() / 2);
+    addChild(b);
+    buttons_.push_back(b);
+}
+
+plat::Button* DressBox::button(const std::string& upPicture) const
+{
+    for (auto& b : buttons_)
+        if (b->name() == upPicture)
+            return b.get();
+    return nullptr;
+}

@@ -1,0 +1,42 @@
+// One modal box of the dress play scene (target, pause, help or exit): panel, pictures, texts, buttons.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Sprite.h"
+
+namespace plat {
+class Button;
+class TextField;
+}
+
+class DressBox : public plat::Sprite {
+public:
+    enum class Kind { Target, Pause, Help, Exit };
+
+    // The help box's text.
+    static const char* helpText();
+
+    // Builds the box of `kind`, centred on the design screen; the target box shows level and target.
+    DressBox(Kind kind, int level, int target);
+
+    Kind kind() const { return kind_; }
+    // The box's buttons by their up picture ("ok_01", "menu_001", "continue_01", "back_01",
+    // "yes_01", "No_01"); nullptr when the box has no such button.
+    plat::Button* button(const std::string& upPicture) const;
+    const std::vector<std::shared_ptr<plat::Button>>& buttons() const { return buttons_; }
+    const std::vector<std::shared_ptr<plat::TextField>>& texts() const { return texts_; }
+
+private:
+    void addPanel(float scaleX, float scaleY);
+    void addPicture(const std::string& name, float designY);
+    void addText(const std::string& text, float designY, float w, float h, int size);
+    void addButton(const std::string& up, const std::string& down, float designX, float designY,
+                   float scale = 1);
+
+    Kind kind_;
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // the panel, device units
+    std::vector<std::shared_ptr<plat::Button>> buttons_;
+    std::vector<std::shared_ptr<plat::TextField>> texts_;
+};

@@ -1,0 +1,107 @@
+#include "scenes/DressHud.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "AssetsManager.h"
+#include "platform/display/Button.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace {
+
+constexpr unsigned kWhite = 0xffffff;
+
+float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
+float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
+
+// Label x, value x and value width of the four HUD columns, design units; all at y 303.
+struct Column {
+    const char* label;
+    float labelX, labelW, valueX, valueW;
+};
+constexpr Column kColumns[] = {
+    {"Level :", 30, 40, 70, 25},
+    {"Earned :", 100, 48, 148, 70},
+    {"Cash :", 222, 36, 258, 50},
+    {"Timer :", 312, 40, 352, 30},
+};
+constexpr float kTextY = 304, kTextH = 14;
+
+// The buttons right of the strip, left to right: menu, help, sound, pause.
+constexpr float kButtonX[] = {392, 414, 436, 458};
+constexpr float kButtonY = 302, kButtonSize = 18;
+
+std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w)
+{
+    auto t = std::make_shared<plat::TextField>(dw(w), dh(kTextH), s, "GameFont",
+                                               static_cast<int>(dh(12)), kWhite);
+    t->setHAlign(plat::HAlign::Left);
+    t->setX(dw(x));
+    t->setY(dh(kTextY));
+    t->setTouchable(false);
+    scene.addChild(t);
+    return t;
+}
+
+std::shared_ptr<plat::Button> button(plat::Sprite& layer, const char* up, const char* down, int i)
+{
+    auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
+    b->setName(up);
+    if (b->height() > 0)
+        b->setScale(dh(kButtonSize) / b->height());
+    b->setX(dw(kButtonX[i]));
+    b->setY(dh(kButtonY));
+    layer.addChild(b);
+    return b;
+}
+
+}  // namespace
+
+std::string DressHud::number(double v)
+{
+    if (!std::isfinite(v))
+        return "0";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::floor(v));
+    return buf;
+}
+
+DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level)
+{
+    for (const Column& c : kColumns)
+        texts.push_back(text(scene, c.label, c.labelX, c.labelW));
+    for (const Column& c : kColumns)
+        texts.push_back(text(scene, "", c.valueX, c.valueW));
+    value(0)->setText(std::to_string(level));
+    menu = button(buttonLayer, "menu_01", "menu_02", 0);
+    help = button(buttonLayer, "help_1", "help_2", 1);
+    sound = button(buttonLayer, "soundoff_1", "soundoff_2", 2);
+    pause = button(buttonLayer, "pause_01", "pause_02", 3);
+}
+
+void DressHud::refresh(int secondsLeft, double cash, double scored, double target)
+{
+    const std::string now[3] = {number(scored) + "/" + number(target), number(cash),
+                                std::to_string(secondsLeft)};
+    for (int i = 0; i < 3; ++i)
+        if (now[i] != shown_[i]) {
+            shown_[i] = now[i];
+            value(i + 1)->setText(now[i]);
+        }
+}
+
+void DressHud::showSound(bool soundOn)
+{
+    sound->setUpState(AssetsManager::getTexture(soundOn ? "soundoff_1" : "soundon_1"));
+    sound->setDownState(AssetsManager::getTexture(soundOn ? "soundoff_2" : "soundon_2"));
+}
+
+void DressHud::remove()
+{
+    for (auto& t : texts)
+        t->removeFromParent(true);
+    for (auto* b : {&menu, &help, &sound, &pause})
+        if (*b)
+            (*b)->removeFromParent(true);
+}

@@ -1,0 +1,35 @@
+// The dress play scene's HUD: four labels with their values on the scene, four buttons by the strip.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+class Button;
+class Sprite;
+class TextField;
+}
+
+class DressHud {
+public:
+    // Texts go on `scene` above every layer (not touchable); buttons into `buttonLayer`.
+    DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level);
+
+    // Seconds left, cash and "scored/target".
+    void refresh(int secondsLeft, double cash, double scored, double target);
+    // The sound button's pictures for the sound switch's state.
+    void showSound(bool soundOn);
+
+    std::shared_ptr<plat::Button> menu, help, sound, pause;
+    // Labels then values, left to right: Level, Earned, Cash, Timer.
+    std::vector<std::shared_ptr<plat::TextField>> texts;
+
+    // Removes the texts and buttons from wherever they are.
+    void remove();
+
+    static std::string number(double v);
+
+private:
+    std::shared_ptr<plat::TextField> value(int i) const { return texts[4 + i]; }
+    std::string shown_[3];
+};

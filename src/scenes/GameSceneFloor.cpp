@@ -1,0 +1,97 @@
+#include "scenes/GameSceneFloor.h"
+
+#include <random>
+
+#include "AssetsManager.h"
+#include "objects/hero.h"
+#include "objects/heroAdd.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+const std::string kNoRoute;
+
+std::shared_ptr<items> shared(items& prop)
+{
+    return std::static_pointer_cast<items>(prop.shared_from_this());
+}
+
+}  // namespace
+
+plat::Sprite& GameSceneFloor::backLayer() { return *s_.Bg; }
+plat::Sprite& GameSceneFloor::figureLayer() { return *s_.Bg1; }
+const NodeList& GameSceneFloor::floorNodes() const { return s_.tileSprite; }
+
+const std::string& GameSceneFloor::routeEntry(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(s_.arraySpriteArr.size()))
+        return kNoRoute;
+    const auto& r = s_.arraySpriteArr[row];
+    return column >= 0 && column < static_cast<int>(r.size()) ? r[column] : kNoRoute;
+}
+
+const std::vector<int>& GameSceneFloor::rackTypes() const { return s_.dressArr; }
+std::vector<std::shared_ptr<items>> GameSceneFloor::rackDresses() const { return s_.MainDressArr; }
+std::vector<int>& GameSceneFloor::bagKinds() { return s_.packArr; }
+items* GameSceneFloor::room(int n) { return s_.dressingRoom(n).get(); }
+items* GameSceneFloor::counterProp() { return s_.counter.get(); }
+items* GameSceneFloor::bagType1() { return s_.pack2.get(); }
+items* GameSceneFloor::cashPile() { return s_.cash.get(); }
+std::shared_ptr<items>& GameSceneFloor::doorProp() { return s_.doors; }
+std::shared_ptr<items>& GameSceneFloor::hanger(int room, int slot) { return s_.hanger(room, slot); }
+std::string GameSceneFloor::hangerKey(bool withDress) const { return withDress ? s_.hanger2 : s_.hanger1; }
+void GameSceneFloor::keepProp(std::shared_ptr<items> prop) { s_.allItems.push_back(std::move(prop)); }
+
+void GameSceneFloor::showMagazine(int n)
+{
+    const std::shared_ptr<items>& book = n == 1 ? s_.books1 : s_.books;
+    if (book)
+        book->setVisible(true);
+}
+
+items* GameSceneFloor::tutorialArrow() { return s_.arrow.get(); }
+
+void GameSceneFloor::attachTap(Tap tap, items& target)
+{
+    static constexpr GameScene::TapHandler kHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
+                                                          &GameScene::clickCounter, &GameScene::clickPacks,
+                                                          &GameScene::clickCash};
+    s_.attachTap(shared(target), kHandlers[static_cast<int>(tap)]);
+}
+
+int GameSceneFloor::levelCount() const { return s_.levelCount; }
+bool GameSceneFloor::timeIsUp() const { return s_.reachTimeUp; }
+void GameSceneFloor::addEarnings(int amount) { s_.scored += amount; }
+
+int GameSceneFloor::assistantPosition() const
+{
+    return s_.herose && s_.herose->heros ? s_.herose->heros->positionNum : 0;
+}
+
+void GameSceneFloor::reportCustomerReached()
+{
+    if (s_.herose && s_.herose->heros)
+        s_.herose->heros->customerReached = true;
+}
+
+void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<CustRecord> customer)
+{
+    s_.pushOrder(column, row, OrderTarget(std::move(customer)));
+}
+
+int GameSceneFloor::headColumn() const { return s_.arraySelect.empty() ? -1 : s_.arraySelect.front(); }
+
+items* GameSceneFloor::headProp() const
+{
+    return s_.arrayMovieName.empty() ? nullptr : s_.arrayMovieName.front().prop.get();
+}
+
+void GameSceneFloor::sortFigures() { s_.Bg1->sortChildren(&GameScene::sortStuff); }
+void GameSceneFloor::shuffle(std::vector<int>& deck) { s_.shuffle(deck); }
+
+double GameSceneFloor::random01()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(s_.random());
+}
+
+void GameSceneFloor::playSound(const std::string& name) { AssetsManager::playSound(name); }

@@ -1,0 +1,350 @@
+// The dress customer state machine on a small floor: transitions, their frame counts and patience.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FakeCustFloor.h"
+#include "objects/CustMain.h"
+#include "objects/CustSteps.h"
+#include "objects/custAdding.h"
+#include "platform/app/Harness.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+// One customer on the fake floor; the test plays the assistant's hand-overs.
+struct Road {
+    explicit Road(int level = 2, int seat = 2, int tries = 0)
+    {
+        GameVars::resetToLaunch();
+        GameVars::level = level;
+        m = std::make_shared<CustMain>(f);
+        m->seatArr = {seat};
+        m->dressChoice = {tries};
+    }
+
+    CustRecord& c() { return *m->arrayCust.at(0).rec; }
+    custAdding& fig() { return *m->arrayCust.at(0).figure; }
+    bool gone() { return !m->arrayCust.empty() && m->arrayCust[0].empty(); }
+    std::string state() { return m->arrayCust.empty() ? "" : gone() ? "gone" : c().State; }
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            m->custActions();
+    }
+    // Frames until the state differs from `from` (at most `limit`); -1 when it never changed.
+    int until(const std::string& from, int limit = 3000)
+    {
+        for (int i = 1; i <= limit; ++i) {
+            m->custActions();
+            if (state() != from)
+                return i;
+        }
+        return -1;
+    }
+    void reach(const std::string& state)
+    {
+        for (int i = 0; i < 3000 && this->state() != state; ++i)
+            m->custActions();
+        ASSERT_EQ(this->state(), state);
+    }
+    // The assistant writes a state at the start of an order or on arrival.
+    void handOver(const std::string& state, int heroAt)
+    {
+        f.heroPosition = heroAt;
+        c().State = state;
+        c().checking = true;
+    }
+    items& dressOfType(bool wanted)
+    {
+        for (auto& d : f.dresses)
+            if ((d->dressNum == c().dressNum) == wanted)
+                return *d;
+        return *f.dresses[0];
+    }
+
+    // The main road, one hand-over at a time.
+    void seated() { reach("sitWait"); }
+    void ordered()
+    {
+        seated();
+        handOver("GoingToOrder", c().positionNum);
+        frames(1);
+        f.heroPosition = 1;
+    }
+    void toStand(bool rightDress)
+    {
+        ordered();
+        items& d = dressOfType(rightDress);
+        d.fill = true;
+        f.queue.push_front({d.nodeArr[0], d.nodeArr[1], nullptr,
+                            std::static_pointer_cast<items>(d.shared_from_this())});
+        handOver("GoingtoWalk", c().positionNum);
+        frames(1);
+        f.queue.clear();
+    }
+    void asking() { toStand(true); reach("SelectingDress"); frames(150); }
+    void inRoom()
+    {
+        asking();
+        reach("AskDressingRoom");
+        f.queue.push_front({24, 24, nullptr, f.rooms[4]});
+        handOver("GoingtoDressCounter", c().positionNum);
+        frames(1);
+        f.queue.clear();
+        reach("DressTesting");
+    }
+    void nextDress() { inRoom(); reach("AskingNextDress"); }
+    void atCounter()
+    {
+        asking();
+        reach("AskCashCounter");
+        handOver("GoingtoCashCounter", c().positionNum);
+        reach("AskingPack");
+    }
+
+    plat::Harness h;
+    FakeCustFloor f;
+    std::shared_ptr<CustMain> m;
+};
+
+struct Transition {
+    const char* from;
+    int tries;
+    std::function<void(Road&)> reach;  // brings the customer to `from`
+    std::function<void(Road&)> event;  // the hand-over, if any
+    const char* to;
+    int frames;  // frames from the event to the change; 0 when it depends on the walk
+};
+
+void none(Road&) {}
+
+const Transition kTransitions[] = {
+    {"Enter", 0, [](Road& r) { r.reach("Enter"); }, none, "Askorder", 0},
+    {"Askorder", 0, [](Road& r) { r.reach("Askorder"); }, none, "sitWait", 1},
+    {"sitWait", 0, &Road::seated, none, "sitWithAngry", 1240},
+    {"GoingToOrder", 0, &Road::seated, [](Road& r) { r.handOver("GoingToOrder", r.c().positionNum); }, "Ordered", 1},
+    {"Ordered", 0, &Road::ordered, none, "sitWithAngry", 690},
+    {"sitWithAngry", 0, [](Road& r) { r.seated(); r.reach("sitWithAngry"); }, none, "Going", 10},
+    {"GoingtoWalk", 0, &Road::ordered,
+     [](Road& r) {
+         items& d = r.dressOfType(true);
+         r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], nullptr,
+                               std::static_pointer_cast<items>(d.shared_from_this())});
+         r.handOver("GoingtoWalk", r.c().positionNum);
+     },
+     "TimeChecking1", 1},
+    {"TimeChecking1", 0, [](Road& r) { r.toStand(true); }, none, "WalkStartToDress", 10},
+    {"WalkStartToDress", 0, [](Road& r) { r.toStand(true); r.reach("WalkStartToDress"); }, none, "SelectingDress", 0},
+    {"WalkStartToDress", 0, [](Road& r) { r.toStand(false); r.reach("WalkStartToDress"); }, none, "withAngryFace", 0},
+    {"SelectingDress", 0, [](Road& r) { r.toStand(true); r.reach("SelectingDress"); }, none, "AskCashOrDress", 150},
+    {"AskCashOrDress", 0, &Road::asking, none, "AskCashCounter", 80},
+    {"AskCashOrDress", 1, &Road::asking, none, "AskDressingRoom", 80},
+    {"AskDressingRoom", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); }, none, "withAngryFace", 690},
+    {"GoingtoDressCounter", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); },
+     [](Road& r) {
+         r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
+         r.handOver("GoingtoDressCounter", r.c().positionNum);
+     },
+     "TimeChecking3", 1},
+    {"TimeChecking3", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]}); r.handOver("GoingtoDressCounter", r.c().positionNum); r.frames(1); r.f.queue.clear(); },
+     none, "WalkStartToDressCounter", 9},
+    {"WalkStartToDressCounter", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]}); r.handOver("GoingtoDressCounter", r.c().positionNum); r.frames(1); r.f.queue.clear(); r.reach("WalkStartToDressCounter"); },
+     none, "DressTesting", 0},
+    {"DressTesting", 1, [](Road& r) { r.inRoom(); }, none, "AskCashOrDress", 50},
+    {"DressTesting", 2, [](Road& r) { r.inRoom(); }, none, "AskingNextDress", 50},
+    {"AskingNextDress", 2, &Road::nextDress, none, "withAngryFace", 680},
+    {"gotDress", 2, &Road::nextDress,
+     [](Road& r) {
+         r.handOver("gotDress", 2);
+         r.c().dressTook = r.c().dressNum;
+     },
+     "DressTesting", 1},
+    {"gotDress", 2, &Road::nextDress,
+     [](Road& r) {
+         r.handOver("gotDress", 2);
+         r.c().dressTook = r.c().dressNum + 1;
+     },
+     "withAngryFace", 1},
+    {"withAngryFace", 0, [](Road& r) { r.toStand(false); r.reach("withAngryFace"); }, none, "Going", 30},
+    {"GoingtoCashCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); },
+     [](Road& r) { r.handOver("GoingtoCashCounter", r.c().positionNum); }, "TimeChecking2", 1},
+    {"TimeChecking2", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); r.handOver("GoingtoCashCounter", r.c().positionNum); r.frames(1); },
+     none, "WalkStartToCounter", 10},
+    {"WalkStartToCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); r.handOver("GoingtoCashCounter", r.c().positionNum); r.reach("WalkStartToCounter"); },
+     none, "AskingPack", 0},
+    {"GoingWithPacket", 0, &Road::atCounter,
+     [](Road& r) {
+         r.handOver("GoingWithPacket", 1);
+         r.c().packNum = 1;
+     },
+     "HappyGoing", 1},
+    {"HappyGoing", 0, [](Road& r) { r.atCounter(); r.handOver("GoingWithPacket", 1); r.c().packNum = 1; r.frames(1); },
+     none, "gone", 0},
+    {"Going", 0, [](Road& r) { r.toStand(false); r.reach("Going"); }, none, "gone", 0},
+};
+
+}  // namespace
+
+TEST(CustStates, TransitionTable)
+{
+    for (const Transition& t : kTransitions) {
+        SCOPED_TRACE(std::string(t.from) + " -> " + t.to);
+        Road r(2, 2, t.tries);
+        t.reach(r);
+        t.event(r);
+        ASSERT_EQ(r.state(), t.from);
+        const int n = r.until(t.from);
+        EXPECT_EQ(r.state(), t.to);
+        if (t.frames > 0)
+            EXPECT_EQ(n, t.frames);
+        else
+            EXPECT_GT(n, 0);
+    }
+}
+
+TEST(CustStates, EveryStateIsNamedInTheTable)
+{
+    for (const std::string& s : CustSteps::stateNames())
+        EXPECT_FALSE(s.empty());
+    EXPECT_EQ(CustSteps::stateNames().size(), 27u);
+}
+
+// A seated customer becomes tappable and shows its patience icon one frame after it sits down.
+TEST(CustStates, SeatedCustomerIsSetUpOneFrameAfterSitting)
+{
+    for (int seat : {1, 2, 3}) {
+        SCOPED_TRACE(seat);
+        Road r(2, seat);
+        r.reach("Askorder");
+        EXPECT_FALSE(r.fig().hasEventListener("touch"));
+        EXPECT_TRUE(r.c().walk) << "the rebuilt figure walks onto its seat again";
+        r.frames(1);
+        EXPECT_EQ(r.state(), "sitWait");
+        EXPECT_TRUE(r.fig().hasEventListener("touch"));
+        ASSERT_TRUE(r.c().custTime);
+        EXPECT_EQ(r.c().custTime->key(), "time_0001");
+        EXPECT_EQ(r.c().positionNum, 7 + seat);
+        const std::vector<int> spot = seat == 1 ? std::vector<int>{4, 4} : std::vector<int>{3, 3};
+        EXPECT_EQ(r.c().nodeArr, spot);
+    }
+}
+
+TEST(CustStates, PatienceStagesAndIcons)
+{
+    struct Wait {
+        const char* name;
+        int tries;
+        std::function<void(Road&)> reach;
+        int stage, anger, penalty;
+        const char* angryLook;
+        const char* next;
+    };
+    const Wait waits[] = {
+        {"seated", 0, &Road::seated, 200, 1240, 0, "custSitAngry", "sitWithAngry"},
+        {"order", 0, &Road::ordered, 100, 690, 21, "custSitAngry", "sitWithAngry"},
+        {"room", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); }, 100, 690, 21, "custLeftAngry", "withAngryFace"},
+        {"next dress", 2, &Road::nextDress, 100, 680, 21, "custRightAngry", "withAngryFace"},
+    };
+    for (const Wait& w : waits) {
+        SCOPED_TRACE(w.name);
+        Road r(2, 2, w.tries);
+        w.reach(r);
+        const std::string waiting = r.state();
+        const int before = r.c().waitingTime;
+        const int kya = r.f.soundCount("KYA_F");
+        for (int frame = 1; frame < w.anger; ++frame) {
+            r.frames(1);
+            ASSERT_EQ(r.state(), waiting) << frame;
+            if (frame % w.stage == 0 || frame == 1) {
+                const int stage = std::max(1, frame / w.stage + (waiting == "sitWait" ? 1 : 0));
+                ASSERT_TRUE(r.c().custTime) << frame;
+                EXPECT_EQ(r.c().custTime->key(), "time_000" + std::to_string(std::min(stage, 7))) << frame;
+            }
+        }
+        r.frames(1);
+        EXPECT_EQ(r.state(), w.next);
+        EXPECT_EQ(r.c().waitingTime - before, w.penalty);
+        EXPECT_EQ(r.f.soundCount("KYA_F"), kya + 1);
+        EXPECT_EQ(r.fig().look(), w.angryLook);
+        EXPECT_FALSE(r.c().custTime) << "the icon goes at the anger";
+    }
+}
+
+TEST(CustStates, AttendedWaitsStandStill)
+{
+    {
+        SCOPED_TRACE("an ordered customer with the assistant at her seat");
+        Road r;
+        r.ordered();
+        r.f.heroPosition = r.c().positionNum;
+        r.frames(2000);
+        EXPECT_EQ(r.state(), "Ordered");
+        EXPECT_EQ(r.c().times, 0);
+        r.f.heroPosition = 1;
+        EXPECT_EQ(r.until("Ordered"), 690);
+    }
+    {
+        SCOPED_TRACE("an angry seated customer does not leave while attended");
+        Road r;
+        r.seated();
+        r.reach("sitWithAngry");
+        r.f.heroPosition = r.c().positionNum;
+        r.frames(500);
+        EXPECT_EQ(r.state(), "sitWithAngry");
+        r.f.heroPosition = 1;
+        EXPECT_EQ(r.until("sitWithAngry"), 10);
+        EXPECT_EQ(r.state(), "Going");
+        EXPECT_EQ(r.m->seatArr, std::vector<int>{2});
+    }
+    {
+        SCOPED_TRACE("the guided level has no patience");
+        Road r(1);
+        r.seated();
+        r.frames(5000);
+        EXPECT_EQ(r.state(), "sitWait");
+        EXPECT_EQ(r.c().custTime->key(), "time_0001");
+    }
+}
+
+TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter)
+{
+    Road r(2, 2, 2);
+    r.inRoom();
+    const int room = r.c().positionNum - 10;
+    ASSERT_EQ(room, 1);
+    EXPECT_FALSE(r.f.rooms[1]->visible());
+    EXPECT_TRUE(r.f.rooms[4]->visible());
+    r.reach("AskingNextDress");
+    EXPECT_TRUE(r.f.hangers[0][0]->fill);
+    EXPECT_FALSE(r.f.hangers[0][1]->fill);
+    ASSERT_TRUE(r.c().iconName);
+    EXPECT_EQ(r.c().iconName->parent(), r.f.bg.get()) << "the next-dress bubble stands at the room";
+    r.handOver("gotDress", 2);
+    r.c().dressTook = r.c().dressNum;
+    r.reach("DressTesting");
+    EXPECT_EQ(r.until("DressTesting"), 50);
+    EXPECT_EQ(r.state(), "AskCashOrDress");
+    for (auto& h : r.f.hangers[0])
+        EXPECT_FALSE(h->fill);
+    EXPECT_TRUE(r.f.rooms[1]->visible());
+    EXPECT_EQ(r.until("AskCashOrDress"), 1);
+    EXPECT_EQ(r.state(), "AskCashCounter");
+    EXPECT_EQ(r.c().nodeArr, (std::vector<int>{24, 24}));
+    EXPECT_TRUE(r.fig().visible());
+    // To the counter: the room is freed, the customer pays and leaves with her bag.
+    r.handOver("GoingtoCashCounter", r.c().positionNum);
+    r.reach("AskingPack");
+    EXPECT_FALSE(r.f.rooms[1]->fill);
+    EXPECT_TRUE(r.f.counter->fill);
+    const double cashBefore = GameVars::cash;
+    r.handOver("GoingWithPacket", 1);
+    r.c().packNum = 1;
+    r.frames(1);
+    EXPECT_EQ(r.state(), "HappyGoing");
+    EXPECT_GT(r.f.earned, 0);
+    EXPECT_EQ(GameVars::cash - cashBefore, r.f.earned);
+    EXPECT_TRUE(r.f.cash->visible());
+    r.reach("gone");
+}

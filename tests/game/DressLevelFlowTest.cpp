@@ -1,0 +1,237 @@
+// Whole dress levels played headless with a fixed seed: the guided level, served, unserved and
+// late-cash levels, and the back key over the boxes.
+#include <gtest/gtest.h>
+
+#include "DressPlayKit.h"
+#include "objects/CustMain.h"
+#include "objects/items.h"
+#include "platform/ads/AdClient.h"
+#include "platform/display/Button.h"
+#include "platform/store/MemorySecureStore.h"
+#include "scenes/DressHud.h"
+#include "scenes/GameScene.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+std::string stored(DressPlayKit& k, const std::string& field)
+{
+    auto it = k.store->entries().find(Settings::keyOf(field));
+    return it == k.store->entries().end() ? "" : it->second;
+}
+
+// Plays with the serving player until a command comes; the stored levels are read as it comes.
+struct Played {
+    std::string command;
+    std::string levels, storelevel;
+    double scored = 0;
+    int frames = 0;
+};
+
+Played serveLevel(DressPlayKit& k, int limit)
+{
+    Played p;
+    k.root->addEventListener("gamecontrol", [&](plat::Event&) {
+        p.levels = stored(k, "levels");
+        p.storelevel = stored(k, "storelevel");
+        p.scored = k.scene->scored;
+    });
+    k.startPlay();
+    for (; p.frames < limit && k.commands.empty(); ++p.frames) {
+        k.serveStep();
+        k.frame();
+    }
+    if (!k.commands.empty())
+        p.command = k.commands.front();
+    return p;
+}
+
+}  // namespace
+
+TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection)
+{
+    DressPlayKit k(1);
+    ASSERT_TRUE(k.art) << "played on the real atlas";
+    k.startPlay();
+    ASSERT_TRUE(k.scene->arrow);
+    EXPECT_FALSE(k.scene->arrow->visible());
+    int tapsWithArrow = 0, collections = 0;
+    for (int i = 0; i < 20000 && k.commands.empty(); ++i) {
+        if (k.assistantIdle() && !GameScene::Paused) {
+            const int before = k.taps;
+            const bool arrowShown = k.scene->arrow && k.scene->arrow->visible();
+            const bool cashShown = k.scene->cash && k.scene->cash->visible();
+            k.serveStep();
+            if (k.taps > before) {
+                EXPECT_TRUE(arrowShown) << "frame " << i << ": every step of the guided level has its arrow";
+                tapsWithArrow += arrowShown;
+                collections += cashShown;
+            }
+        }
+        k.frame();
+    }
+    ASSERT_EQ(k.commands, std::vector<std::string>{"LevelUp"});
+    EXPECT_EQ(collections, 2);
+    EXPECT_GE(tapsWithArrow, 12);
+    EXPECT_EQ(GameVars::levels, 2);
+    EXPECT_EQ(stored(k, "levels"), "2");
+    EXPECT_EQ(GameVars::timer, 0) << "the guided level's clock ran out without effect";
+}
+
+TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst)
+{
+    struct Case {
+        int level;
+        std::vector<std::string> owned;
+        const char* command;
+        const char* levels;
+        const char* storelevel;
+    };
+    std::vector<std::string> everything;
+    for (int i = 1; i <= 7; ++i)
+        everything.push_back("upItem" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i)
+        everything.push_back("upUpgrade" + std::to_string(i));
+    const Case cases[] = {
+        {2, {}, "LevelUp", "3", "3"},
+        {24, everything, "LevelUp", "25", "25"},
+        {25, everything, "GameWon", "1", "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        DressPlayKit k(c.level, c.owned, 3);
+        const Played p = serveLevel(k, 30 * 400);
+        ASSERT_EQ(p.command, c.command) << "earned " << k.scene->scored << " of " << k.scene->targetScore;
+        EXPECT_EQ(k.commands.size(), 1u);
+        EXPECT_EQ(p.levels, c.levels) << "saved before the command";
+        EXPECT_EQ(p.storelevel, c.storelevel);
+        EXPECT_GE(p.scored, k.scene->targetScore);
+        EXPECT_EQ(GameVars::scores, p.scored);
+        EXPECT_EQ(GameVars::score, GameVars::cash);
+        EXPECT_GE(p.frames, 30 * (c.level == 2 ? 60 : 172));
+    }
+}
+
+TEST(DressLevelFlow, NoTapsEndsInGameOverOnceEveryoneLeftAngry)
+{
+    DressPlayKit k(2, {}, 5, 300);
+    const int commitsAtStart = k.store->commitCount();
+    k.startPlay();
+    int lastPresent = 0;
+    for (int i = 0; i < 30 * 200 && k.commands.empty(); ++i) {
+        k.frame();
+        if (!k.customers().empty())
+            lastPresent = i;
+    }
+    ASSERT_EQ(k.commands, std::vector<std::string>{"GameOver"});
+    EXPECT_TRUE(k.scene->reachTimeUp);
+    EXPECT_GT(lastPresent, 30 * 60) << "the last customer left after the time was up";
+    EXPECT_EQ(k.scene->scored, 0);
+    EXPECT_EQ(GameVars::score, 300) << "the money stays";
+    EXPECT_EQ(k.store->commitCount(), commitsAtStart) << "a failed level saves nothing itself";
+}
+
+TEST(DressLevelFlow, TimeUpWaitsForTheCashPile)
+{
+    DressPlayKit k(2, {}, 3);
+    k.startPlay();
+    // Serve until the first payment, then leave the pile on the counter.
+    for (int i = 0; i < 30 * 120 && !k.scene->cash->visible(); ++i) {
+        k.serveStep();
+        k.frame();
+    }
+    ASSERT_TRUE(k.scene->cash->visible());
+    for (int i = 0; i < 30 * 200 && !(k.scene->reachTimeUp && k.customers().empty()); ++i)
+        k.frame();
+    ASSERT_TRUE(k.scene->reachTimeUp);
+    ASSERT_TRUE(k.customers().empty());
+    k.frames(30);
+    EXPECT_TRUE(k.commands.empty()) << "the level waits for the cash pile";
+    EXPECT_EQ(GameVars::timer, 0);
+    const double cash = GameVars::cash;
+    k.tap(*k.scene->cash);
+    EXPECT_EQ(GameVars::cash, cash) << "collecting credits nothing";
+    EXPECT_FALSE(k.scene->counter->fill);
+    k.frame();
+    EXPECT_EQ(k.commands.size(), 1u);
+}
+
+TEST(DressLevelFlow, BackKeyOverTheBoxes)
+{
+    DressPlayKit k(3);
+    ASSERT_TRUE(k.scene->box);
+    EXPECT_EQ(k.scene->box->kind(), DressBox::Kind::Target);
+    k.scene->tryExit();  // the target box: as its OK
+    EXPECT_FALSE(k.scene->box);
+    EXPECT_FALSE(GameScene::Paused);
+    struct Case {
+        const char* what;
+        plat::Button* (*open)(DressPlayKit&);
+        bool exitBoxAfterBack;
+    };
+    const Case cases[] = {
+        {"pause box: back is Continue", [](DressPlayKit& k) { return k.scene->hud->pause.get(); }, false},
+        {"help box: back is Back", [](DressPlayKit& k) { return k.scene->hud->help.get(); }, false},
+        {"playing: back opens the exit box", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.open) {
+            k.tap(*c.open(k));
+            EXPECT_TRUE(GameScene::Paused);
+            ASSERT_TRUE(k.scene->box);
+        }
+        k.scene->tryExit();
+        EXPECT_EQ(k.scene->box && k.scene->box->kind() == DressBox::Kind::Exit, c.exitBoxAfterBack);
+        EXPECT_EQ(GameScene::Paused, c.exitBoxAfterBack);
+    }
+    k.scene->tryExit();  // the exit box is open: nothing
+    ASSERT_TRUE(k.scene->box);
+    EXPECT_EQ(k.scene->box->kind(), DressBox::Kind::Exit);
+    const int commits = k.store->commitCount();
+    k.tap(*k.scene->box->button("yes_01"));
+    EXPECT_EQ(k.commands, std::vector<std::string>{"Menu"});
+    EXPECT_EQ(k.store->commitCount(), commits) << "leaving through the menu saves nothing";
+    k.frames(5);
+    EXPECT_EQ(k.commands.size(), 1u);
+}
+
+TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel)
+{
+    struct Case {
+        const char* what;
+        plat::AdScript script;
+        int framesToLevelUp;  // from the pass, with the frames of the advert itself
+        bool shown;
+    };
+    const Case cases[] = {
+        {"no advert comes: the wait gives up", {-1, -1, -1, false}, 600, false},
+        {"an advert shown and closed after 40 frames, then 100 more", {5, 40, -1, false}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::AdClient::setScript(c.script);
+        DressPlayKit k(2, {}, 3);
+        k.scene->setNetworkReachable(true);
+        k.startPlay();
+        for (int i = 0; i < 30 * 400 && !k.scene->advertWaiting() && k.commands.empty(); ++i) {
+            k.serveStep();
+            k.frame();
+        }
+        ASSERT_TRUE(k.scene->advertWaiting());
+        EXPECT_TRUE(k.commands.empty());
+        EXPECT_EQ(GameVars::levels, 3) << "saved before the wait";
+        k.scene->tryExit();  // the back key does nothing during the wait
+        int frames = 0;
+        for (; frames < 2000 && k.commands.empty(); ++frames)
+            k.h.stepFrames(1);
+        EXPECT_EQ(k.commands, std::vector<std::string>{"LevelUp"});
+        if (c.framesToLevelUp)
+            EXPECT_EQ(frames, c.framesToLevelUp);
+        else
+            EXPECT_GE(frames, 140);
+        EXPECT_FALSE(k.scene->advertWaiting());
+    }
+    plat::AdClient::setScript({});
+}

@@ -1,0 +1,254 @@
+#include "DressPlayKit.h"
+
+#include <random>
+
+#include "AssetsManager.h"
+#include "events/GameEvent.h"
+#include "utils/DeviceManager.h"
+#include "objects/CustMain.h"
+#include "objects/hero.h"
+#include "objects/heroAdd.h"
+#include "objects/items.h"
+#include "platform/display/Button.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Stage.h"
+#include "platform/store/MemorySecureStore.h"
+#include "scenes/DressHud.h"
+#include "scenes/GameScene.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 30.0;
+
+plat::Point middleOf(plat::DisplayObject& o)
+{
+    plat::DisplayObject* pic = &o;
+    if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o); c && c->numChildren() > 0)
+        pic = c->childAt(0).get();
+    const plat::Rect b = pic->bounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+}  // namespace
+
+// The real atlas at 800 x 480, read once (without a running app the sheets load at once).
+bool DressPlayKit::loadArt()
+{
+    DeviceManager::Profile profile;
+    DeviceManager::overrideProfile(profile);
+    if (AssetsManager::loadCount() != AssetsManager::kSheetCount || AssetsManager::mediaDir() != LISSELLE_MEDIA_DIR) {
+        AssetsManager::reset();
+        AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
+        AssetsManager::initialiseAtlas();
+        AssetsManager::loadImage("image3.png");
+    }
+    if (!plat::Fonts::isRegistered("GameFont"))
+        plat::Fonts::registerFont("GameFont", AssetsManager::mediaDir() + "/fonts/GameFont.ttf");
+    return AssetsManager::loadCount() == AssetsManager::kSheetCount;
+}
+
+DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money)
+    : art(loadArt()), h(plat::HarnessConfig{800, 480, 0, 0, 480, 320, seed, 30})
+{
+    GameVars::resetToLaunch();
+    store = std::make_shared<plat::MemorySecureStore>();
+    Settings::setStore(store);
+    Settings::progressObject.clear();
+    Settings::progressObject["levels"] = static_cast<double>(level);
+    Settings::progressObject["score"] = money;
+    for (const std::string& flag : owned)
+        Settings::progressObject[flag] = std::string("true");
+    root = std::make_shared<plat::Sprite>();
+    root->addEventListener(GameEvent::CONTROL_TYPE, [this](plat::Event& e) {
+        commands.push_back(static_cast<GameEvent&>(e).command);
+    });
+    h.stage().addChild(root);
+    scene = std::make_shared<GameScene>();
+    root->addChild(scene);
+}
+
+DressPlayKit::~DressPlayKit()
+{
+    root->removeFromParent(true);
+    Settings::setStore(nullptr);
+}
+
+void DressPlayKit::frame()
+{
+    h.advanceMs(kFrameMs);
+    scene->dispatchEventWith("enterFrame");
+}
+
+void DressPlayKit::frames(int n)
+{
+    for (int i = 0; i < n; ++i)
+        frame();
+}
+
+bool DressPlayKit::runUntilCommand(int limit)
+{
+    for (int i = 0; i < limit && commands.empty(); ++i)
+        frame();
+    return !commands.empty();
+}
+
+void DressPlayKit::tap(plat::DisplayObject& target)
+{
+    const plat::Point p = middleOf(target);
+    h.tap(p.x, p.y);
+    ++taps;
+}
+
+void DressPlayKit::startPlay()
+{
+    if (scene->box)
+        if (plat::Button* ok = scene->box->button("ok_01"))
+            tap(*ok);
+}
+
+bool DressPlayKit::assistantIdle() const
+{
+    return scene->herose && !scene->herose->startActions && !scene->herose->walk && scene->arraySelect.empty();
+}
+
+int DressPlayKit::queueSize() const { return static_cast<int>(scene->arraySelect.size()); }
+
+std::vector<std::shared_ptr<CustRecord>> DressPlayKit::customers() const
+{
+    std::vector<std::shared_ptr<CustRecord>> out;
+    if (scene->customer)
+        for (const CustSlot& s : scene->customer->arrayCust)
+            if (!s.empty())
+                out.push_back(s.rec);
+    return out;
+}
+
+items* DressPlayKit::freeRoom()
+{
+    const int rooms = scene->room3Usable ? 3 : 2;
+    for (int r = 1; r <= rooms; ++r)
+        if (!scene->dressingRoom(r)->fill && scene->dressingRoom(r)->visible())
+            return scene->dressingRoom(r).get();
+    return nullptr;
+}
+
+items* DressPlayKit::dressOfType(int type, bool free)
+{
+    for (auto& d : scene->MainDressArr)
+        if (d->dressNum == type && (!free || !d->fill))
+            return d.get();
+    return nullptr;
+}
+
+void DressPlayKit::tapCustomer(const CustRecord& c)
+{
+    for (const CustSlot& s : scene->customer->arrayCust)
+        if (s.rec.get() == &c && s.figure) {
+            tap(*s.figure);
+            return;
+        }
+}
+
+// What a player who serves everybody taps next, by the first customer that needs something.
+void DressPlayKit::serveStep()
+{
+    if (GameScene::Paused || scene->levelEnded())
+        return;
+    if (scene->cash && scene->cash->visible()) {
+        tap(*scene->cash);  // the pile needs no assistant
+        return;
+    }
+    if (!assistantIdle())
+        return;
+    const int heroAt = scene->herose->heros->positionNum;
+    for (const auto& c : customers()) {
+        const bool attended = c->positionNum == heroAt;
+        if (c->State == "sitWithAngry" && attended) {
+            tap(*scene->counter);  // an angry customer leaves only once the assistant walks away
+            return;
+        }
+        if (c->State == "AskingPack") {
+            tap(*scene->pack2);
+            return;
+        }
+        if (c->State == "AskCashCounter" && !scene->counter->fill) {
+            if (attended)
+                tap(*scene->counter);
+            else
+                tapCustomer(*c);
+            return;
+        }
+        if (c->State == "AskDressingRoom") {
+            items* room = freeRoom();
+            if (!room)
+                continue;
+            if (attended)
+                tap(*room);
+            else
+                tapCustomer(*c);
+            return;
+        }
+        if (c->State == "AskingNextDress") {
+            if (scene->herose->heros->dressNum == c->dressNum && heroAt >= 2 && heroAt <= 7) {
+                tap(*scene->dressingRoom(c->positionNum - 7));
+            } else if (items* d = dressOfType(c->dressNum, false)) {
+                tap(*d);
+            }
+            return;
+        }
+        if (c->State == "Ordered") {
+            items* d = dressOfType(c->dressNum, true);
+            if (!d)
+                continue;
+            if (attended)
+                tap(*d);
+            else
+                tapCustomer(*c);
+            return;
+        }
+        if (c->State == "sitWait") {
+            tapCustomer(*c);
+            return;
+        }
+    }
+}
+
+bool DressPlayKit::tapFirst(const std::vector<plat::DisplayObject*>& targets)
+{
+    for (plat::DisplayObject* t : targets)
+        if (t && t->visible()) {
+            tap(*t);
+            return true;
+        }
+    return false;
+}
+
+void DressPlayKit::randomTap(std::mt19937& rng)
+{
+    std::vector<plat::DisplayObject*> targets;
+    for (const CustSlot& s : scene->customer ? scene->customer->arrayCust : std::vector<CustSlot>{})
+        if (!s.empty() && s.figure)
+            targets.push_back(s.figure.get());
+    for (auto& d : scene->MainDressArr)
+        targets.push_back(d.get());
+    for (int i = 1; i <= 6; ++i)
+        targets.push_back(scene->dressingRoom(i).get());
+    for (auto* p : {&scene->counter, &scene->pack1, &scene->pack2, &scene->pack3, &scene->cash})
+        targets.push_back(p->get());
+    if (scene->hud)
+        for (auto* b : {&scene->hud->menu, &scene->hud->help, &scene->hud->sound, &scene->hud->pause})
+            targets.push_back(b->get());
+    // Every box button but the two that leave the level.
+    if (scene->box)
+        for (auto& b : scene->box->buttons())
+            if (b->name() != "yes_01" && b->name() != "menu_001")
+                targets.push_back(b.get());
+    if (targets.empty())
+        return;
+    std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
+    plat::DisplayObject* t = targets[pick(rng)];
+    if (t && t->visible() && t->stage())
+        tap(*t);
+}

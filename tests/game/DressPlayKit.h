@@ -1,0 +1,60 @@
+// A headless dress level for tests: the play scene under a recording router, frames, taps, a player.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objects/CustRecord.h"
+#include "platform/app/Harness.h"
+#include "platform/display/Sprite.h"
+
+class GameScene;
+class items;
+namespace plat {
+class MemorySecureStore;
+class DisplayObject;
+}
+
+class DressPlayKit {
+public:
+    // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...).
+    explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
+                          double money = 0);
+    ~DressPlayKit();
+
+    // One played frame without drawing: the clock moves one frame, timers fire, the frame runs.
+    void frame();
+    void frames(int n);
+    // Frames until the scene raised a command (at most `limit`); false when none came.
+    bool runUntilCommand(int limit);
+
+    // A touch that begins and ends at the middle of an object's picture.
+    void tap(plat::DisplayObject& target);
+    // Closes the target box.
+    void startPlay();
+
+    // The serving player: one tap toward serving the customers whenever the assistant is free.
+    void serveStep();
+    // A random tap on a customer, a prop, a HUD button or a box button (never one that leaves).
+    void randomTap(std::mt19937& rng);
+
+    bool assistantIdle() const;
+    std::vector<std::shared_ptr<CustRecord>> customers() const;
+    int queueSize() const;
+
+    static bool loadArt();
+
+    bool art;  // the real atlas is loaded
+    plat::Harness h;
+    std::shared_ptr<plat::MemorySecureStore> store;
+    std::shared_ptr<plat::Sprite> root;
+    std::shared_ptr<GameScene> scene;
+    std::vector<std::string> commands;
+    int taps = 0;
+
+private:
+    items* freeRoom();
+    items* dressOfType(int type, bool free);
+    void tapCustomer(const CustRecord& c);
+    bool tapFirst(const std::vector<plat::DisplayObject*>& targets);
+};

@@ -1,0 +1,37 @@
+#include "FloorTestKit.h"
+
+#include "AssetsManager.h"
+#include "scenes/GameScene.h"
+#include "utils/DeviceManager.h"
+#include "utils/GameVars.h"
+
+FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen)
+{
+    DeviceManager::Profile profile;
+    profile.dpi = screen.dpi;
+    profile.size = {screen.width, screen.height};
+    DeviceManager::overrideProfile(profile);
+    GameVars::resetToLaunch();
+    GameScene::Paused = true;
+    // Without a running app the sheets load at once, so the atlas is read before the app starts.
+    // The sheets stay loaded from one test to the next while the screen class stays the same.
+    static int loadedFor = 0;
+    const bool current = loadedFor == screen.width * 10000 + screen.height &&
+                         AssetsManager::loadCount() == AssetsManager::kSheetCount &&
+                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR;
+    if (!current) {
+        AssetsManager::reset();
+        AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
+        AssetsManager::initialiseAtlas();
+        AssetsManager::loadImage("image3.png");
+        loadedFor = screen.width * 10000 + screen.height;
+    }
+    atlasLoaded_ = AssetsManager::loadCount() == AssetsManager::kSheetCount;
+    harness_ = std::make_unique<plat::Harness>(screen.width, screen.height, 7);
+}
+
+FloorTestKit::~FloorTestKit()
+{
+    harness_->stage().removeChildren(true);
+    GameVars::resetToLaunch();
+}

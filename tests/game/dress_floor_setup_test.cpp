@@ -1,0 +1,357 @@
+// The dress floor set-up over levels and purchase sets: which props stand where, with which picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+
+#include "AssetsManager.h"
+#include "FloorTestKit.h"
+#include "objects/hero.h"
+#include "objects/heroAdd.h"
+#include "platform/display/Image.h"
+#include "scenes/GameScene.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+void own(std::initializer_list<int> items, std::initializer_list<int> upgrades)
+{
+    for (int i : items)
+        GameVars::upItem[i] = "true";
+    for (int u : upgrades)
+        GameVars::upUpgrade[u] = "true";
+}
+
+// What a purchase set must show, in design units of the 480 x 320 floor.
+struct Floor {
+    const char* floor = "gamebg";
+    const char* sofa = "sofa";
+    const char* roomFree = "room1";
+    const char* roomTaken = "room2";
+    float roomY = 5;
+    const char* hanger = "hangers1";
+    float hangerY = 20;
+    const char* counter = "table";
+    float counterX = 425;
+    float cashX = 430, cashY = 120;
+    const char* bag1 = "pack1";
+    const char* bag2 = "pack2";
+    const char* bag3 = "pack3";
+    bool bag2Shown = false, bag3Shown = false;
+    bool lights = false, cooler = false, pots = false;
+    const char* pot = "pot";
+    float potBackRightY = 45, potsBackY = 45, potsFrontY = 250;
+    bool smallMats = false, smallMatsUp = false, bigMats = false, bigMatsUp = false;
+    int blinds = 0;
+    bool wallpaper = false, magazine1 = false, magazine2 = false;
+    std::vector<int> packArr = {9};
+    // Decoration choices after the set-up: forMatSmall, forMatBig, forFlower, forBag2, forBag3.
+    std::array<double, 5> choices = {0, 0, 0, 0, 0};
+};
+
+struct PurchaseSet {
+    const char* name;
+    std::function<void()> buy;
+    std::function<void(Floor&)> expect; // changes from a floor with nothing bought
+};
+
+const PurchaseSet kPurchaseSets[] = {
+    {"nothing", [] {}, [](Floor&) {}},
+    {"every basic item",
+     [] { own({1, 2, 3, 4, 5, 6, 7}, {}); },
+     [](Floor& f) {
+         f.lights = f.cooler = f.pots = f.smallMats = f.bigMats = true;
+         f.bag2Shown = f.bag3Shown = true;
+         f.packArr = {9, 10, 11};
+         f.choices = {1, 1, 1, 1, 1};
+     }},
+    {"everything with the upgraded looks",
+     [] {
+         own({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+         GameVars::forMatSmall = GameVars::forMatBig = GameVars::forFlower = 2;
+         GameVars::forBag = {0, 2, 2, 2};
+     },
+     [](Floor& f) {
+         f.floor = "gamebg_new";
+         f.sofa = "sofanew";
+         f.roomFree = "room11";
+         f.roomTaken = "room21";
+         f.roomY = 8;
+         f.hanger = "hangers11";
+         f.hangerY = 23;
+         f.counter = "receptiontable";
+         f.counterX = 430;
+         f.cashX = 434;
+         f.cashY = 110;
+         f.bag1 = "pack11";
+         f.bag2 = "pack21";
+         f.bag3 = "pack31";
+         f.bag2Shown = f.bag3Shown = true;
+         f.lights = f.cooler = f.pots = true;
+         f.pot = "pot1";
+         f.potBackRightY = 60;
+         f.potsBackY = 60;
+         f.potsFrontY = 265;
+         f.smallMatsUp = f.bigMatsUp = true;
+         f.blinds = 3;
+         f.wallpaper = f.magazine1 = f.magazine2 = true;
+         f.packArr = {9, 10, 11};
+         f.choices = {2, 2, 2, 2, 2};
+     }},
+    {"upgraded bag type 2 without the basic one",
+     [] {
+         own({}, {7});
+         GameVars::forBag[2] = 2;
+     },
+     [](Floor& f) {
+         f.bag2 = "pack21";
+         f.bag2Shown = true;
+         f.packArr = {9, 10};
+         f.choices = {0, 0, 0, 2, 0};
+     }},
+    {"lowered pots with the basic flowers chosen",
+     [] {
+         own({3}, {5});
+         GameVars::forFlower = 1;
+     },
+     [](Floor& f) {
+         f.pots = true;
+         f.potBackRightY = 60;
+         f.potsFrontY = 265;
+         f.choices = {0, 0, 1, 0, 0};
+     }},
+    {"small mats with no look chosen yet",
+     [] { own({2}, {}); },
+     [](Floor& f) {
+         f.smallMats = true;
+         f.choices = {1, 0, 0, 0, 0};
+     }},
+    {"upgraded big mats stay chosen",
+     [] {
+         own({4}, {4});
+         GameVars::forMatBig = 2;
+     },
+     [](Floor& f) {
+         f.bigMatsUp = true;
+         f.choices = {0, 2, 0, 0, 0};
+     }},
+    {"upgraded flowers without the basic pots",
+     [] {
+         own({}, {5});
+         GameVars::forFlower = 2;
+     },
+     [](Floor& f) {
+         f.pots = true;
+         f.pot = "pot1";
+         f.potBackRightY = 60;
+         f.potsBackY = 60;
+         f.potsFrontY = 265;
+         f.choices = {0, 0, 2, 0, 0};
+     }},
+};
+
+std::vector<int> sorted(std::vector<int> v)
+{
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+struct LevelExpect {
+    int level;
+    std::vector<int> rack; // as a multiset
+    bool room3;
+    bool taps;
+};
+
+const LevelExpect kLevels[] = {
+    {1, {1, 1, 2, 2, 3, 3}, false, false},  {2, {1, 1, 2, 2, 3, 3}, false, true},
+    {5, {1, 2, 3, 3, 4, 4}, false, true},   {10, {1, 2, 3, 4, 5, 6}, true, true},
+    {11, {1, 2, 3, 4, 5, 6}, true, true},   {25, {1, 2, 3, 4, 5, 6}, true, true},
+};
+
+void expectAt(const std::shared_ptr<items>& p, const char* key, float x, float y, const std::string& what)
+{
+    ASSERT_TRUE(p) << what;
+    EXPECT_EQ(p->key(), key) << what;
+    EXPECT_FLOAT_EQ(p->x(), x) << what;
+    EXPECT_FLOAT_EQ(p->y(), y) << what;
+}
+
+void expectShown(const std::vector<std::shared_ptr<items>>& group, bool shown, size_t count, const std::string& what)
+{
+    EXPECT_EQ(group.size(), count) << what;
+    for (const auto& p : group)
+        EXPECT_EQ(p->visible(), shown) << what;
+}
+
+std::shared_ptr<GameScene> buildFloor(FloorTestKit& kit)
+{
+    auto scene = std::make_shared<GameScene>(false);
+    kit.harness().stage().addChild(scene);
+    scene->buildFloor();
+    return scene;
+}
+
+} // namespace
+
+TEST(DressFloorSetUp, PropsByLevelAndPurchases)
+{
+    FloorTestKit kit;
+    for (const LevelExpect& lv : kLevels)
+        for (const PurchaseSet& set : kPurchaseSets) {
+            const std::string what = "level " + std::to_string(lv.level) + ", " + set.name;
+            SCOPED_TRACE(what);
+            GameVars::resetToLaunch();
+            GameVars::level = lv.level;
+            set.buy();
+            Floor f;
+            set.expect(f);
+            auto s = buildFloor(kit);
+
+            EXPECT_EQ(s->decor.floor->texture(), AssetsManager::getTexture(f.floor));
+            EXPECT_TRUE(s->background->isFlattened());
+            expectAt(s->doors, "doorClosed", 370, 10, "door");
+            for (int i = 0; i < 3; ++i)
+                expectAt(s->decor.sofas[i], f.sofa, 210 + 55 * i, 55, "sofa");
+            const float roomX[] = {126, 58, -10};
+            for (int r = 1; r <= 3; ++r) {
+                expectAt(s->dressingRoom(r), f.roomFree, roomX[r - 1], f.roomY, "free room");
+                expectAt(s->dressingRoom(r + 3), f.roomTaken, roomX[r - 1], f.roomY, "taken room");
+                EXPECT_TRUE(s->dressingRoom(r)->visible());
+                EXPECT_FALSE(s->dressingRoom(r + 3)->visible());
+                for (int i : {r, r + 3}) {
+                    EXPECT_EQ(s->dressingRoom(i)->nums, 2);
+                    EXPECT_EQ(s->dressingRoom(i)->nodeArr, (std::vector<int>{23 + r, 23 + r}));
+                }
+                const float hx[] = {177, 109, 40};
+                for (int slot = 1; slot <= 3; ++slot)
+                    expectAt(s->hanger(r, slot), f.hanger, hx[r - 1] + 5 * (slot - 1), f.hangerY, "hanger");
+            }
+            EXPECT_EQ(s->hanger2, f.hanger == std::string("hangers1") ? "hangers2" : "hangers21");
+            expectAt(s->counter, f.counter, f.counterX, 105, "counter");
+            EXPECT_FLOAT_EQ(s->counter->scaleX(), 1.2f);
+            EXPECT_EQ(s->counter->nums, 3);
+            expectAt(s->cash, "cash", f.cashX, f.cashY, "cash pile");
+            EXPECT_FALSE(s->cash->visible());
+            expectAt(s->pack2, f.bag1, 452, 105, "bag type 1");
+            expectAt(s->pack3, f.bag2, 448, 88, "bag type 2");
+            expectAt(s->pack1, f.bag3, 455, 125, "bag type 3");
+            EXPECT_TRUE(s->pack2->visible());
+            EXPECT_EQ(s->pack3->visible(), f.bag2Shown);
+            EXPECT_EQ(s->pack1->visible(), f.bag3Shown);
+            EXPECT_EQ(s->pack2->nums, 6);
+            EXPECT_EQ(s->pack3->nums, 7);
+            EXPECT_EQ(s->pack1->nums, 8);
+            EXPECT_EQ(s->packArr, f.packArr);
+            expectAt(s->decor.bagDecoration, "kota4", 200, 65, "bag decoration");
+            expectAt(s->decor.hud, "hud", 25, 303, "hud");
+            expectShown(s->decor.lights, f.lights, 5, "lights");
+            EXPECT_EQ(s->decor.cooler->visible(), f.cooler);
+            expectShown(s->decor.pots, f.pots, 6, "pots");
+            expectAt(s->decor.pots[0], f.pot, 420, f.potBackRightY, "back right pot");
+            for (int i = 0; i < 3; ++i)
+                expectAt(s->decor.pots[1 + i], f.pot, 175 - 70 * i, f.potsBackY, "back pot");
+            expectAt(s->decor.pots[4], f.pot, -8, f.potsFrontY, "front pot");
+            expectAt(s->decor.pots[5], f.pot, 450, f.potsFrontY, "front pot");
+            EXPECT_EQ(s->decor.pots[4]->parent(), s->Bg3.get());
+            expectShown(s->decor.smallMats, f.smallMats, 4, "small mats");
+            expectShown(s->decor.smallMatsUp, f.smallMatsUp, 4, "upgraded small mats");
+            expectShown(s->decor.bigMats, f.bigMats, 6, "big mats");
+            expectShown(s->decor.bigMatsUp, f.bigMatsUp, 6, "upgraded big mats");
+            EXPECT_EQ(s->decor.blinds.size(), static_cast<size_t>(f.blinds));
+            for (const auto& b : s->decor.blinds)
+                EXPECT_FLOAT_EQ(b->scaleX(), 1.1f);
+            EXPECT_EQ(s->decor.wallpaper != nullptr, f.wallpaper);
+            EXPECT_EQ(s->book1 != nullptr, f.magazine1);
+            EXPECT_EQ(s->book2 != nullptr, f.magazine2);
+            if (f.magazine1)
+                expectAt(s->book1, "books1", 440, 167, "magazine 1");
+            if (f.magazine2)
+                expectAt(s->book2, "books2", 450, 197, "magazine 2");
+            const std::array<double, 5> choices = {GameVars::forMatSmall, GameVars::forMatBig, GameVars::forFlower,
+                                                   GameVars::forBag[2], GameVars::forBag[3]};
+            EXPECT_EQ(choices, f.choices);
+
+            // The rack and the level's rooms.
+            EXPECT_EQ(sorted(s->dressArr), lv.rack);
+            ASSERT_EQ(s->MainDressArr.size(), 6u);
+            const int standNodes[6][2] = {{10, 11}, {1, 9}, {12, 13}, {14, 15}, {17, 18}, {8, 16}};
+            for (int i = 0; i < 6; ++i) {
+                const auto& d = s->MainDressArr[i];
+                EXPECT_EQ(d->key(), "dress" + std::to_string(s->dressArr[i]));
+                EXPECT_EQ(d->dressNum, s->dressArr[i]);
+                EXPECT_EQ(d->nums, 1);
+                EXPECT_EQ(d->posNum, i + 1);
+                EXPECT_EQ(d->nodeArr, (std::vector<int>{standNodes[i][0], standNodes[i][0], standNodes[i][1],
+                                                        standNodes[i][1]}));
+                EXPECT_EQ(d->x(), s->dressSprite[i].x);
+                EXPECT_EQ(d->parent(), s->Bg1.get());
+                EXPECT_EQ(s->hasTap(d, &GameScene::ClickDress), lv.taps);
+            }
+            EXPECT_EQ(s->room3Usable, lv.room3);
+            EXPECT_FLOAT_EQ(s->dressingRoom3->alpha(), lv.room3 ? 1.0f : 0.5f);
+            EXPECT_FLOAT_EQ(s->hanger(3, 1)->alpha(), lv.room3 ? 1.0f : 0.5f);
+            EXPECT_FLOAT_EQ(s->dressingRoom2->alpha(), 1.0f);
+            for (const auto& p : {s->counter, s->dressingRoom1, s->dressingRoom6, s->pack1, s->pack2, s->pack3, s->cash})
+                EXPECT_EQ(s->hasAnyTap(p), lv.taps);
+
+            // The assistant starts idle on T1 at the counter.
+            ASSERT_TRUE(s->herose);
+            EXPECT_EQ(s->herose->heros->figureName(), "HeroLeftIdle");
+            EXPECT_EQ(s->herose->heros->x(), 425);
+            EXPECT_EQ(s->herose->heros->y(), 142);
+            EXPECT_EQ(s->currentNode, 0);
+            EXPECT_EQ(s->arraySpriteArr.size(), 27u);
+            EXPECT_EQ(s->tileSprite.size(), 64u);
+            s->removeFromParent(true);
+        }
+}
+
+TEST(DressFloorSetUp, TheRackIsDrawnAnewAtEveryStart)
+{
+    FloorTestKit kit;
+    GameVars::level = 10;
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 12; ++i) {
+        auto s = buildFloor(kit);
+        orders.insert(s->dressArr);
+        s->removeFromParent(true);
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything)
+{
+    FloorTestKit kit;
+    ASSERT_TRUE(kit.atlasLoaded());
+    const std::string dir = LISSELLE_BUILD_DIR;
+    struct Shot {
+        const char* file;
+        std::function<void()> buy;
+    } shots[] = {
+        {"/dress_floor_nothing_bought.png", [] {}},
+        {"/dress_floor_everything_bought.png",
+         [] {
+             kPurchaseSets[2].buy();
+         }},
+    };
+    for (const Shot& shot : shots) {
+        GameVars::resetToLaunch();
+        GameVars::level = 10;
+        shot.buy();
+        auto s = buildFloor(kit);
+        kit.harness().stepFrames(1);
+        const std::string path = dir + shot.file;
+        std::filesystem::remove(path);
+        ASSERT_TRUE(kit.harness().screenshot(path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path));
+        s->removeFromParent(true);
+    }
+    // The two floors differ where the purchases stand (the cooler, the first light, the wallpaper).
+    int differing = 0;
+    for (auto [x, y] : {std::pair{260, 8}, {185, 2}, {440, 30}, {240, 160}})
+        differing += plat::Harness::readPixel(dir + shots[0].file, x, y) !=
+                     plat::Harness::readPixel(dir + shots[1].file, x, y);
+    EXPECT_GT(differing, 0);
+}

@@ -1,0 +1,450 @@
+// The assistant: the order queue served in tap order, hand-overs, arrivals, figures and location codes.
+#include <gtest/gtest.h>
+
+#include "AssetsManager.h"
+#include "FloorTestKit.h"
+#include "objects/CustSlot.h"
+#include "objects/hero.h"
+#include "objects/heroAdd.h"
+#include "objects/tilenodes.h"
+#include "platform/display/MovieClip.h"
+#include "scenes/GameScene.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+// A dress floor with the assistant and a hand-made customer list, stepped one assistant step a frame.
+struct Shop {
+    explicit Shop(ScreenClass screen = kDesignClass, int level = 2) : kit(screen)
+    {
+        GameVars::level = level;
+        scene = std::make_shared<GameScene>(false);
+        kit.harness().stage().addChild(scene);
+        scene->buildFloor();
+        scene->custSlots = &slots;
+        GameScene::Paused = false;
+    }
+    ~Shop() { GameScene::Paused = true; }
+
+    hero& assistant() { return *scene->herose; }
+    heroAdd& figure() { return *scene->herose->heros; }
+
+    std::shared_ptr<CustRecord> addCustomer(int positionNum, const std::string& state, int seat = 1)
+    {
+        auto fig = std::make_shared<custAdding>("custSitHappy", 1, 0);
+        fig->rec->nums = 4;
+        fig->rec->positionNum = positionNum;
+        fig->rec->State = state;
+        fig->rec->seatNum = seat;
+        scene->Bg1->addChild(fig);
+        slots.push_back({fig->rec, fig});
+        return fig->rec;
+    }
+    void tapProp(const std::shared_ptr<items>& p) { scene->pushOrder(*p->node(0), *p->node(1), p); }
+    void tapCustomer(int column, const std::shared_ptr<CustRecord>& c) { scene->pushOrder(column, column, c); }
+    void placeAssistantAt(const char* node, int positionNum)
+    {
+        const FloorNode* n = findNode(scene->tileSprite, node);
+        figure().setPosition(n->x, n->y);
+        scene->currentNode = std::stoi(std::string(node).substr(1)) - 1;
+        figure().positionNum = positionNum;
+    }
+
+    // One played frame of the assistant; true when it arrived at its target in this frame.
+    bool step()
+    {
+        const bool walking = assistant().walk || !assistant().startActions;
+        assistant().heroActions();
+        ++frame;
+        return walking && assistant().startActions && !assistant().walk && figure().times == 1;
+    }
+    // Steps until the head order is served (at most `limit` frames); the arrival frame, or 0. An
+    // escorted customer reports its arrival as soon as the assistant has arrived.
+    int serveHead(int limit = 600)
+    {
+        const size_t before = scene->arraySelect.size();
+        int arrival = 0;
+        for (int i = 0; i < limit && scene->arraySelect.size() == before; ++i) {
+            if (step())
+                arrival = frame;
+            if (arrival && figure().custAds)
+                figure().customerReached = true;
+        }
+        return arrival;
+    }
+
+    FloorTestKit kit;
+    std::shared_ptr<GameScene> scene;
+    std::vector<CustSlot> slots;
+    int frame = 0;
+};
+
+} // namespace
+
+TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes)
+{
+    Shop shop;
+    auto seat3 = shop.addCustomer(10, "sitWait", 3);
+    auto seat1 = shop.addCustomer(8, "sitWait", 1);
+    auto payer = shop.addCustomer(1, "AskingPack");
+    auto& s = *shop.scene;
+    shop.tapProp(s.counter);
+    shop.tapProp(s.MainDressArr[1]);
+    shop.tapProp(s.dressingRoom5);
+    shop.tapCustomer(3, seat3);
+    shop.tapCustomer(4, seat1);
+    shop.tapProp(s.pack1);
+    shop.tapProp(s.MainDressArr[5]);
+    struct Expect {
+        int row;
+        int code;
+        const char* figure;
+        int dressInHand;
+    } expected[] = {
+        {0, 1, "HeroFrontIdle", 0},
+        {1, 3, "HeroFrontIdle", s.dressArr[1]},
+        {25, 12, "HeroFrontIdle", 0},
+        {3, 10, "HeroRightIdle", 0},
+        {4, 8, "HeroLeftIdle", 0},
+        {0, 1, "HeroFrontIdle", 0},
+        {8, 7, "HeroFrontIdle", s.dressArr[5]},
+    };
+    int previousEnd = 0;
+    for (const Expect& e : expected) {
+        const size_t queued = s.arraySelect.size();
+        const int arrival = shop.serveHead();
+        ASSERT_GT(arrival, 0) << "order for row " << e.row;
+        EXPECT_EQ(shop.frame, arrival + 9) << "an order ends on the tenth frame from its arrival";
+        EXPECT_GT(arrival, previousEnd) << "the next order starts only after the last one ended";
+        previousEnd = shop.frame;
+        EXPECT_EQ(s.arraySelect.size(), queued - 1);
+        EXPECT_EQ(s.currentNode, e.row);
+        EXPECT_EQ(shop.figure().positionNum, e.code);
+        EXPECT_EQ(shop.figure().figureName(), e.figure);
+        EXPECT_EQ(shop.figure().dressNum, e.dressInHand);
+        const FloorNode& at = s.tileSprite[e.row];
+        EXPECT_EQ(shop.figure().x(), at.x);
+        EXPECT_EQ(shop.figure().y(), at.y);
+    }
+    EXPECT_TRUE(s.arrayMovieName.empty());
+    EXPECT_EQ(seat3->State, "GoingToOrder");
+    EXPECT_EQ(seat1->State, "GoingToOrder");
+    EXPECT_EQ(payer->State, "GoingWithPacket");
+    EXPECT_EQ(payer->packNum, 3); // bag stock of kind 8 hands over bag type 3
+}
+
+TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders)
+{
+    Shop shop;
+    shop.tapProp(shop.scene->counter);
+    shop.tapProp(shop.scene->counter);
+    EXPECT_TRUE(shop.step()) << "arrives in the frame the order starts";
+    EXPECT_EQ(shop.serveHead(), 0);
+    EXPECT_EQ(shop.frame, 10);
+    EXPECT_EQ(shop.scene->arraySelect.size(), 1u);
+    EXPECT_TRUE(shop.step()) << "the second order starts and arrives in the next frame";
+    EXPECT_EQ(shop.frame, 11);
+}
+
+TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived)
+{
+    for (int reachedAfter : {3, 40}) { // frames after the assistant's arrival
+        Shop shop;
+        auto c = shop.addCustomer(8, "Ordered");
+        shop.placeAssistantAt("T5", 8);
+        auto dress = shop.scene->MainDressArr[0];
+        shop.tapProp(dress);
+        shop.step();
+        EXPECT_EQ(c->State, "GoingtoWalk");
+        EXPECT_TRUE(c->checking);
+        EXPECT_TRUE(dress->fill);
+        EXPECT_EQ(shop.figure().custAds, c);
+        int arrival = 0;
+        while (!arrival && shop.frame < 500)
+            if (shop.step())
+                arrival = shop.frame;
+        ASSERT_GT(arrival, 0);
+        while (shop.frame < arrival + reachedAfter)
+            shop.step();
+        EXPECT_EQ(shop.scene->arraySelect.size(), 1u) << "still waiting for the customer";
+        shop.figure().customerReached = true; // the customers' step runs after the assistant's
+        const int reportedAt = shop.frame;
+        shop.serveHead();
+        EXPECT_EQ(shop.frame, std::max(reportedAt + 1, arrival + 9)) << reachedAfter;
+        EXPECT_FALSE(shop.figure().customerReached);
+        EXPECT_EQ(shop.figure().custAds, nullptr);
+        EXPECT_EQ(shop.figure().positionNum, 2); // stand 1
+    }
+}
+
+TEST(Assistant, HandOversAtTheStartAndOnArrival)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Shop&)> arrange; // customers, the assistant's place and the tap
+        std::function<void(Shop&)> check;   // after the order was served
+    };
+    const Case cases[] = {
+        {"a reserved rack dress is a plain walk, the dress is still picked up",
+         [](Shop& s) {
+             s.addCustomer(8, "Ordered");
+             s.placeAssistantAt("T5", 8);
+             s.scene->MainDressArr[2]->fill = true;
+             s.tapProp(s.scene->MainDressArr[2]);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "Ordered");
+             EXPECT_EQ(s.figure().dressNum, s.scene->dressArr[2]);
+             EXPECT_EQ(s.figure().positionNum, 4);
+         }},
+        {"a free room escorts the customer asking for one and takes both pictures",
+         [](Shop& s) {
+             s.addCustomer(3, "AskDressingRoom");
+             s.placeAssistantAt("T2", 3);
+             s.tapProp(s.scene->dressingRoom6);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "GoingtoDressCounter");
+             EXPECT_TRUE(s.slots[0].rec->checking);
+             EXPECT_TRUE(s.scene->dressingRoom3->fill);
+             EXPECT_TRUE(s.scene->dressingRoom6->fill);
+             EXPECT_FALSE(s.scene->dressingRoom1->fill);
+             EXPECT_FALSE(s.figure().tookDress) << "cleared on arrival at the room";
+             EXPECT_EQ(s.figure().positionNum, 13);
+         }},
+        {"a taken room with the assistant at the counter delivers nothing",
+         [](Shop& s) {
+             auto c = s.addCustomer(12, "AskingNextDress");
+             c->dressRoomNum = 6;
+             s.scene->dressingRoom2->fill = s.scene->dressingRoom5->fill = true;
+             s.figure().dressNum = 4;
+             s.tapProp(s.scene->dressingRoom5);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "AskingNextDress");
+             EXPECT_EQ(s.figure().positionNum, 12);
+         }},
+        {"a taken room with the assistant at a stand carries the dress there",
+         [](Shop& s) {
+             s.slots.push_back({}); // an empty slot is skipped
+             auto c = s.addCustomer(12, "AskingNextDress");
+             c->dressRoomNum = 6;
+             s.scene->dressingRoom2->fill = s.scene->dressingRoom5->fill = true;
+             s.placeAssistantAt("T2", 3);
+             s.figure().dressNum = 4;
+             s.tapProp(s.scene->dressingRoom2);
+             s.step();
+             EXPECT_TRUE(s.figure().tookDress);
+         },
+         [](Shop& s) {
+             const auto& c = s.slots[1].rec;
+             EXPECT_EQ(c->State, "gotDress");
+             EXPECT_EQ(c->dressTook, 4);
+             EXPECT_EQ(c->walktimes, 0);
+             EXPECT_EQ(s.figure().dressNum, 0);
+             EXPECT_FALSE(s.figure().tookDress);
+         }},
+        {"the counter escorts a customer asking for it and is taken",
+         [](Shop& s) {
+             s.addCustomer(3, "AskCashCounter");
+             s.placeAssistantAt("T2", 3);
+             s.tapProp(s.scene->counter);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "GoingtoCashCounter");
+             EXPECT_TRUE(s.scene->counter->fill);
+             EXPECT_EQ(s.figure().positionNum, 1);
+         }},
+        {"a bag tap escorts too, but leaves the counter free",
+         [](Shop& s) {
+             s.addCustomer(3, "AskCashCounter");
+             s.placeAssistantAt("T2", 3);
+             s.tapProp(s.scene->pack2);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "GoingtoCashCounter");
+             EXPECT_FALSE(s.scene->counter->fill);
+         }},
+        {"no escort to the counter while it is taken",
+         [](Shop& s) {
+             s.addCustomer(3, "AskCashCounter");
+             s.placeAssistantAt("T2", 3);
+             s.scene->counter->fill = true;
+             s.tapProp(s.scene->pack2);
+         },
+         [](Shop& s) { EXPECT_EQ(s.slots[0].rec->State, "AskCashCounter"); }},
+        {"a bag tap before the paying customer reached the counter hands nothing over",
+         [](Shop& s) {
+             s.addCustomer(3, "AskingPack");
+             s.tapProp(s.scene->pack3);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "AskingPack");
+             EXPECT_EQ(s.slots[0].rec->packNum, 0);
+         }},
+        {"a bag of kind 7 hands over bag type 2 to the first paying customer",
+         [](Shop& s) {
+             s.addCustomer(1, "AskingPack");
+             s.addCustomer(1, "AskingPack");
+             s.tapProp(s.scene->pack3);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->packNum, 2);
+             EXPECT_EQ(s.slots[0].rec->State, "GoingWithPacket");
+             EXPECT_EQ(s.slots[1].rec->State, "AskingPack");
+         }},
+        {"a customer who is not waiting only gets the assistant's company",
+         [](Shop& s) {
+             auto c = s.addCustomer(9, "Ordered", 2);
+             s.tapCustomer(3, c);
+         },
+         [](Shop& s) {
+             EXPECT_EQ(s.slots[0].rec->State, "Ordered");
+             EXPECT_EQ(s.figure().figureName(), "HeroFrontIdle");
+             EXPECT_EQ(s.figure().positionNum, 9);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shop shop;
+        c.arrange(shop);
+        shop.serveHead();
+        EXPECT_TRUE(shop.scene->arraySelect.empty());
+        c.check(shop);
+    }
+}
+
+TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon)
+{
+    Shop shop;
+    auto c = shop.addCustomer(8, "sitWait");
+    shop.scene->books1 = std::make_shared<items>("books1");
+    shop.scene->books1->setVisible(false);
+    c->readingState = "readingBookStart1";
+    c->custTime = shop.slots[0].figure->addChild(std::make_shared<items>("time_0002"));
+    shop.tapCustomer(4, c);
+    // The customer's figure is rebuilt before the assistant gets there: the order names the customer.
+    auto rebuilt = std::make_shared<custAdding>("custReadingBook1", 1, 0, c);
+    shop.scene->Bg1->addChild(rebuilt);
+    rebuilt->addChild(c->custTime);
+    shop.slots[0].figure->removeFromParent(true);
+    shop.slots[0].figure = rebuilt;
+    shop.serveHead();
+    EXPECT_EQ(c->State, "GoingToOrder");
+    EXPECT_TRUE(shop.scene->books1->visible());
+    EXPECT_EQ(c->custTime->parent(), nullptr);
+    EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdle");
+}
+
+TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY)
+{
+    Shop shop;
+    auto& a = shop.assistant();
+    // T18 to T4 starts with a leg up and slightly left: both axes step, the vertical walk shows.
+    shop.placeAssistantAt("T18", 6);
+    shop.tapProp(shop.scene->dressingRoom1); // any target; only the walk matters here
+    shop.scene->arraySelect.front() = 3;
+    shop.scene->arrayDest.front() = 3;
+    shop.step();
+    EXPECT_EQ(shop.figure().figureName(), "HeroBackWalk");
+    EXPECT_TRUE(a.walkItem3 && !a.walkItem1 && !a.walkItem2 && !a.walkItem4);
+    ASSERT_TRUE(shop.figure().clip());
+    EXPECT_EQ(shop.figure().clip()->currentFrame(), 0);
+}
+
+TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill)
+{
+    Shop shop;
+    auto& a = shop.assistant();
+    shop.figure().tookDress = true;
+    shop.tapProp(shop.scene->MainDressArr[2]); // T1 to T13: "D6:T13", down then left
+    shop.step();
+    EXPECT_EQ(shop.figure().figureName(), "HeroFrontWalk");
+    while (!a.walkItem1 && shop.frame < 100)
+        shop.step();
+    EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
+    const float x = shop.figure().x();
+    GameScene::Paused = true;
+    a.pausegames();
+    EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdleWithBagDress");
+    EXPECT_EQ(shop.figure().x(), x);
+    EXPECT_TRUE(shop.figure().tookDress);
+    GameScene::Paused = false;
+    a.unpausegames();
+    EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
+    ASSERT_TRUE(shop.figure().clip());
+    EXPECT_TRUE(shop.figure().clip()->isPlaying());
+    shop.serveHead();
+    GameScene::Paused = true;
+    const auto before = shop.scene->herose->heros;
+    a.pausegames(); // waiting at the target: nothing changes
+    EXPECT_EQ(shop.scene->herose->heros, before);
+}
+
+TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait)
+{
+    Shop shop;
+    auto c = shop.addCustomer(8, "Ordered");
+    auto& f = shop.figure();
+    f.custAds = c;
+    f.positionNum = 5;
+    f.tookDress = true;
+    f.dressNum = 3;
+    f.customerReached = true;
+    f.times = 7;
+    f.setPosition(100, 50);
+    GameScene::Paused = true; // a walking figure built while paused stands still
+    shop.assistant().changeheros("HeroRightWalk");
+    const heroAdd& n = shop.figure();
+    EXPECT_NE(&n, &f);
+    EXPECT_EQ(n.custAds, c);
+    EXPECT_EQ(n.positionNum, 5);
+    EXPECT_TRUE(n.tookDress);
+    EXPECT_EQ(n.dressNum, 3);
+    EXPECT_TRUE(n.customerReached);
+    EXPECT_EQ(n.times, 0);
+    EXPECT_EQ(n.x(), 100);
+    EXPECT_EQ(n.y(), 50);
+    EXPECT_FALSE(n.touchable());
+    EXPECT_EQ(shop.scene->Bg1->childIndex(&n) >= 0, true);
+    ASSERT_TRUE(n.clip());
+    EXPECT_FALSE(n.clip()->isPlaying());
+    shop.kit.harness().stepFrames(10);
+    EXPECT_EQ(n.clip()->currentFrame(), 0);
+}
+
+TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne)
+{
+    Shop shop(kDesignClass, 1);
+    shop.scene->arrow = shop.scene->Bg3->addChild(std::make_shared<items>("arrows"));
+    shop.scene->arrow->setVisible(false);
+    EXPECT_FALSE(shop.scene->hasTap(shop.scene->dressingRoom4, &GameScene::clickRooms));
+    shop.tapProp(shop.scene->MainDressArr[0]);
+    shop.serveHead();
+    EXPECT_TRUE(shop.scene->arrow->visible());
+    EXPECT_EQ(shop.scene->arrow->x(), shop.scene->dressingRoom4->x() + 15);
+    EXPECT_TRUE(shop.scene->hasTap(shop.scene->dressingRoom4, &GameScene::clickRooms));
+}
+
+class AssistantRoutes : public ::testing::TestWithParam<ScreenClass> {};
+
+TEST_P(AssistantRoutes, WalksEveryOneOfItsEntriesToItsDestination)
+{
+    Shop shop(GetParam());
+    const char* stops[] = {"T1", "T2", "T4", "T5", "T9", "T11", "T13", "T15", "T18", "T25", "T26", "T27"};
+    auto plain = std::make_shared<items>("table"); // a target with no hand-over
+    for (const char* from : stops)
+        for (const char* to : stops) {
+            shop.placeAssistantAt(from, 1);
+            const int column = std::stoi(std::string(to).substr(1)) - 1;
+            shop.scene->pushOrder(column, column, plain);
+            ASSERT_GT(shop.serveHead(), 0) << from << "->" << to;
+            const FloorNode* n = findNode(shop.scene->tileSprite, to);
+            EXPECT_EQ(shop.figure().x(), n->x) << from << "->" << to;
+            EXPECT_EQ(shop.figure().y(), n->y) << from << "->" << to;
+            EXPECT_EQ(shop.scene->currentNode, column);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, AssistantRoutes, ::testing::Values(kDesignClass, kSmallClass),
+                         [](const auto& info) { return std::string(info.param.width == 480 ? "Design" : "Small"); });

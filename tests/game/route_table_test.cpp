@@ -1,0 +1,64 @@
+#include "AssetsManager.h"
+#include "Game.h"
+#include "events/GameEvent.h"
+#include "platform/app/Harness.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Sprite.h"
+#include "utils/GameVars.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kCommands[] = {"MainMenu",  "Menu",     "Help",         "Games",         "Shops",
+                                 "LevelUp",   "GameOver", "GameWon",      "JewelMenu",     "JewelGame",
+                                 "JewelHelp", "JewelShop", "JewelLevelUp", "JewelGameOver", "JewelGameWon"};
+
+// The game's own route table: every command that has a scene builds a fresh one, the old one
+// is released, and the back key has a method to call on it.
+TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
+    plat::Harness h;
+    GameVars::resetToLaunch();
+    AssetsManager::reset();
+    AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
+    AssetsManager::initialiseAtlas();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!AssetsManager::initialised() && std::chrono::steady_clock::now() < deadline) h.app().turn();
+    AssetsManager::loadImage("image3.png");
+    while (AssetsManager::loadCount() < AssetsManager::kSheetCount && std::chrono::steady_clock::now() < deadline) h.app().turn();
+    ASSERT_EQ(AssetsManager::loadCount(), AssetsManager::kSheetCount);
+
+    Game::registerGameScenes();
+    auto game = std::make_shared<Game>();
+    h.stage().addChild(game);
+    auto raiser = std::make_shared<plat::Sprite>();
+    game->addChild(raiser);
+    int built = 0;
+    for (const char* command : kCommands) {
+        if (!Game::hasRoute(command)) continue;
+        EXPECT_TRUE(Game::hasBackAction(command)) << command;
+        std::weak_ptr<plat::DisplayObject> old = Game::scene;
+        GameEvent e(command);
+        if (Game::scene) Game::scene->dispatchEvent(e);
+        else raiser->dispatchEvent(e);
+        ASSERT_NE(Game::scene, nullptr) << command;
+        EXPECT_NE(Game::scene, old.lock()) << command;
+        EXPECT_EQ(Game::scene->parent(), game.get()) << command;
+        h.stepFrames(2);
+        EXPECT_TRUE(old.expired()) << command << ": the old scene is released";
+        ++built;
+    }
+    game->removeFromParent(true);
+    game.reset();
+    h.stepFrames(1);
+    AssetsManager::reset();
+    GameVars::resetToLaunch();
+    plat::Fonts::closeAll();
+    RecordProperty("scenes", built);
+}
+
+} // namespace
