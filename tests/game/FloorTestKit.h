@@ -1,6 +1,7 @@
 // Test kit for the dress floor: a headless app on a chosen screen class with the real atlas loaded.
 #pragma once
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/app/Harness.h"
@@ -11,6 +12,8 @@ struct ScreenClass {
     int height;
     const char* name;
 };
+
+inline void PrintTo(const ScreenClass& s, std::ostream* os) { *os << s.name; }
 
 // The design class (scales 1) and the small class, whose width and height scales differ.
 inline constexpr ScreenClass kDesignClass{2, 480, 320, "480x320"};

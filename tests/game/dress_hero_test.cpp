@@ -54,9 +54,12 @@ struct Shop {
     bool step()
     {
         const bool walking = assistant().walk || !assistant().startActions;
+        const int code = figure().positionNum;
         assistant().heroActions();
         ++frame;
-        return walking && assistant().startActions && !assistant().walk && figure().times == 1;
+        const bool arrived = walking && assistant().startActions && !assistant().walk && figure().times == 1;
+        codeChangesAway += !arrived && figure().positionNum != code;
+        return arrived;
     }
     // Steps until the head order is served (at most `limit` frames); the arrival frame, or 0. An
     // escorted customer reports its arrival as soon as the assistant has arrived.
@@ -77,6 +80,7 @@ struct Shop {
     std::shared_ptr<GameScene> scene;
     std::vector<CustSlot> slots;
     int frame = 0;
+    int codeChangesAway = 0; // location code changes outside arrival frames
 };
 
 } // namespace
@@ -127,6 +131,7 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes)
         EXPECT_EQ(shop.figure().y(), at.y);
     }
     EXPECT_TRUE(s.arrayMovieName.empty());
+    EXPECT_EQ(shop.codeChangesAway, 0) << "while walking away the assistant keeps the code of the place it left";
     EXPECT_EQ(seat3->State, "GoingToOrder");
     EXPECT_EQ(seat1->State, "GoingToOrder");
     EXPECT_EQ(payer->State, "GoingWithPacket");

@@ -264,7 +264,8 @@ void Figure::arm(Ctx& c, bool front) {
     sx = 0;
     const double sw = (front ? -1 : 1) * c.swing * 0.5;
     double ang = sw;
-    if (front && (P.carry == Carry::JewelBox || P.carry == Carry::Dress)) ang = -0.9;
+    if (front && P.carry == Carry::JewelBox) ang = 1.1;  // forearm forward, box held in front
+    if (front && P.carry == Carry::Dress) ang = 0.6;     // hanger held in front, the dress hanging down
     hx = -std::sin(ang) * 22;
     hy = sy + std::cos(ang) * 22;
   } else {
@@ -467,7 +468,13 @@ void Figure::hairFront(Ctx& c) {
     ellipse(cr, 0, kHeadY - 0.5, r, r);
     if (L.hairStyle == 1) roundRect(cr, -r, kHeadY, 2 * r, 31, 7);
     if (L.hairStyle == 4) roundRect(cr, -r, kHeadY, 2 * r, 12, 5);
-    fillOutlineUnion(cr, L.hair, c.lw);
+    if (L.hairStyle == 5) {
+      // The puff behind already carries the outline.
+      setColour(cr, darker(L.hair, 0.08));
+      cairo_fill(cr);
+    } else {
+      fillOutlineUnion(cr, L.hair, c.lw);
+    }
     if (L.hairStyle == 2) {
       ellipse(cr, 0, 3, 6.5, 5.5);
       fillOutline(cr, L.hair, c.lw);
@@ -551,7 +558,7 @@ void Figure::carried(Ctx& c) {
     break;
   }
   case Carry::JewelBox: {
-    const double x = c.side ? -12 : 0, y = c.side ? 44 : 48;
+    const double x = c.side ? c.handX - 1 : 0, y = c.side ? c.handY - 3 : 48;
     roundRect(cr, x - 6, y - 5, 12, 10, 2);
     fillOutline(cr, pal::purple, c.lw);
     roundRect(cr, x - 1.2, y - 5, 2.4, 10, 0.5);
@@ -564,7 +571,7 @@ void Figure::carried(Ctx& c) {
   }
   case Carry::Dress: {
     // A wedding dress on its hanger, held up in front or over the shoulder.
-    const double x = c.side ? -18 : 0, y = c.side ? 34 : 30;
+    const double x = c.side ? c.handX : 0, y = c.side ? c.handY - 2 : 30;
     cairo_move_to(cr, x - 5, y + 3);
     cairo_line_to(cr, x, y);
     cairo_line_to(cr, x + 5, y + 3);
@@ -584,6 +591,10 @@ void Figure::carried(Ctx& c) {
     setColour(cr, pal::rose);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+    if (c.side) {
+      ellipse(cr, c.handX, c.handY, 2.9, 2.9);
+      fillOutline(cr, c.look.skin, c.lw * 0.8);
+    }
     break;
   }
   case Carry::HeldDress: {

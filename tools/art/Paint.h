@@ -43,7 +43,8 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the current path and strokes it with the outline colour (lw <= 0: no outline).
 void fillOutline(cairo_t* cr, Rgb fill, double lw, double alpha = 1.0);
-// Like fillOutline, but overlapping sub-paths get one outline around their union.
+// Like fillOutline, but overlapping sub-paths get one outline around their union
+// (sub-paths must wind the same way).
 void fillOutlineUnion(cairo_t* cr, Rgb fill, double lw);
 // Fills the current path with a vertical gradient from top to bottom colour.
 void fillGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);

@@ -283,16 +283,14 @@ void rackDress(Canvas& c, const Recipe&) {
 void bubble(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
   const double bh = c.h * 0.78;
-  roundRect(cr, 1.5, 1.5, c.w - 3, bh, bh * 0.42);
-  cairo_move_to(cr, c.w * 0.22, bh - 1);
-  cairo_line_to(cr, c.w * 0.14, c.h - 1.5);
-  cairo_line_to(cr, c.w * 0.4, bh - 1);
+  // Bubble and tail outlined as one shape.
+  roundRect(cr, 1.5, 1.5, c.w - 3, bh, bh * 0.36);
+  // (Wound the same way as the rounded box, so the overlap fills.)
+  cairo_move_to(cr, c.w * 0.46, bh * 0.8);
+  cairo_line_to(cr, c.w * 0.16, c.h - 1.5);
+  cairo_line_to(cr, c.w * 0.28, bh * 0.8);
   cairo_close_path(cr);
-  fillOutline(cr, pal::white, 1.5);
-  // Repaint the joint so the tail flows into the bubble.
-  cairo_rectangle(cr, c.w * 0.21, bh - 4, c.w * 0.18, 3.2);
-  setColour(cr, pal::white);
-  cairo_fill(cr);
+  fillOutlineUnion(cr, pal::white, 0.8);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double r, const Fonts& f) {
