@@ -390,10 +390,9 @@ void CustMain::changeCusts(const std::string& look, std::size_t slot)
     CustRecord& c = *s.rec;
     AssetsManager::destroyAnimation(old->frameName);
     // The pictures attached to the old figure go with it; the record still names them.
-    detach(c.iconName);
-    detach(c.dressItem);
-    if (c.State != "AskingNextDress")
-        detach(c.custTime);
+    for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
+        if (*p && (*p)->parent() == old.get())
+            (*p)->removeFromParent();
     auto fig = std::make_shared<custAdding>(look, c.custNum, c.packNum, s.rec);
     fig->anchorFeet();
     fig->setX(old->x());
