@@ -6,12 +6,15 @@
 #include <functional>
 
 #include "AssetsManager.h"
+#include "DressPlayKit.h"
 #include "FloorTestKit.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
 #include "platform/display/Image.h"
 #include "scenes/GameScene.h"
+#include "platform/store/MemorySecureStore.h"
 #include "utils/GameVars.h"
+#include "utils/Settings.h"
 
 namespace {
 
@@ -354,4 +357,20 @@ TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything)
         differing += plat::Harness::readPixel(dir + shots[0].file, x, y) !=
                      plat::Harness::readPixel(dir + shots[1].file, x, y);
     EXPECT_GT(differing, 0);
+}
+
+TEST(DressFloorSetUp, TheSetUpSavesTheLevelAndTheChoicesItRaised)
+{
+    struct Case {
+        const char* owned;
+        const char* choice;
+    } cases[] = {{"upItem2", "forMatSmall"}, {"upItem3", "forFlower"}, {"upItem4", "forMatBig"},
+                 {"upItem6", "forBag2"},     {"upItem7", "forBag3"}};
+    for (const Case& c : cases) {
+        DressPlayKit kit(4, {c.owned});
+        auto read = [&](const char* field) { return kit.store->read(Settings::keyOf(field)).value; };
+        EXPECT_EQ(read(c.choice), "1") << c.owned;
+        EXPECT_EQ(read("levels"), "4");
+        EXPECT_EQ(read(c.owned), "true");
+    }
 }
