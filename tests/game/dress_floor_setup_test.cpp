@@ -374,3 +374,28 @@ TEST(DressFloorSetUp, TheSetUpSavesTheLevelAndTheChoicesItRaised)
         EXPECT_EQ(read(c.owned), "true");
     }
 }
+
+TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce)
+{
+    FloorTestKit kit;
+    GameVars::level = 2;
+    auto s = buildFloor(kit);
+    GameScene::Paused = false;
+    auto dress = s->MainDressArr[0];
+    s->attachTap(dress, &GameScene::ClickDress); // already attached by the set-up: no second listener
+    auto tapDress = [&] {
+        const plat::Rect b = dress->bounds(nullptr);
+        kit.harness().tap(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    tapDress();
+    EXPECT_EQ(s->arraySelect.size(), 1u);
+    EXPECT_EQ(s->arraySelect.back(), 10);
+    s->detachTap(dress, &GameScene::ClickDress);
+    EXPECT_FALSE(s->hasAnyTap(dress));
+    tapDress();
+    EXPECT_EQ(s->arraySelect.size(), 1u) << "a detached prop takes no tap";
+    s->attachTap(dress, &GameScene::ClickDress);
+    tapDress();
+    EXPECT_EQ(s->arraySelect.size(), 2u);
+    GameScene::Paused = true;
+}
