@@ -354,6 +354,7 @@ std::vector<plat::TexturePtr> AssetsManager::getTextures(const std::string& pref
     auto& cache = st().animatedItems;
     if (const auto it = cache.find(prefix); it != cache.end()) return it->second;
     std::vector<plat::TexturePtr> frames;
+    if (count < 1) return frames;
     bool complete = true;
     for (int i = 1; i <= count; ++i) {
         const std::string name = frameName(prefix, i, width);

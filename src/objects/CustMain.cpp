@@ -437,19 +437,11 @@ void CustMain::clickCusts(plat::Event& event)
     }
 }
 
-void CustMain::pausegames()
-{
-    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-        if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
-            continue;
-        const CustRecord& c = *arrayCust[i].rec;
-        const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
-        if (dir)
-            changeCusts(walkLook(c, dir, true), i);
-    }
-}
+void CustMain::pausegames() { swapWalkLooks(true); }
+void CustMain::unpausegames() { swapWalkLooks(false); }
 
-void CustMain::unpausegames()
+// Every walking customer shows the still, or the walk again, of its direction.
+void CustMain::swapWalkLooks(bool still)
 {
     for (std::size_t i = 0; i < arrayCust.size(); ++i) {
         if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
@@ -457,7 +449,7 @@ void CustMain::unpausegames()
         const CustRecord& c = *arrayCust[i].rec;
         const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
         if (dir)
-            changeCusts(walkLook(c, dir, false), i);
+            changeCusts(walkLook(c, dir, still), i);
     }
 }
 
