@@ -1,5 +1,4 @@
-// The asset service: atlas sheets in two phases, cached region textures and frame lists,
-// design-unit conversion, music and sound effects.
+// The asset service: atlas sheets, cached textures and frame lists, design units, music and sounds.
 #pragma once
 #include <cstddef>
 #include <functional>

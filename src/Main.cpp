@@ -85,6 +85,7 @@ void Main::init() {
         if (!alive.expired()) setProgress(p);
     });
     AssetsManager::initialiseAtlas();
+    plat::App::instance().setFps(30);
     plat::App::instance().start();
 
     updateListener_ = plat::App::instance().stage().addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { update(); });

@@ -390,10 +390,9 @@ void CustMain::changeCusts(const std::string& look, std::size_t slot)
     CustRecord& c = *s.rec;
     AssetsManager::destroyAnimation(old->frameName);
     // The pictures attached to the old figure go with it; the record still names them.
-    detach(c.iconName);
-    detach(c.dressItem);
-    if (c.State != "AskingNextDress")
-        detach(c.custTime);
+    for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
+        if (*p && (*p)->parent() == old.get())
+            (*p)->removeFromParent();
     auto fig = std::make_shared<custAdding>(look, c.custNum, c.packNum, s.rec);
     fig->anchorFeet();
     fig->setX(old->x());
@@ -438,19 +437,11 @@ void CustMain::clickCusts(plat::Event& event)
     }
 }
 
-void CustMain::pausegames()
-{
-    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-        if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
-            continue;
-        const CustRecord& c = *arrayCust[i].rec;
-        const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
-        if (dir)
-            changeCusts(walkLook(c, dir, true), i);
-    }
-}
+void CustMain::pausegames() { swapWalkLooks(true); }
+void CustMain::unpausegames() { swapWalkLooks(false); }
 
-void CustMain::unpausegames()
+// Every walking customer shows the still, or the walk again, of its direction.
+void CustMain::swapWalkLooks(bool still)
 {
     for (std::size_t i = 0; i < arrayCust.size(); ++i) {
         if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
@@ -458,7 +449,7 @@ void CustMain::unpausegames()
         const CustRecord& c = *arrayCust[i].rec;
         const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
         if (dir)
-            changeCusts(walkLook(c, dir, false), i);
+            changeCusts(walkLook(c, dir, still), i);
     }
 }
 

@@ -72,6 +72,7 @@ public:
     custAdding* figure(std::size_t slot) const;
 
 private:
+    void swapWalkLooks(bool still);
     void spawn();
     void addCust();
     void walkOne(std::size_t slot);

@@ -15,16 +15,17 @@ constexpr unsigned kWhite = 0xffffff;
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
-// Label x, value x and value width of the four HUD columns, design units; all at y 303.
+// Label x and width, value x and width of the four HUD columns between the strip's separators,
+// design units.
 struct Column {
     const char* label;
     float labelX, labelW, valueX, valueW;
 };
 constexpr Column kColumns[] = {
-    {"Level :", 30, 40, 70, 25},
-    {"Earned :", 100, 48, 148, 70},
-    {"Cash :", 222, 36, 258, 50},
-    {"Timer :", 312, 40, 352, 30},
+    {"Level :", 32, 38, 68, 26},
+    {"Earned :", 104, 46, 150, 46},
+    {"Cash :", 206, 36, 242, 42},
+    {"Timer :", 294, 40, 334, 34},
 };
 constexpr float kTextY = 304, kTextH = 14;
 

@@ -580,20 +580,28 @@ void GameScene::closeBox()
 
 bool GameScene::boxOpen(DressBox::Kind kind) const { return box && box->kind() == kind; }
 
-void GameScene::pauseActors()
+// A box opens: play halts, walking figures stand still, the clock stops.
+void GameScene::haltPlay()
 {
+    Paused = true;
+    if (clock)
+        clock->pause();
     if (herose)
         herose->pausegames();
     if (customer)
         customer->pausegames();
 }
 
-void GameScene::resumeActors()
+// A box closes: play goes on, walking figures walk again, the clock runs.
+void GameScene::resumePlay()
 {
+    Paused = false;
     if (herose)
         herose->unpausegames();
     if (customer)
         customer->unpausegames();
+    if (clock)
+        clock->unPause();
 }
 
 void GameScene::clickButtons(plat::Event& e)
@@ -644,12 +652,9 @@ void GameScene::closeTargetBox()
 
 void GameScene::pauseCheck()
 {
-    Paused = true;
+    haltPlay();
     openBox(DressBox::Kind::Pause);
-    pauseActors();
     pauseOpen_ = true;
-    if (clock)
-        clock->pause();
 }
 
 void GameScene::pauseMenu()
@@ -662,40 +667,28 @@ void GameScene::pauseMenu()
 
 void GameScene::pauseContinue()
 {
-    Paused = false;
-    resumeActors();
-    if (clock)
-        clock->unPause();
+    resumePlay();
     pauseOpen_ = false;
     closeBox();
 }
 
 void GameScene::helpDisplay()
 {
-    Paused = true;
+    haltPlay();
     openBox(DressBox::Kind::Help);
     helpOpen_ = true;
-    pauseActors();
-    if (clock)
-        clock->pause();
 }
 
 void GameScene::helpBack()
 {
-    Paused = false;
-    if (clock)
-        clock->unPause();
+    resumePlay();
     closeBox();
-    resumeActors();
     helpOpen_ = false;
 }
 
 void GameScene::addBox()
 {
-    Paused = true;
-    if (clock)
-        clock->pause();
-    pauseActors();
+    haltPlay();
     openBox(DressBox::Kind::Exit);
 }
 
@@ -716,10 +709,7 @@ void GameScene::exitYes()
 
 void GameScene::exitNo()
 {
-    Paused = false;
-    resumeActors();
-    if (clock)
-        clock->unPause();
+    resumePlay();
     closeBox();
     releaseExitTextures();
 }
@@ -898,15 +888,22 @@ void GameScene::hideArrow()
         arrow->setVisible(false);
 }
 
+// A guided-level tap hides the arrow and takes the tap handler off what was tapped.
+bool GameScene::guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler)
+{
+    if (GameVars::level != 1)
+        return false;
+    hideArrow();
+    detachTap(prop, handler);
+    return true;
+}
+
 void GameScene::ClickDress(plat::TouchEvent& e)
 {
     auto dress = propOf(e);
     if (!dress || dress->nodeArr.size() < 2 || !queueTap(dress, dress->nodeArr[0], dress->nodeArr[1]))
         return;
-    if (GameVars::level == 1) {
-        hideArrow();
-        detachTap(dress, &GameScene::ClickDress);
-    }
+    guidedTapDone(dress, &GameScene::ClickDress);
 }
 
 void GameScene::clickRooms(plat::TouchEvent& e)
@@ -925,10 +922,7 @@ void GameScene::clickRooms(plat::TouchEvent& e)
         return;
     if (!queueTap(dressingRoom(room + 3), 23 + room, 23 + room))
         return;
-    if (GameVars::level == 1) {
-        hideArrow();
-        detachTap(picture, &GameScene::clickRooms);
-    }
+    guidedTapDone(picture, &GameScene::clickRooms);
 }
 
 void GameScene::clickCounter(plat::TouchEvent& e)
@@ -936,10 +930,7 @@ void GameScene::clickCounter(plat::TouchEvent& e)
     auto prop = propOf(e);
     if (!prop || !queueTap(counter, 0, 0))
         return;
-    if (GameVars::level == 1) {
-        hideArrow();
-        detachTap(counter, &GameScene::clickCounter);
-    }
+    guidedTapDone(counter, &GameScene::clickCounter);
 }
 
 void GameScene::clickPacks(plat::TouchEvent& e)
@@ -947,12 +938,8 @@ void GameScene::clickPacks(plat::TouchEvent& e)
     auto bag = propOf(e);
     if (!bag || !bag->visible() || !queueTap(bag, 0, 0))
         return;
-    if (GameVars::level == 1) {
-        hideArrow();
-        detachTap(bag, &GameScene::clickPacks);
-        if (hasTap(counter, &GameScene::clickCounter))
-            detachTap(counter, &GameScene::clickCounter);
-    }
+    if (guidedTapDone(bag, &GameScene::clickPacks) && hasTap(counter, &GameScene::clickCounter))
+        detachTap(counter, &GameScene::clickCounter);
 }
 
 void GameScene::clickCash(plat::TouchEvent& e)
@@ -963,10 +950,8 @@ void GameScene::clickCash(plat::TouchEvent& e)
     AssetsManager::playSound("dollar");
     cash->setVisible(false);
     counter->fill = false;
-    if (GameVars::level != 1)
+    if (!guidedTapDone(cash, &GameScene::clickCash))
         return;
-    hideArrow();
-    detachTap(cash, &GameScene::clickCash);
     if (levelCount == 0) {
         customer->custEnterStart = false;
         customer->custEnterTime = 20;

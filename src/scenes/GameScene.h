@@ -189,8 +189,8 @@ private:
     void openBox(DressBox::Kind kind);
     void closeBox();
     bool boxOpen(DressBox::Kind kind) const;
-    void pauseActors();
-    void resumeActors();
+    void haltPlay();
+    void resumePlay();
     void closeTargetBox();
     void pauseMenu();
     void pauseContinue();
@@ -204,6 +204,7 @@ private:
     void failLevel();
     bool queueTap(const std::shared_ptr<items>& queued, int column, int row);
     void hideArrow();
+    bool guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler);
     void bookTouch(int n, plat::TouchEvent& e);
     void putBookBack(int n, bool show);
     void dragStep(int n);

@@ -1,6 +1,7 @@
 #include "FloorTestKit.h"
 
 #include "AssetsManager.h"
+#include "platform/display/Texture.h"
 #include "scenes/GameScene.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
@@ -14,17 +15,16 @@ FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen)
     GameVars::resetToLaunch();
     GameScene::Paused = true;
     // Without a running app the sheets load at once, so the atlas is read before the app starts.
-    // The sheets stay loaded from one test to the next while the screen class stays the same.
-    static int loadedFor = 0;
-    const bool current = loadedFor == screen.width * 10000 + screen.height &&
-                         AssetsManager::loadCount() == AssetsManager::kSheetCount &&
-                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR;
+    // The sheets stay loaded from one test to the next while the pictures are cut for this class
+    // (the full-screen floor picture is as wide as the screen).
+    const bool current = AssetsManager::loadCount() == AssetsManager::kSheetCount &&
+                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR &&
+                         AssetsManager::getTexture("gamebg")->width() == screen.width;
     if (!current) {
         AssetsManager::reset();
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
         AssetsManager::initialiseAtlas();
         AssetsManager::loadImage("image3.png");
-        loadedFor = screen.width * 10000 + screen.height;
     }
     atlasLoaded_ = AssetsManager::loadCount() == AssetsManager::kSheetCount;
     harness_ = std::make_unique<plat::Harness>(screen.width, screen.height, 7);

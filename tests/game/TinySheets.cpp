@@ -27,7 +27,7 @@ TinySheets::TinySheets(std::map<std::string, std::vector<TinyRegion>> regions, s
         if (std::find(skip.begin(), skip.end(), file) != skip.end()) continue;
         auto bmp = plat::Bitmap::create(64, 64);
         // Each sheet has its own colour, so a cut shows which sheet it came from.
-        const std::uint32_t colour = 0xff000000u | static_cast<std::uint32_t>((i + 1) * 0x1f1f1f);
+        const std::uint32_t colour = TinySheets::colour(i);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) bmp->setPixel(x, y, colour);
         IMG_SavePNG(bmp->surface(), (std::filesystem::path(dir_) / file).c_str());

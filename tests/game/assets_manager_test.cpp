@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "TinySheets.h"
 #include "platform/audio/FakeAudio.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
 #include "utils/DeviceManager.h"
 
@@ -135,6 +136,9 @@ TEST_F(AssetsTest, LoadOrderTagsAndLaterDescriptorReplacesName) {
     EXPECT_EQ(AssetsManager::regionTag("dup"), "TextureOne");
     const auto firstDup = AssetsManager::getTexture("dup");
     EXPECT_EQ(firstDup->width(), 12); // floor(16 * 800 / 1024)
+    // The cut has its sheet's pixels, channels in their places.
+    ASSERT_NE(firstDup->bitmap(), nullptr);
+    EXPECT_EQ(firstDup->bitmap()->pixel(3, 3), TinySheets::colour(0));
 
     AssetsManager::loadImage("image3.png");
     AssetsManager::loadImage("image3.png"); // already in: ignored
@@ -146,6 +150,7 @@ TEST_F(AssetsTest, LoadOrderTagsAndLaterDescriptorReplacesName) {
     EXPECT_TRUE(AssetsManager::initialised());
     EXPECT_EQ(AssetsManager::regionTag("dup"), "TextureFour");
     EXPECT_EQ(AssetsManager::getTexture("dup")->width(), 25); // floor(32 * 800 / 1024)
+    EXPECT_EQ(AssetsManager::getTexture("dup")->bitmap()->pixel(3, 3), TinySheets::colour(3));
     EXPECT_EQ(firstDup->width(), 12);                          // the old cut stays valid
     EXPECT_EQ(AssetsManager::regionTag("late0003"), "TextureFive");
 }

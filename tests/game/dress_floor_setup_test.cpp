@@ -6,12 +6,15 @@
 #include <functional>
 
 #include "AssetsManager.h"
+#include "DressPlayKit.h"
 #include "FloorTestKit.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
 #include "platform/display/Image.h"
 #include "scenes/GameScene.h"
+#include "platform/store/MemorySecureStore.h"
 #include "utils/GameVars.h"
+#include "utils/Settings.h"
 
 namespace {
 
@@ -354,4 +357,45 @@ TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything)
         differing += plat::Harness::readPixel(dir + shots[0].file, x, y) !=
                      plat::Harness::readPixel(dir + shots[1].file, x, y);
     EXPECT_GT(differing, 0);
+}
+
+TEST(DressFloorSetUp, TheSetUpSavesTheLevelAndTheChoicesItRaised)
+{
+    struct Case {
+        const char* owned;
+        const char* choice;
+    } cases[] = {{"upItem2", "forMatSmall"}, {"upItem3", "forFlower"}, {"upItem4", "forMatBig"},
+                 {"upItem6", "forBag2"},     {"upItem7", "forBag3"}};
+    for (const Case& c : cases) {
+        DressPlayKit kit(4, {c.owned});
+        auto read = [&](const char* field) { return kit.store->read(Settings::keyOf(field)).value; };
+        EXPECT_EQ(read(c.choice), "1") << c.owned;
+        EXPECT_EQ(read("levels"), "4");
+        EXPECT_EQ(read(c.owned), "true");
+    }
+}
+
+TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce)
+{
+    FloorTestKit kit;
+    GameVars::level = 2;
+    auto s = buildFloor(kit);
+    GameScene::Paused = false;
+    auto dress = s->MainDressArr[0];
+    s->attachTap(dress, &GameScene::ClickDress); // already attached by the set-up: no second listener
+    auto tapDress = [&] {
+        const plat::Rect b = dress->bounds(nullptr);
+        kit.harness().tap(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    tapDress();
+    EXPECT_EQ(s->arraySelect.size(), 1u);
+    EXPECT_EQ(s->arraySelect.back(), 10);
+    s->detachTap(dress, &GameScene::ClickDress);
+    EXPECT_FALSE(s->hasAnyTap(dress));
+    tapDress();
+    EXPECT_EQ(s->arraySelect.size(), 1u) << "a detached prop takes no tap";
+    s->attachTap(dress, &GameScene::ClickDress);
+    tapDress();
+    EXPECT_EQ(s->arraySelect.size(), 2u);
+    GameScene::Paused = true;
 }

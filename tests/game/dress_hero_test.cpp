@@ -1,8 +1,12 @@
 // The assistant: the order queue served in tap order, hand-overs, arrivals, figures and location codes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AssetsManager.h"
+#include "DressPlayKit.h"
 #include "FloorTestKit.h"
+#include "objects/CustMain.h"
 #include "objects/CustSlot.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
@@ -453,3 +457,55 @@ TEST_P(AssistantRoutes, WalksEveryOneOfItsEntriesToItsDestination)
 
 INSTANTIATE_TEST_SUITE_P(Classes, AssistantRoutes, ::testing::Values(kDesignClass, kSmallClass),
                          [](const auto& info) { return std::string(info.param.width == 480 ? "Design" : "Small"); });
+
+// With the real customers: the escorted customer reports its arrival, and only then the order ends.
+TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand)
+{
+    DressPlayKit kit(2);
+    ASSERT_TRUE(kit.art);
+    kit.startPlay();
+    auto customer = [&]() -> std::shared_ptr<CustRecord> {
+        for (const CustSlot& s : kit.scene->customer->arrayCust)
+            if (!s.empty())
+                return s.rec;
+        return nullptr;
+    };
+    auto figureOf = [&](const std::shared_ptr<CustRecord>& c) -> custAdding* {
+        for (const CustSlot& s : kit.scene->customer->arrayCust)
+            if (s.rec == c)
+                return s.figure.get();
+        return nullptr;
+    };
+    auto runUntil = [&](const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i)
+            kit.frame();
+        return done();
+    };
+    ASSERT_TRUE(runUntil([&] { return customer() && customer()->State == "sitWait"; }, 200));
+    auto c = customer();
+    kit.tap(*figureOf(c));
+    ASSERT_TRUE(runUntil([&] { return c->State == "Ordered" && kit.scene->arraySelect.empty(); }, 400));
+    std::shared_ptr<items> wished;
+    for (const auto& d : kit.scene->MainDressArr)
+        if (d->dressNum == c->dressNum && !wished)
+            wished = d;
+    ASSERT_TRUE(wished);
+    kit.tap(*wished);
+    ASSERT_TRUE(runUntil([&] { return kit.scene->herose->heros->custAds == c; }, 5));
+    int reportedAt = -1, endedAt = -1;
+    for (int f = 0; f < 600 && endedAt < 0; ++f) {
+        kit.frame();
+        if (reportedAt < 0 && kit.scene->herose->heros->customerReached) {
+            reportedAt = f;
+            EXPECT_EQ(c->State, "SelectingDress") << "reported in the frame the customer reached its spot";
+            EXPECT_EQ(kit.scene->arraySelect.size(), 1u);
+        }
+        if (kit.scene->arraySelect.empty())
+            endedAt = f;
+    }
+    ASSERT_GE(reportedAt, 0);
+    EXPECT_GT(endedAt, reportedAt) << "the escort ends after the report, never before";
+    EXPECT_TRUE(wished->fill);
+    EXPECT_EQ(kit.scene->herose->heros->positionNum, wished->posNum + 1);
+    EXPECT_EQ(c->positionNum, wished->posNum + 1);
+}

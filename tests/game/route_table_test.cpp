@@ -4,7 +4,11 @@
 #include "platform/app/Harness.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Sprite.h"
+#include "platform/store/MemoryRecordStore.h"
+#include "platform/store/MemorySecureStore.h"
 #include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
+#include "utils/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,9 @@ const char* const kCommands[] = {"MainMenu",  "Menu",     "Help",         "Games
 // is released, and the back key has a method to call on it.
 TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     plat::Harness h;
+    // Scenes read and write saved progress: on stores of this test, never the user's.
+    Settings::setStore(std::make_shared<plat::MemorySecureStore>());
+    LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
     GameVars::resetToLaunch();
     AssetsManager::reset();
     AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
@@ -58,6 +65,8 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     AssetsManager::reset();
     GameVars::resetToLaunch();
     plat::Fonts::closeAll();
+    Settings::setStore(nullptr);
+    LocalStorage::setRecordStore(nullptr);
     RecordProperty("scenes", built);
 }
 

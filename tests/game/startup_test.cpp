@@ -235,6 +235,28 @@ TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
     EXPECT_FALSE(Game::getLoaded);
 }
 
+TEST_F(StartupTest, FailedFirstPhaseSheetKeepsTheLoadingScreenWithOneTrace) {
+    AssetsManager::setSheetReader([](const std::string& path, std::string& error) -> std::shared_ptr<plat::Bitmap> {
+        if (path.find("jewelimage1.png") != std::string::npos) {
+            error = "unreadable for the test";
+            return nullptr;
+        }
+        return plat::Bitmap::load(path);
+    });
+    bool failed = false;
+    AssetsManager::setSheetHook([&](const std::string& file, bool ok) { failed = failed || (!ok && file == "jewelimage1.png"); });
+    launch(reachable());
+    testing::internal::CaptureStderr();
+    spinUntil([&] { return failed; }, "the failed sheet");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("jewelimage1.png: unreadable for the test"), std::string::npos) << err;
+    h->stepFrames(100);
+    EXPECT_TRUE(main->loadingShown());
+    EXPECT_EQ(Main::trade, 0);
+    EXPECT_EQ(Main::times, 0);
+    EXPECT_FALSE(AssetsManager::sheetLoaded("image2.png")) << "the chain ends at the failed sheet";
+}
+
 TEST_F(StartupTest, BackKeyBeforeTheFirstSceneDoesNothing) {
     launch(reachable());
     h->pressKey(plat::Key::Back);

@@ -36,16 +36,16 @@ void Extras::splash(const RecipeBook& book, const Fonts& fonts, const std::strin
   place(cr, book, fonts, "menu_bg", 0, 0, 480, 320, sx, sy);
   place(cr, book, fonts, "menu_curtain_01", 0, 0, 110, 160, sx, sy);
   place(cr, book, fonts, "menu_curtain_02", 370, 0, 110, 160, sx, sy);
-  place(cr, book, fonts, "menu_bgmirror", 200, 100, 80, 130, sx, sy);
+  place(cr, book, fonts, "menu_bgmirror", 212, 78, 56, 92, sx, sy);
   place(cr, book, fonts, "menu_character", 40, 105, 130, 205, sx, sy);
   place(cr, book, fonts, "jewelmenu_character", 310, 105, 130, 205, sx, sy);
-  place(cr, book, fonts, "jewelmenu_ornamentbox", 165, 195, 70, 60, sx, sy);
-  place(cr, book, fonts, "jewelpack_0002", 250, 200, 60, 55, sx, sy);
+  place(cr, book, fonts, "jewelmenu_ornamentbox", 168, 232, 70, 60, sx, sy);
+  place(cr, book, fonts, "jewelpack_0002", 248, 236, 60, 55, sx, sy);
   place(cr, book, fonts, "jewelmenutitle_lisselle", 140, 2, 200, 72, sx, sy);
   Fonts::centred(cr, fonts.bold(), "Wedding Dresses & Jewellery", 512, 200, 520, 34, 5, 1, 1, 1);
-  // A soft band behind the loading text and bar (lower middle).
-  roundRect(cr, 300, 560, 424, 120, 30);
-  setColour(cr, pal::ink, 0.25);
+  // A soft dark band behind the loading text and bar (design y 165 to 220 of the lower middle).
+  roundRect(cr, 130 * sx, 165 * sy, 220 * sx, 55 * sy, 24);
+  setColour(cr, pal::ink, 0.35);
   cairo_fill(cr);
   cairo_destroy(cr);
   save(s, path);

@@ -286,8 +286,9 @@ void Figure::arm(Ctx& c, bool front) {
     if (raise) {
       // The right hand goes up towards the face (cup, piece) or to hold a dress up.
       const double t = P.armLift;
-      const double tx = P.carry == Carry::HeldDress ? 9 : 6;
-      const double ty = P.carry == Carry::HeldDress ? 36 + drop : 24 + drop;
+      // Towards the held dress, the necklace at her throat, or her lips with the cup.
+      const double tx = P.carry == Carry::HeldDress ? 9 : (P.carry == Carry::Piece ? 7.5 : 6);
+      const double ty = (P.carry == Carry::HeldDress ? 36 : (P.carry == Carry::Piece ? 33 : 24)) + drop;
       hx = hx + (tx - hx) * t;
       hy = hy + (ty - hy) * t;
     }
@@ -369,6 +370,18 @@ void Figure::hairBack(Ctx& c) {
       cairo_curve_to(cr, c.side ? 14 : 5, 34, c.side ? 16 : 5, 20, c.side ? 8 : 3, 12);
       cairo_close_path(cr);
       fillOutline(cr, h, c.lw);
+    }
+    break;
+  case 7: // two plaited pigtails tied with ribbons, hanging to the shoulders
+    for (int side : {-1, 1}) {
+      if (c.side && side == -1) continue;
+      const double x = c.side ? 11 : side * 14.5;
+      for (int k = 0; k < 4; ++k) {
+        ellipse(cr, x + (c.side ? 1 : side * 1.5), 24 + k * 5.5, 4.2 - k * 0.4, 3.6);
+        fillOutline(cr, h, c.lw * 0.9);
+      }
+      ellipse(cr, x + (c.side ? 1 : side * 1.5), 22, 2.6, 1.8);
+      fillOutline(cr, L.trim, c.lw * 0.6);
     }
     break;
   case 5: { // curls: a round puff behind the head, outlined as one shape
@@ -672,17 +685,14 @@ void Figure::carried(Ctx& c) {
     break;
   }
   case Carry::Piece: {
-    const double t = P.armLift;
-    if (t > 0.4 || P.action > 0.4) {
-      // The necklace being tried on, with a sparkle once it is in place.
-      cairo_arc(cr, 0, 30 + drop, 6, 0.15 * M_PI, 0.85 * M_PI);
-      setColour(cr, pal::gold);
-      cairo_set_line_width(cr, 1.3);
-      cairo_stroke(cr);
-      ellipse(cr, 0, 36.5 + drop, 1.8, 1.8);
-      fillOutline(cr, P.carryColour, 0.6);
-      if (P.action > 0.5) sparkle(cr, 11, 33 + drop, 1.5 + 4 * P.action, pal::lemon);
-    }
+    // The necklace she is trying on, sparkling as she touches it.
+    cairo_arc(cr, 0, 30 + drop, 6, 0.15 * M_PI, 0.85 * M_PI);
+    setColour(cr, pal::gold);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    ellipse(cr, 0, 36.5 + drop, 1.8, 1.8);
+    fillOutline(cr, P.carryColour, 0.6);
+    if (P.action > 0.5) sparkle(cr, 12, 30 + drop, 1.5 + 4 * P.action, pal::lemon);
     break;
   }
   case Carry::Bouquet: {

@@ -11,7 +11,7 @@ enum class Carry { None, Bag, JewelBox, Dress, Magazine, Cup, Piece, HeldDress, 
 
 struct Look {
   Rgb skin, hair, dress, trim, shoes;
-  int hairStyle = 1;     // 1 long, 2 bun, 3 ponytail, 4 bob, 5 curls, 6 short (assistant)
+  int hairStyle = 1;     // 1 long, 2 bun, 3 ponytail, 4 bob, 5 curls, 6 short (assistant), 7 pigtails
   bool trousers = false; // the assistant wears a waistcoat and trousers
   bool gown = false;     // a floor-length gown (the bride, the jewellery lady)
   bool veil = false;     // a bridal veil and tiara

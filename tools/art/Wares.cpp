@@ -26,7 +26,7 @@ Look customerLook(int look) {
       {0xe9b892, 0x3a2c34, 0x9fe0c4, 0xf6e27a, 0x2f8f7c, 3}, // black ponytail, mint dress
       {0xf6cfae, 0xc0552e, 0xf8e08a, 0xf4a6c0, 0xc07830, 4}, // auburn bob, lemon dress
       {0xa8704e, 0x2e2024, 0xffa98c, 0xffffff, 0xa04a3a, 5}, // dark curls, coral dress
-      {0xd79f7a, 0x6a3e8e, 0xcdb4f0, 0xffd7e4, 0x7a4ea8, 1}, // plum long hair, lilac dress
+      {0xd79f7a, 0x6a3e8e, 0xcdb4f0, 0xf48fb1, 0x7a4ea8, 7}, // plum pigtails, lilac dress
   }};
   const Row& r = rows[static_cast<size_t>((look - 1 + 6) % 6)];
   Look l;

@@ -31,13 +31,16 @@ void door(Synth& s) {
 
 // An annoyed "hmph!": a low falling hum closed by a breathy puff.
 void annoyed(Synth& s) {
-  s.voice(0.0, 0.3, 330, 240, 300, 1000, 280, 900, 1.0);
-  s.noise(0.26, 0.14, 0.25, 0.5, 0.01);
+  // "hm": a closed, nasal hum dropping in pitch; then "ph": a short breath.
+  s.voice(0.0, 0.3, 320, 230, {{0, 280, 1100, 2400}, {0.5, 300, 1000, 2300}, {1, 260, 900, 2200}}, 1.0);
+  s.noise(0.27, 0.13, 3.0, 0.55, 0.008);
 }
 
 // A happy "yay!": a rising bright vowel.
 void happy(Synth& s) {
-  s.voice(0.0, 0.42, 300, 480, 320, 2200, 800, 1300, 1.0);
+  // "y-a-y": from a bright glide through an open "a" to a closing "i", rising in pitch.
+  s.voice(0.0, 0.42, 290, 470, {{0, 300, 2250, 2900}, {0.3, 800, 1300, 2600}, {0.75, 720, 1400, 2600}, {1, 380, 2100, 2800}},
+          1.0);
 }
 
 // A light pop for a speech bubble (kept gentle, since it may sound twice at once).

@@ -65,27 +65,35 @@ void Synth::noise(double start, double length, double amp, double cutoff, double
   }
 }
 
-void Synth::voice(double start, double length, double p0, double p1, double f1a, double f2a, double f1b, double f2b,
+void Synth::voice(double start, double length, double p0, double p1, const std::vector<Vowel>& vowels,
                   double amp) {
-  // A glottal pulse train filtered by two resonators whose centres move from (f1a, f2a) to (f1b, f2b).
   const long s0 = std::lround(start * kRate), n = std::lround(length * kRate);
-  double phase = 0, y1[2] = {0, 0}, y2[2] = {0, 0};
+  double phase = 0, y1[3] = {0, 0, 0}, y2[3] = {0, 0, 0};
+  const double gains[3] = {1.0, 0.55, 0.3}, bands[3] = {90, 120, 160};
   for (long i = 0; i < n; ++i) {
     const double u = double(i) / n, t = double(i) / kRate;
-    const double pitch = p0 + (p1 - p0) * u + 6 * std::sin(2 * M_PI * 6 * t);
+    // Formant centres interpolated between the surrounding vowel targets.
+    size_t k = 0;
+    while (k + 2 < vowels.size() && vowels[k + 1].at <= u) ++k;
+    const Vowel& a = vowels[k];
+    const Vowel& b = vowels[std::min(k + 1, vowels.size() - 1)];
+    const double span = b.at - a.at, w = span > 0 ? std::clamp((u - a.at) / span, 0.0, 1.0) : 0.0;
+    const double fs[3] = {a.f1 + (b.f1 - a.f1) * w, a.f2 + (b.f2 - a.f2) * w, a.f3 + (b.f3 - a.f3) * w};
+    const double pitch = p0 + (p1 - p0) * u + 5 * std::sin(2 * M_PI * 5.5 * t);
     phase += pitch / kRate;
-    const double src = (phase - std::floor(phase)) < 0.12 ? 1.0 : -0.14;
+    // Rosenberg-like glottal pulse: a smooth opening then a quicker close, then rest.
+    const double ph = phase - std::floor(phase);
+    double src = ph < 0.4 ? 0.5 * (1 - std::cos(M_PI * ph / 0.4)) : (ph < 0.56 ? std::cos(M_PI * (ph - 0.4) / 0.32) : 0.0);
+    src = src - 0.3 + 0.08 * nextRandom();
     double out = 0;
-    const double fs[2] = {f1a + (f1b - f1a) * u, f2a + (f2b - f2a) * u};
-    const double gs[2] = {1.0, 0.6};
-    for (int k = 0; k < 2; ++k) {
-      const double r = 0.97, w = 2 * M_PI * fs[k] / kRate;
-      const double y = (1 - r) * src + 2 * r * std::cos(w) * y1[k] - r * r * y2[k];
-      y2[k] = y1[k];
-      y1[k] = y;
-      out += gs[k] * y;
+    for (int f = 0; f < 3; ++f) {
+      const double r = std::exp(-M_PI * bands[f] / kRate), wv = 2 * M_PI * fs[f] / kRate;
+      const double y = (1 - r) * src + 2 * r * std::cos(wv) * y1[f] - r * r * y2[f];
+      y2[f] = y1[f];
+      y1[f] = y;
+      out += gains[f] * y;
     }
-    const double env = std::min(1.0, t / 0.02) * std::min(1.0, (length - t) / 0.08);
+    const double env = std::min(1.0, t / 0.025) * std::min(1.0, (length - t) / 0.09);
     add(s0 + i, amp * env * out);
   }
 }

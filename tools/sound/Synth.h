@@ -23,9 +23,14 @@ public:
   void bell(double start, double freq, double amp, double ring);
   // A burst of filtered noise (cutoff 0..1 of the band), e.g. clicks, hats, a creak.
   void noise(double start, double length, double amp, double cutoff, double attack = 0.001);
-  // A voice-like sound: a pulse train at a gliding pitch through two moving formants.
-  void voice(double start, double length, double pitch0, double pitch1, double f1a, double f2a, double f1b,
-             double f2b, double amp);
+  // A vowel target of the voice: formant centres at a point of the sound (0 start, 1 end).
+  struct Vowel {
+    double at, f1, f2, f3;
+  };
+  // A voice-like sound: a glottal pulse train at a gliding pitch, with a little breath, through
+  // three formants moving between the vowel targets.
+  void voice(double start, double length, double pitch0, double pitch1, const std::vector<Vowel>& vowels,
+             double amp);
   // A kick drum: a sine dropping fast in pitch.
   void kick(double start, double amp);
 

@@ -1,6 +1,9 @@
 #include "platform/ads/AdClient.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/app/App.h"
 #include "platform/display/EventType.h"
@@ -18,8 +21,8 @@ namespace {
 
 struct Defaults {
     AdScript script;
-    std::string cardPicture;
-    std::string bannerPicture;
+    std::string cardPicture;    // "" = the app's media/ad_card.png when there is one
+    std::string bannerPicture;  // "" = the app's media/ad_banner.png when there is one
     std::vector<std::weak_ptr<AdClient>> live;  // newest last, for the back key
 };
 
@@ -33,6 +36,19 @@ constexpr std::uint32_t kPanel = 0xfff3f7;
 constexpr std::uint32_t kInk = 0x5a2d4e;
 constexpr std::uint32_t kClose = 0xc8416e;
 constexpr std::uint32_t kBannerStrip = 0xf7d6e4;
+
+constexpr float kBannerAspect = 6.4f;  // 320 x 50, the usual banner shape
+
+// The picture to draw: the one set, else the app's own file of that name, else none.
+std::string artwork(const std::string& chosen, const char* file) {
+    if (!chosen.empty()) return chosen;
+    char* base = SDL_GetBasePath();
+    if (!base) return "";
+    std::string path = std::string(base) + "media/" + file;
+    SDL_free(base);
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path : "";
+}
 
 std::shared_ptr<DisplayObject> pictureOr(const std::string& path, float w, float h, std::uint32_t color) {
     if (!path.empty()) {
@@ -205,12 +221,15 @@ void AdClient::drawCard() {
     backdrop->setAlpha(0.75f);
     card_->addChild(backdrop);  // covers the screen: taps on the card never reach the game
 
-    const float pw = w * 0.72f, ph = h * 0.72f, px = (w - pw) / 2, py = (h - ph) / 2;
-    auto panel = pictureOr(defaults().cardPicture, pw, ph, kPanel);
+    // With artwork the card is the picture over the whole screen; without, a drawn panel.
+    const std::string picture = artwork(defaults().cardPicture, "ad_card.png");
+    const float scale = picture.empty() ? 0.72f : 1.0f;
+    const float pw = w * scale, ph = h * scale, px = (w - pw) / 2, py = (h - ph) / 2;
+    auto panel = pictureOr(picture, pw, ph, kPanel);
     panel->setX(px);
     panel->setY(py);
     card_->addChild(panel);
-    if (defaults().cardPicture.empty()) {
+    if (picture.empty()) {
         auto title = label(pw, ph * 0.5f, "Advertisement", static_cast<int>(h / 16), kInk);
         title->setX(px);
         title->setY(py + ph * 0.25f);
@@ -219,8 +238,8 @@ void AdClient::drawCard() {
 
     const float side = std::max(32.0f, h / 10);
     auto close = closeButton(side);
-    close->setX(px + pw - side * 0.75f);
-    close->setY(py - side * 0.25f);
+    close->setX(std::min(px + pw - side * 0.75f, w - side - 4));
+    close->setY(std::max(py - side * 0.25f, 4.0f));
     card_->addChild(close);
     layer->addChild(card_);
 }
@@ -229,7 +248,16 @@ std::shared_ptr<Sprite> AdClient::closeButton(float side) {
     auto close = std::make_shared<Sprite>();
     close->setName("adCloseButton");
     close->addChild(std::make_shared<Quad>(side, side, kClose));
-    close->addChild(label(side, side, "X", static_cast<int>(side * 0.6f), 0xffffff));
+    for (float turn : {0.785398f, -0.785398f}) {  // a white cross, drawn without any font
+        auto bar = std::make_shared<Quad>(side * 0.62f, side * 0.12f, 0xffffff);
+        bar->setPivotX(side * 0.31f);
+        bar->setPivotY(side * 0.06f);
+        bar->setX(side / 2);
+        bar->setY(side / 2);
+        bar->setRotation(turn);
+        bar->setTouchable(false);
+        close->addChild(bar);
+    }
     // Closes when a touch that began on it ends on it.
     DisplayObject* raw = close.get();
     std::weak_ptr<AdClient> weak = weak_from_this();
@@ -247,12 +275,14 @@ std::shared_ptr<Sprite> AdClient::closeButton(float side) {
 void AdClient::drawBanner() {
     auto layer = layer_.lock();
     if (!script_.draw || !layer) return;
-    const float w = static_cast<float>(layer->stageWidth());
     const float h = std::max(32.0f, static_cast<float>(layer->stageHeight()) / 10);
+    const float w = std::min(static_cast<float>(layer->stageWidth()), h * kBannerAspect);
+    const std::string picture = artwork(defaults().bannerPicture, "ad_banner.png");
     banner_ = std::make_shared<Sprite>();
     banner_->setName("adBanner");
-    banner_->addChild(pictureOr(defaults().bannerPicture, w, h, kBannerStrip));
-    if (defaults().bannerPicture.empty()) banner_->addChild(label(w, h, "Advertisement", static_cast<int>(h / 2.4f), kInk));
+    banner_->addChild(pictureOr(picture, w, h, kBannerStrip));
+    if (picture.empty()) banner_->addChild(label(w, h, "Advertisement", static_cast<int>(h / 2.4f), kInk));
+    banner_->setX((layer->stageWidth() - w) / 2);  // top centre
     banner_->setTouchable(false);  // a stand-in: it never takes a tap meant for the game
     layer->addChild(banner_);
 }

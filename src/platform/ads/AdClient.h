@@ -58,7 +58,8 @@ public:
     // The behaviour of clients created from now on (tests script it).
     static void setScript(AdScript script);
     static AdScript script();
-    // Optional pictures for the card and the banner; drawn shapes otherwise.
+    // Pictures for the card and the banner. By default the app's media/ad_card.png and
+    // media/ad_banner.png are used when they exist, drawn shapes otherwise.
     static void setArtwork(std::string cardPicture, std::string bannerPicture);
     // The back key closes a shown card: the App's key handler asks here first. Returns
     // whether a card was closed (the key is then used up).

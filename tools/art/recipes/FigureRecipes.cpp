@@ -51,17 +51,17 @@ void customerSelect(Canvas& c, const Recipe&) {
   drawFigure(c, customerLook(c.number(1)), p);
 }
 
-// cus<n>_try_ / cus<n>_cofee_ : seated, raising a necklace or a cup; the clip plays once.
+// cus<n>_try_ / cus<n>_cofee_ : seated, raising a necklace to her neck or a cup to her lips and back
+// down again; both clips loop, so the last frame leads smoothly into the first.
 void customerSeatedAction(Canvas& c, const Recipe& r) {
-  const double t = c.progress();
+  const double lift = 0.5 - 0.5 * std::cos(2 * M_PI * c.phase());
   Pose p;
   p.seated = true;
   p.carry = r.param == 1 ? Carry::Cup : Carry::Piece;
-  // The hand rises, then sinks back a little, so every frame of the clip differs.
-  p.armLift = t < 0.6 ? t / 0.6 : 1 - (t - 0.6) * 1.2;
-  p.action = t;
+  p.armLift = lift;
+  p.action = lift;
   p.carryColour = pal::rose;
-  p.mood = t > 0.6 ? Mood::Happy : Mood::Calm;
+  p.mood = lift > 0.6 ? Mood::Happy : Mood::Calm;
   drawFigure(c, customerLook(c.number(1)), p);
 }
 

@@ -189,6 +189,7 @@ void displayStand(Canvas& c, const Recipe& r) {
 void lady(Canvas& c, const Recipe& r) {
   const bool bride = r.param == 0;
   Look look = customerLook(bride ? 2 : 6);
+  look.hairStyle = bride ? 2 : 1;
   look.gown = true;
   Pose pose;
   pose.mood = Mood::Happy;
