@@ -261,6 +261,7 @@ void CustSteps::goingToWalk(std::size_t slot)
     if (!dress || dress->nums != 1 || dress->nodeArr.size() < 4) {
         plat::trace("CustSteps: the order head is not a rack dress; the customer keeps waiting");
         c.State = "Ordered";
+        m_.floor().reportCustomerReached();  // the assistant is not left waiting for her
         return;
     }
     c.destPoint = dress->nodeArr[2];

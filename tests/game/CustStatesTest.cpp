@@ -348,3 +348,29 @@ TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter)
     EXPECT_TRUE(r.f.cash->visible());
     r.reach("gone");
 }
+
+// Before walking to stand 4 from seat 1, or to stand 5 from seat 2, the customer waits 15 frames.
+TEST(CustStates, LongerWaitBeforeTheFarStands)
+{
+    struct Case {
+        int seat, stand, frames;
+    };
+    const Case cases[] = {{1, 4, 15}, {2, 5, 15}, {1, 5, 10}, {3, 4, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seat " + std::to_string(c.seat) + ", stand " + std::to_string(c.stand));
+        Road r(2, c.seat);
+        r.ordered();
+        items& d = *r.f.dresses[c.stand - 1];
+        r.c().dressNum = d.dressNum;
+        r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], nullptr,
+                              std::static_pointer_cast<items>(d.shared_from_this())});
+        r.handOver("GoingtoWalk", r.c().positionNum);
+        r.frames(1);
+        r.f.queue.clear();
+        ASSERT_EQ(r.state(), "TimeChecking1");
+        EXPECT_EQ(r.c().positionNum, c.stand + 1);
+        EXPECT_EQ(r.until("TimeChecking1"), c.frames);
+        r.reach("SelectingDress");
+        EXPECT_TRUE(d.fill) << "the wanted dress is held while she looks at it";
+    }
+}

@@ -2,6 +2,8 @@
 // late-cash levels, and the back key over the boxes.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "DressPlayKit.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
@@ -234,4 +236,29 @@ TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel)
         EXPECT_FALSE(k.scene->advertWaiting());
     }
     plat::AdClient::setScript({});
+}
+
+// Within one frame the assistant's step runs before the customers' step, so a state the assistant
+// writes at a hand-over is stepped in the same frame and never seen between frames.
+TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten)
+{
+    const std::set<std::string> handOvers = {"GoingToOrder", "GoingtoWalk", "GoingtoDressCounter",
+                                             "GoingtoCashCounter", "GoingWithPacket", "gotDress"};
+    std::set<std::string> seen;
+    for (int level : {5, 12}) {
+        SCOPED_TRACE(level);
+        DressPlayKit k(level, {}, 4);
+        k.startPlay();
+        for (int i = 0; i < 30 * 300 && k.commands.empty(); ++i) {
+            k.serveStep();
+            k.frame();
+            for (const auto& c : k.customers()) {
+                EXPECT_EQ(handOvers.count(c->State), 0u) << c->State << " at frame " << i;
+                seen.insert(c->State);
+            }
+        }
+        EXPECT_EQ(k.commands.size(), 1u);
+    }
+    for (const char* s : {"TimeChecking1", "TimeChecking2", "TimeChecking3", "DressTesting", "AskingPack", "HappyGoing"})
+        EXPECT_EQ(seen.count(s), 1u) << s << " was reached";
 }
