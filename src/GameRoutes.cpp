@@ -1,11 +1,23 @@
 #include "Game.h"
 
 #include "MainMenu.h"
+#include "scenes/GameOverScene.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameWonScene.h"
+#include "scenes/HelpScene.h"
+#include "scenes/LevelUpScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/ShopScene.h"
 
 // The route table: one line per scene, the command that builds it and its back method.
 // Scenes add themselves here as they are built; commands without a line are ignored.
 void Game::registerGameScenes() {
     registerScene<MainMenu>("MainMenu", &MainMenu::tryExit);
+    registerScene<MenuScene>("Menu", &MenuScene::tryExit);
+    registerScene<HelpScene>("Help", &HelpScene::backToMenu);
     registerScene<GameScene>("Games", &GameScene::tryExit);
+    registerScene<ShopScene>("Shops", &ShopScene::backToGames);
+    registerScene<LevelUpScene>("LevelUp", &LevelUpScene::backToGame);
+    registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);
+    registerScene<GameWonScene>("GameWon", &GameWonScene::backToMenu);
 }

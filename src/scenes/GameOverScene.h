@@ -1,0 +1,12 @@
+// The screen after a failed dress level: it keeps the money the level left, then the menu or a replay.
+#pragma once
+#include "scenes/EndScreen.h"
+
+class GameOverScene : public EndScreen {
+public:
+    // The back key: the dress menu, as Menu.
+    void backToMenu();
+
+private:
+    void build() override;
+};

@@ -1,0 +1,13 @@
+// The dress shop's help screen: how to play, and Back to the dress menu.
+#pragma once
+#include "scenes/EndScreen.h"
+
+class HelpScene : public EndScreen {
+public:
+    static const char* helpText();
+    // The back key and Back: the dress menu.
+    void backToMenu();
+
+private:
+    void build() override;
+};

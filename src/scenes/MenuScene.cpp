@@ -1,0 +1,347 @@
+#include "scenes/MenuScene.h"
+
+#include "AssetsManager.h"
+#include "Main.h"
+#include "events/GameEvent.h"
+#include "objects/items.h"
+#include "platform/ads/AdClient.h"
+#include "platform/app/App.h"
+#include "platform/display/Button.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Tween.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/net/Probe.h"
+#include "scenes/LevelMap.h"
+#include "scenes/PromoSpot.h"
+#include "scenes/ScreenDecor.h"
+#include "utils/BuildSettings.h"
+#include "utils/DeviceManager.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+#include <cmath>
+
+namespace {
+
+using D = ScreenDecor;
+using plat::Transition;
+using plat::TweenProperty;
+
+constexpr double kIntroDelay = 0.8;
+constexpr double kMoveTime = 0.5;
+constexpr double kTitleTime = 1.0;
+constexpr double kColumnX = 213, kColumnTop = 130, kColumnStep = 25;
+constexpr float kCornerScale = 0.7f;
+constexpr float kBadgeScale = 0.8f;
+constexpr double kBadgeX = 370, kBadgeY = 290;
+constexpr float kPromoScale = 0.6f;
+
+// The value of a stored number, or `fallback` when absent or none.
+double stored(const char* key, double fallback) { return Settings::numberOf(key).value_or(fallback); }
+// The same, where a stored 0 also counts as absent.
+double storedNonZero(const char* key, double fallback) {
+    const auto v = Settings::numberOf(key);
+    return v && *v != 0 ? *v : fallback;
+}
+std::string storedFlag(const std::string& key) { return GameVars::checkedFlag(Settings::textOf(key).value_or("false")); }
+
+} // namespace
+
+MenuScene::MenuScene() : alive_(std::make_shared<bool>(true)) {
+    map_ = std::make_unique<LevelMap>(*this, LevelMap::kDressLayout, [this](int level) { pickLevel(level); });
+    addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
+        if (e.target() == this && !entered_) onAdded();
+    });
+}
+
+MenuScene::~MenuScene() {
+    alive_.reset();
+    if (ads_) ads_->dispose();
+}
+
+// ---- the progress copy
+
+void MenuScene::loadGames() {
+    using G = GameVars;
+    G::level = G::checkedLevel(stored("levels", 1), 1);
+    G::gamescore = G::checkedMoney(stored("score", 0));
+    G::jewellevel = G::checkedLevel(stored("jewellevels", 1), 1);
+    for (int i = 1; i <= G::kUpItems; ++i) G::upItem[i] = storedFlag("upItem" + std::to_string(i));
+    for (int i = 1; i <= G::kUpUpgrades; ++i) G::upUpgrade[i] = storedFlag("upUpgrade" + std::to_string(i));
+    for (int i = 1; i <= G::kJewelUpItems; ++i) G::jewelupItem[i] = storedFlag("jewelupItem" + std::to_string(i));
+    if (Settings::present("levelOver")) G::levelOver = storedFlag("levelOver");
+    G::newUpgrade = storedFlag("newUpgrade");
+    G::storelevel = G::checkedLevel(storedNonZero("storelevel", 1), 1);
+    G::storejewellevel = G::checkedLevel(storedNonZero("storejewellevel", 1), 1);
+    G::checkPlayed = G::checkedInt(storedNonZero("checkPlayed", 1), 1, 1, 2);
+    G::startnewUpgrade = Settings::textOf("startnewUpgrade").value_or("0") == "2" ? "2" : "0";
+    struct Choice {
+        const char* key;
+        double fallback;
+    };
+    static constexpr Choice kChoices[] = {{"forMatSmall", 0}, {"forMatBig", 0}, {"forFlower", 0},
+                                          {"forBag1", 1},     {"forBag2", 0},   {"forBag3", 0}};
+    for (const Choice& c : kChoices) *G::choice(c.key) = G::checkedChoice(stored(c.key, c.fallback), c.fallback);
+    G::cash = G::score = G::gamescore;
+    // First run: the level to play is the highest unlocked one, until a save stores 2.
+    if (G::checkPlayed == 1) {
+        G::storelevel = G::level;
+        G::checkPlayed = 2;
+    }
+}
+
+// ---- entry and intro
+
+void MenuScene::onAdded() {
+    entered_ = true;
+    bannerAd = reacehedMenu = levelmappage = false;
+    map_->clear();
+    Settings::loads();
+    loadGames();
+    std::weak_ptr<bool> alive = alive_;
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive](bool reachable) {
+        if (!alive.expired() && !leaving_) onProbe(reachable);
+    });
+    buildBackdrop();
+    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { update(); });
+    startIntro();
+}
+
+void MenuScene::buildBackdrop() {
+    netInfo = false;
+    D::backdrop(*this);
+    credit_ = D::text(*this, "Created by Morvane", 190, 210, 230, 200, 14);
+    arrayMenus.push_back(D::picture(*this, "menu_bgmirror", 192, 10));
+}
+
+void MenuScene::startIntro() {
+    plat::juggler().delayCall([this] { introCurtains(); }, kIntroDelay, shared_from_this());
+}
+
+void MenuScene::introCurtains() {
+    auto left = D::picture(*this, "menu_curtain_01", 1, -300);
+    auto right = D::picture(*this, "menu_curtain_02", 370, -300);
+    arrayMenus.push_back(left);
+    arrayMenus.push_back(right);
+    plat::juggler().tween(left, kMoveTime, Transition::EaseInOutBounce)->animate(TweenProperty::Y, D::dh(1));
+    plat::juggler()
+        .tween(right, kMoveTime, Transition::EaseInOutBounce)
+        ->animate(TweenProperty::Y, D::dh(1))
+        .onComplete([this] { introFigures(); });
+}
+
+void MenuScene::introFigures() {
+    struct Move {
+        const char* name;
+        double y, fromX, toX;
+    };
+    static constexpr Move kMoves[] = {
+        {"menu_dress", 100, 500, 350}, {"menu_bgstand", 100, -400, 0}, {"menu_character", 10, -400, 2}};
+    for (const Move& m : kMoves) {
+        auto img = D::picture(*this, m.name, m.fromX, m.y);
+        arrayMenus.push_back(img);
+        auto& tween = plat::juggler().tween(img, kMoveTime, Transition::EaseInOut)->animate(TweenProperty::X, D::dw(m.toX));
+        if (std::string(m.name) == "menu_character") {
+            img->setScaleX(0.9f);
+            img->setScaleY(1.2f);
+            tween.onComplete([this] { introTitle(); });
+        }
+    }
+}
+
+void MenuScene::introTitle() {
+    auto title = D::picture(*this, "menutitle_weddingdress", 170, -400);
+    arrayMenus.push_back(title);
+    plat::juggler()
+        .tween(title, kTitleTime, Transition::EaseInOutBounce)
+        ->animate(TweenProperty::Y, D::dh(20))
+        .onComplete([this] { endIntro(); });
+}
+
+void MenuScene::endIntro() {
+    for (auto& img : arrayMenus) plat::juggler().removeTweens(img.get());
+    plat::juggler().purge();
+    reacehedMenu = true;
+    buildButtons();
+}
+
+// ---- buttons
+
+void MenuScene::listen(const std::shared_ptr<plat::Button>& b) {
+    b->addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
+}
+
+void MenuScene::buildButtons() {
+    auto column = [](int row) { return kColumnTop + kColumnStep * row; };
+    playOut = D::button(*this, "play_01", "play_02", kColumnX, column(0));
+    helpOut = D::button(*this, "help_01", "help_02", kColumnX, column(1));
+    buildSoundButton();
+    googleplayBtn = std::make_shared<plat::Button>(AssetsManager::getTexture("googleplay"), "",
+                                                   AssetsManager::getTexture("googleplay_over"));
+    googleplayBtn->setScale(kCornerScale);
+    googleplayBtn->setPosition(D::dw(4), D::dh(4));
+    fbBtn = D::button(*this, "facebook", "facebook_over", 0, 4, kCornerScale);
+    fbBtn->setX(googleplayBtn->x() + googleplayBtn->width() + D::dw(4));
+    mbBtn = D::button(*this, "moregames_01", "moregames_02", kColumnX, column(3));
+    backBtn = D::button(*this, "back_01", "back_02", kColumnX, column(4));
+    addChild(googleplayBtn);
+    for (const auto& b : {playOut, helpOut, fbBtn, mbBtn, backBtn, googleplayBtn}) listen(b);
+    bool noneBought = true;
+    for (int i = 1; i <= GameVars::kUpUpgrades; ++i) noneBought = noneBought && GameVars::upUpgrade[i] == "false";
+    if (noneBought) {
+        newUpimage = std::make_shared<items>("newupImage");
+        newUpimage->setName("newupImage");
+        newUpimage->setScale(kBadgeScale);
+        newUpimage->setPosition(D::dw(kBadgeX), D::dh(kBadgeY));
+        newUpimage->setTouchable(false);
+        addChild(newUpimage);
+    }
+}
+
+void MenuScene::buildSoundButton() {
+    const bool on = Main::soundOn;
+    soundOut = D::button(*this, on ? "soundoff_01" : "soundon_01", on ? "soundoff_02" : "soundon_02", kColumnX,
+                         kColumnTop + kColumnStep * 2);
+    listen(soundOut);
+}
+
+void MenuScene::soundSwitch() {
+    if (Main::soundOn) AssetsManager::stopMusic();
+    soundOut->removeFromParent(true);
+    Main::soundOn = !Main::soundOn;
+    buildSoundButton();
+    if (Main::soundOn) AssetsManager::startMusic();
+}
+
+void MenuScene::clickButtons(plat::Event& e) {
+    if (leaving_) return;
+    auto* from = e.currentTarget();
+    auto is = [from](const std::shared_ptr<plat::Button>& b) { return b && from == b.get(); };
+    if (is(playOut)) levelMaps();
+    else if (is(helpOut)) leave("Help");
+    else if (is(soundOut)) soundSwitch();
+    else if (is(mbBtn) || is(googleplayBtn) || is(mbBtn1)) plat::LinkOpener::shared()->open(BuildSettings::storeLink());
+    else if (is(fbBtn)) plat::LinkOpener::shared()->open(BuildSettings::socialLink());
+    else if (is(backBtn)) leave("MainMenu");
+    else if (is(backBtn1)) closeMap();
+}
+
+// ---- the house-advert clip
+
+void MenuScene::placePromo() {
+    const double x = DeviceManager::usesDpi() == DeviceManager::usesXhdpi ? 450 : 400;
+    PromoSpot::show(x, std::nullopt, kPromoScale);
+}
+
+void MenuScene::onProbe(bool reachable) {
+    netInfo = reachable;
+    if (reachable && !levelmappage) placePromo();
+}
+
+void MenuScene::update() {
+    if (leaving_) return;
+    if (netInfo) {
+        if (levelmappage) PromoSpot::hide();
+        else placePromo();
+    }
+    map_->frame();
+}
+
+// ---- the level map
+
+void MenuScene::showMenuPieces(bool shown) {
+    for (const auto& b : {playOut, helpOut, soundOut, mbBtn, backBtn, fbBtn, googleplayBtn})
+        if (b) b->setVisible(shown);
+    if (credit_) credit_->setVisible(shown);
+    if (newUpimage) newUpimage->setVisible(shown);
+    for (auto& img : arrayMenus) img->setVisible(shown);
+}
+
+void MenuScene::levelMaps() {
+    if (levelmappage || leaving_) return;
+    showMenuPieces(false);
+    PromoSpot::hide();
+    levelmappage = true;
+    mapPanel_ = D::picture(*this, "upgradebox", 45, 5);
+    mapPanel_->setScaleX(1.3f);
+    mapPanel_->setScaleY(1.25f);
+    mapPanel_->setTouchable(false);
+    map_->open(GameVars::storelevel);
+    mbBtn1 = D::button(*this, "moregames_01", "moregames_02", 395, 285);
+    backBtn1 = D::button(*this, "back_01", "back_02", 20, 285);
+    listen(mbBtn1);
+    listen(backBtn1);
+    if (!ads_) {
+        ads_ = plat::AdClient::create();
+        std::weak_ptr<bool> alive = alive_;
+        ads_->on(plat::AdReport::BannerReceived, [this, alive] {
+            if (!alive.expired() && !leaving_) bannerAd = true;
+        });
+    }
+    ads_->setBannerUnitId(BuildSettings::bannerUnitId());
+    ads_->showBanner();
+}
+
+void MenuScene::closeMap() {
+    if (!levelmappage) return;
+    levelmappage = false;
+    showMenuPieces(true);
+    for (auto* b : {&mbBtn1, &backBtn1}) {
+        if (*b) (*b)->removeFromParent(true);
+        b->reset();
+    }
+    if (mapPanel_) mapPanel_->removeFromParent(true);
+    mapPanel_.reset();
+    map_->close();
+    if (netInfo) placePromo();
+    else PromoSpot::hide();
+    if (bannerAd) {
+        ads_->removeBanner();
+        bannerAd = false;
+    }
+}
+
+void MenuScene::pickLevel(int level) {
+    GameVars::level = level;
+    GameVars::levels = level;
+    Settings::save();
+    leave("Games");
+}
+
+// ---- back key and leaving
+
+void MenuScene::tryExit() {
+    if (!reacehedMenu || leaving_) return;
+    loadGames();
+    if (levelmappage) closeMap();
+    else leave("MainMenu");
+}
+
+void MenuScene::clearMenus() {
+    leaving_ = true;
+    removeEventListener(plat::EventType::EnterFrame, frameListener_);
+    map_->clear();
+    arrayMenus.clear();
+    playOut = helpOut = soundOut = mbBtn = backBtn = fbBtn = googleplayBtn = mbBtn1 = backBtn1 = nullptr;
+    newUpimage.reset();
+    credit_.reset();
+    mapPanel_.reset();
+    if (probe_) probe_->stop();
+    PromoSpot::hide();
+    if (ads_) {
+        ads_->removeBanner();
+        ads_->dispose();
+    }
+    plat::juggler().purge();
+    removeChildren(true);
+}
+
+void MenuScene::leave(const std::string& command) {
+    if (leaving_) return;
+    clearMenus();
+    GameEvent event(command);
+    dispatchEvent(event);
+}

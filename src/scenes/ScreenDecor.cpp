@@ -1,0 +1,77 @@
+#include "scenes/ScreenDecor.h"
+
+#include "AssetsManager.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "utils/Settings.h"
+
+#include <algorithm>
+
+float ScreenDecor::dw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
+float ScreenDecor::dh(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
+
+std::shared_ptr<plat::Image> ScreenDecor::picture(plat::DisplayObjectContainer& parent, const std::string& name,
+                                                  double x, double y) {
+    auto img = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
+    img->setName(name);
+    img->setPosition(dw(x), dh(y));
+    parent.addChild(img);
+    return img;
+}
+
+std::shared_ptr<plat::Button> ScreenDecor::button(plat::DisplayObjectContainer& parent, const std::string& up,
+                                                  const std::string& down, double x, double y, float scale) {
+    auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
+    b->setName(up);
+    b->setPosition(dw(x), dh(y));
+    b->setScale(scale);
+    parent.addChild(b);
+    return b;
+}
+
+std::shared_ptr<plat::TextField> ScreenDecor::text(plat::DisplayObjectContainer& parent, const std::string& words,
+                                                   double x, double y, double w, double h, double size,
+                                                   std::uint32_t color) {
+    const int px = std::max(1, static_cast<int>(dh(size) + 0.5f));
+    auto t = std::make_shared<plat::TextField>(dw(w), dh(h), words, "GameFont", px, color, true);
+    t->setPosition(dw(x), dh(y));
+    t->setTouchable(false);
+    parent.addChild(t);
+    return t;
+}
+
+std::shared_ptr<plat::Sprite> ScreenDecor::backdrop(plat::DisplayObjectContainer& parent) {
+    auto layer = std::make_shared<plat::Sprite>();
+    picture(*layer, "menu_bg", 0, 0);
+    parent.addChild(layer);
+    layer->flatten();
+    return layer;
+}
+
+void ScreenDecor::menuDecor(plat::DisplayObjectContainer& parent) {
+    struct Piece {
+        const char* name;
+        double x, y;
+    };
+    static constexpr Piece kPieces[] = {
+        {"menu_curtain_01", 1, 1}, {"menu_curtain_02", 370, 1}, {"menu_dress", 350, 100}, {"menu_bgstand", 0, 100}};
+    backdrop(parent);
+    for (const Piece& p : kPieces) picture(parent, p.name, p.x, p.y)->setTouchable(false);
+}
+
+std::shared_ptr<plat::Image> ScreenDecor::panel(plat::DisplayObjectContainer& parent, double cx, double cy,
+                                                float sx, float sy) {
+    auto img = std::make_shared<plat::Image>(AssetsManager::getTexture("upgradebox"));
+    img->setName("upgradebox");
+    img->setScaleX(sx);
+    img->setScaleY(sy);
+    img->setPosition(dw(cx) - img->width() / 2, dh(cy) - img->height() / 2);
+    img->setTouchable(false);
+    parent.addChild(img);
+    return img;
+}
+
+std::string ScreenDecor::amount(double v) { return Settings::numberText(v); }

@@ -1,0 +1,41 @@
+// Building blocks of the dress shop's screens: design-unit placing, pictures, texts, buttons and the menu decor.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plat {
+class Button;
+class DisplayObjectContainer;
+class Image;
+class Sprite;
+class TextField;
+}
+
+class ScreenDecor {
+public:
+    // 480 x 320 design units to stage pixels.
+    static float dw(double v);
+    static float dh(double v);
+
+    // The atlas picture `name` at design place (x, y), added to `parent`.
+    static std::shared_ptr<plat::Image> picture(plat::DisplayObjectContainer& parent, const std::string& name,
+                                                double x, double y);
+    // A button with up and down pictures at design place (x, y), uniform scale `scale`.
+    static std::shared_ptr<plat::Button> button(plat::DisplayObjectContainer& parent, const std::string& up,
+                                                const std::string& down, double x, double y, float scale = 1);
+    // A bold "GameFont" text in a design box at (x, y) of w x h, `size` design units high.
+    static std::shared_ptr<plat::TextField> text(plat::DisplayObjectContainer& parent, const std::string& words,
+                                                 double x, double y, double w, double h, double size,
+                                                 std::uint32_t color = 0xffffff);
+    // The flattened backdrop "menu_bg" in a layer of its own (drawn opaque on every screen class).
+    static std::shared_ptr<plat::Sprite> backdrop(plat::DisplayObjectContainer& parent);
+    // The backdrop, the two top curtains, the dress on the right and the stand on the left, at
+    // the places the menu's intro ends with.
+    static void menuDecor(plat::DisplayObjectContainer& parent);
+    // The panel "upgradebox" centred on the design point (cx, cy), scaled sx x sy.
+    static std::shared_ptr<plat::Image> panel(plat::DisplayObjectContainer& parent, double cx, double cy,
+                                              float sx, float sy);
+    // The decimal text of an amount: "400", "2.5".
+    static std::string amount(double v);
+};

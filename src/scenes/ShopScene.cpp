@@ -1,0 +1,226 @@
+#include "scenes/ShopScene.h"
+
+#include "AssetsManager.h"
+#include "events/GameEvent.h"
+#include "platform/display/Button.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "scenes/DecorChooser.h"
+#include "scenes/PromoSpot.h"
+#include "scenes/ScreenDecor.h"
+#include "scenes/ShopSlot.h"
+#include "scenes/ShopTable.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+using D = ScreenDecor;
+constexpr float kDimAlpha = 0.3f;
+constexpr double kCashSize = 16;
+
+// The fixed places of one page, design units.
+struct PageLayout {
+    float panelScaleX, panelScaleY;
+    double panelCY, titleY, cashY;
+    int rowLengths[3];
+    double rowTop, rowStep, slotStep;
+    double buttonsY;
+};
+constexpr PageLayout kLayouts[] = {
+    {1.0f, 1.0f, 160, 40, 70, {3, 4, 0}, 95, 72, 82, 250},
+    {1.4f, 1.22f, 160, 12, 40, {5, 5, 4}, 62, 68, 78, 272},
+};
+const PageLayout& layoutOf(int page) { return kLayouts[page == 2 ? 1 : 0]; }
+constexpr double kCentreX = 240;
+constexpr double kSlotW = 65;  // the box at 1.3
+
+} // namespace
+
+ShopScene::ShopScene() {
+    GameVars::newUpgrade = "false";
+    GameVars::startnewUpgrade = "0";
+    PromoSpot::hide();
+    D::menuDecor(*this);
+    panel_ = D::panel(*this, kCentreX, 160, 1, 1);
+    title_ = D::picture(*this, "upgrades", 0, 0);
+    title_->setTouchable(false);
+    cashLabel_ = D::text(*this, "Cash", 0, 0, 80, 20, kCashSize);
+    cashLabel_->setHAlign(plat::HAlign::Right);
+    cashValue_ = D::text(*this, D::amount(GameVars::score), 0, 0, 120, 20, kCashSize);
+    cashValue_->setHAlign(plat::HAlign::Left);
+    cashValue_->setName("cashValue");
+    buildPage(1);
+    startFrames();
+    Settings::save();
+    buildChooserButton();
+}
+
+ShopScene::~ShopScene() = default;
+
+// ---- pages
+
+void ShopScene::placeFurniture(int page) {
+    const PageLayout& l = layoutOf(page);
+    panel_->setScaleX(l.panelScaleX);
+    panel_->setScaleY(l.panelScaleY);
+    panel_->setPosition(D::dw(kCentreX) - panel_->width() / 2, D::dh(l.panelCY) - panel_->height() / 2);
+    title_->setPosition(D::dw(kCentreX) - title_->width() / 2, D::dh(l.titleY));
+    cashLabel_->setPosition(D::dw(kCentreX - 85), D::dh(l.cashY));
+    cashValue_->setPosition(D::dw(kCentreX + 5), D::dh(l.cashY));
+}
+
+void ShopScene::buildPage(int page) {
+    page_ = page;
+    GameVars::newUpgrade = page == 2 ? "true" : "false";
+    GameVars::startnewUpgrade = page == 2 ? "2" : "0";
+    placeFurniture(page);
+    const PageLayout& l = layoutOf(page);
+    const auto defs = ShopTable::page(page);
+    std::size_t k = 0;
+    for (int row = 0; row < 3; ++row) {
+        const int n = l.rowLengths[row];
+        const double left = kCentreX - (l.slotStep * (n - 1) + kSlotW) / 2;
+        for (int c = 0; c < n && k < defs.size(); ++c, ++k) {
+            const ShopTable::Slot& def = defs[k];
+            auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(ShopTable::price(def)),
+                                                left + l.slotStep * c, l.rowTop + l.rowStep * row);
+            s->setName("slot" + std::to_string(def.number));
+            s->showTick(ShopTable::bought(def));
+            s->onTouch([this, k] { buy(k); });
+            addChild(s);
+            slots_.push_back(std::move(s));
+        }
+    }
+    ok_ = D::button(*this, "ok_01", "ok_02", 0, l.buttonsY);
+    ok_->setX(D::dw(kCentreX - 10) - ok_->width());
+    ok_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { leave(); });
+    if (page == 1) {
+        pageBtn_ = D::button(*this, "newupgrades_0001", "newupgrades_0002", kCentreX + 10, l.buttonsY);
+        pageBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { toPage2(); });
+    } else {
+        pageBtn_ = D::button(*this, "back_01", "back_02", kCentreX + 10, l.buttonsY);
+        pageBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { toPage1(); });
+    }
+    update();
+}
+
+void ShopScene::removePage() {
+    for (auto& s : slots_) s->removeFromParent(true);
+    slots_.clear();
+    for (auto* b : {&ok_, &pageBtn_}) {
+        if (*b) (*b)->removeFromParent(true);
+        b->reset();
+    }
+}
+
+void ShopScene::toPage2() {
+    if (leaving_ || page_ != 1) return;
+    removePage();
+    buildPage(2);
+}
+
+void ShopScene::toPage1() {
+    if (leaving_ || page_ != 2) return;
+    removePage();
+    buildPage(1);
+}
+
+ShopSlot* ShopScene::slot(int n) const {
+    if (n < 1 || n > static_cast<int>(slots_.size())) return nullptr;
+    return slots_[static_cast<std::size_t>(n - 1)].get();
+}
+
+// ---- the chooser
+
+void ShopScene::buildChooserButton() {
+    chooserBtn_ = std::make_shared<plat::Button>(AssetsManager::getTexture("buttonbase_over"), "Choose Decorative Items",
+                                                 AssetsManager::getTexture("buttonbase_over"));
+    chooserBtn_->setScale(1.3f);
+    chooserBtn_->textField().setFontName("GameFont");
+    chooserBtn_->textField().setBold(true);
+    chooserBtn_->textField().setFontSize(std::max(1, static_cast<int>(D::dh(8) / 1.3f + 0.5f)));
+    chooserBtn_->setPosition(D::dw(4), D::dh(316) - chooserBtn_->height());
+    chooserBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { openChooser(); });
+    addChild(chooserBtn_);
+}
+
+void ShopScene::openChooser() {
+    if (leaving_ || chooser_) return;
+    removePage();
+    title_->setVisible(false);
+    cashLabel_->setVisible(false);
+    cashValue_->setVisible(false);
+    chooserBtn_->removeFromParent(true);
+    chooserBtn_.reset();
+    stopFrames();
+    page_ = 3;
+    chooser_ = std::make_shared<DecorChooser>([this] { closeChooser(); });
+    addChild(chooser_);
+}
+
+void ShopScene::closeChooser() {
+    if (leaving_ || !chooser_) return;
+    title_->setVisible(true);
+    cashLabel_->setVisible(true);
+    cashValue_->setVisible(true);
+    chooser_->removeFromParent(true);
+    chooser_.reset();
+    startFrames();
+    Settings::save();
+    buildPage(GameVars::startnewUpgrade == "2" ? 2 : 1);
+    buildChooserButton();
+}
+
+// ---- buying and the frames
+
+void ShopScene::buy(std::size_t index) {
+    if (leaving_ || page_ > 2) return;
+    const auto defs = ShopTable::page(page_);
+    if (index >= defs.size() || !ShopTable::buy(defs[index])) return;
+    Settings::save();
+}
+
+void ShopScene::update() {
+    PromoSpot::hide();
+    cashValue_->setText(D::amount(GameVars::score));
+    const auto defs = ShopTable::page(page_);
+    for (std::size_t k = 0; k < slots_.size() && k < defs.size(); ++k) {
+        ShopSlot& s = *slots_[k];
+        const bool owned = ShopTable::bought(defs[k]);
+        const bool enabled = ShopTable::affordable(defs[k]);
+        s.setListening(enabled);
+        s.setDim(owned || enabled ? 1.0f : kDimAlpha);
+        s.showTick(owned);
+    }
+}
+
+void ShopScene::startFrames() {
+    if (!frameListener_)
+        frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { update(); });
+}
+
+void ShopScene::stopFrames() {
+    if (!frameListener_) return;
+    removeEventListener(plat::EventType::EnterFrame, frameListener_);
+    frameListener_ = 0;
+}
+
+// ---- leaving
+
+void ShopScene::backToGames() { leave(); }
+
+void ShopScene::leave() {
+    if (leaving_) return;
+    leaving_ = true;
+    stopFrames();
+    Settings::save();
+    PromoSpot::hide();
+    slots_.clear();
+    ok_ = pageBtn_ = chooserBtn_ = nullptr;
+    chooser_.reset();
+    removeChildren(true);
+    GameEvent event("Games");
+    dispatchEvent(event);
+}

@@ -1,0 +1,44 @@
+// One slot of the upgrade shop or the decoration chooser: the box, its picture, a tick and a price label.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+
+namespace plat {
+class Event;
+class Image;
+class TextField;
+}
+
+class ShopSlot : public plat::Sprite {
+public:
+    // The box at design (x, y), the picture fitted on it, an optional overlay and a price label
+    // (none when `price` is empty).
+    ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y);
+
+    // Box, picture and overlay at `alpha`; the price label stays opaque.
+    void setDim(float alpha);
+    float dim() const;
+    void showTick(bool shown);
+    bool tickShown() const;
+    // While listening, a touch that begins on the slot calls `onTouch`.
+    void setListening(bool on);
+    bool listening() const { return listener_ != 0; }
+    void onTouch(std::function<void()> fn) { onTouch_ = std::move(fn); }
+
+    plat::Image* box() const { return box_.get(); }
+    plat::TextField* label() const { return label_.get(); }
+    plat::Sprite* overlay() const { return overlay_.get(); }
+
+private:
+    void touched(plat::Event& e);
+
+    std::shared_ptr<plat::Image> box_, picture_, tick_;
+    std::shared_ptr<plat::Sprite> overlay_;
+    std::shared_ptr<plat::TextField> label_;
+    std::function<void()> onTouch_;
+    plat::ListenerId listener_ = 0;
+};

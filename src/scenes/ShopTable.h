@@ -1,0 +1,42 @@
+// The dress upgrade shop's table: every slot of both pages with its price, flag, picture and the look it selects.
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+
+class ShopTable {
+public:
+    // One buyable slot: page 1 holds the items (price n, upItem n), page 2 the upgrades
+    // (upprice n, upUpgrade n). The page and number name every field of the slot.
+    struct Slot {
+        int page;
+        int number;
+        const char* picture;
+        const char* overlay;  // drawn over the picture, or nullptr
+        const char* choice;   // the decoration choice a purchase selects, or nullptr
+        double choiceValue;   // 1 basic look, 2 upgraded look
+    };
+    // One decoration pair of the chooser: its choice field and both looks with the slot that
+    // owns each (page 0 = owned without a purchase).
+    struct Pair {
+        const char* choice;
+        const char* basicPicture;
+        int basicPage, basicNumber;
+        const char* upgradedPicture;
+        int upgradedPage, upgradedNumber;
+    };
+
+    static std::span<const Slot> page(int page);
+    static std::span<const Pair> pairs();
+
+    static double price(const Slot& s);
+    // The purchase flag of a slot ("true" / "false").
+    static std::string& flag(const Slot& s);
+    static bool bought(const Slot& s);
+    // Whether the look a pair's slot shows is owned.
+    static bool owned(int page, int number);
+    // A slot can be bought now: not yet bought and no dearer than the money.
+    static bool affordable(const Slot& s);
+    // Buys the slot when it can be bought: money, flag and choice. True when it was bought.
+    static bool buy(const Slot& s);
+};
