@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     scene();  // made before timing starts
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("ratio tree/bare %.3f\n", interleavedRatio(40, 20));
+    std::printf("ratio tree/bare %.3f\n", interleavedRatio(100, 10));
     benchmark::Shutdown();
     return 0;
 }

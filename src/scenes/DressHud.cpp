@@ -22,10 +22,10 @@ struct Column {
     float labelX, labelW, valueX, valueW;
 };
 constexpr Column kColumns[] = {
-    {"Level :", 32, 38, 68, 26},
-    {"Earned :", 104, 46, 150, 46},
-    {"Cash :", 206, 36, 242, 42},
-    {"Timer :", 294, 40, 334, 34},
+    {"Level :", 32, 38, 68, 28},
+    {"Earned :", 104, 46, 150, 64},
+    {"Cash :", 206, 36, 242, 52},
+    {"Timer :", 294, 40, 334, 40},
 };
 constexpr float kTextY = 304, kTextH = 14;
 

@@ -52,6 +52,7 @@ void LevelMap::open(int unlocked) {
         c.number = D::text(*grid_, std::to_string(i), x, y, kCellSize, kCellSize, layout_.numberSize);
         c.number->setAlpha(c.open ? 1.0f : layout_.lockedNumberAlpha);
         c.padlock = D::picture(*padlocks, "lock_", x, y + kPadlockY);
+        c.padlock->setX(D::dw(x) + (D::dw(kCellSize) - c.padlock->width()) / 2);
         c.padlock->setTouchable(false);
         c.padlock->setVisible(!c.open);
         cells_.push_back(std::move(c));
@@ -86,7 +87,8 @@ void LevelMap::frame() {
 
 void LevelMap::showNote() {
     if (note_) return;
-    note_ = ScreenDecor::text(*scene_, "Level Locked", layout_.noteX, layout_.noteY, kNoteW, kNoteH, kNoteSize);
+    note_ = ScreenDecor::text(*scene_, "Level Locked", layout_.noteX, layout_.noteY, kNoteW, kNoteH, kNoteSize,
+                              ScreenDecor::kPanelInk);
     note_->setName("levelLocked");
     textNums_ = 0;
 }

@@ -1,12 +1,15 @@
 // Input: window pixels to stage pixels under a non-uniform stretch, keys, and the native layer.
 #include "platform/app/Harness.h"
 #include "platform/display/EventType.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
+#include "support/Pictures.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -124,6 +127,20 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
                               Probe{997, 957, 0x0000ff}}) {
         EXPECT_EQ(pixels[probe.y * 1000 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
     }
+    // A large picture turned a quarter (as the splash is) fills the stretched window too.
+    auto turned = h.overlay().addChild(std::make_shared<Image>(testsupport::solidTexture(768, 1024, 0xff00ff00)));
+    turned->setRotation(static_cast<float>(-M_PI / 2));
+    turned->setScaleX(480.0f / 768);
+    turned->setScaleY(800.0f / 1024);
+    turned->setY(480);
+    h.stepFrames(1);
+    h.app().paint();
+    ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1000 * 4), 0);
+    for (const Probe probe : {Probe{3, 3, 0x00ff00}, Probe{996, 956, 0x00ff00}, Probe{500, 480, 0x00ff00}}) {
+        EXPECT_EQ(pixels[probe.y * 1000 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
+    }
+    turned->removeFromParent();
+
     // The screenshot is of the stage, at stage size.
     testsupport::TempDir dir;
     ASSERT_TRUE(h.screenshot(dir.file("shot.png")));

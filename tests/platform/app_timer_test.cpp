@@ -13,7 +13,7 @@ using namespace plat;
 
 namespace {
 
-struct TimerSpec {
+struct TimerSetup {
     char name;
     double delayMs;
     int repeatCount;
@@ -21,7 +21,7 @@ struct TimerSpec {
 
 struct OrderCase {
     const char* title;
-    std::vector<TimerSpec> timers;  // created in this order
+    std::vector<TimerSetup> timers;  // created in this order
     std::vector<double> steps;      // clock advances, each followed by one run of the queue
     std::string expected;           // names as they fired; '!' + name marks a completion
 };
@@ -61,9 +61,9 @@ TEST_F(TimerQueueTest, FiresInDueOrderThenCreationOrder) {
         clock->set(clock->nowMs() + 1000);  // a fresh start for every case
         std::string log;
         std::vector<std::unique_ptr<Timer>> timers;
-        for (const auto& spec : c.timers) {
-            auto timer = std::make_unique<Timer>(spec.delayMs, spec.repeatCount, &queue);
-            const char name = spec.name;
+        for (const auto& setup : c.timers) {
+            auto timer = std::make_unique<Timer>(setup.delayMs, setup.repeatCount, &queue);
+            const char name = setup.name;
             timer->onTimer([&log, name] { log += name; });
             timer->onComplete([&log, name] { log += '!'; log += name; });
             timers.push_back(std::move(timer));

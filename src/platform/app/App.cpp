@@ -3,6 +3,7 @@
 #include "platform/app/Clock.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Lifetimes.h"
 #include "platform/display/Renderer.h"
@@ -76,6 +77,8 @@ App::~App() {
     juggler_->purge();
     juggler_.reset();
     painter_.reset();
+    Fonts::closeAll();  // opened fonts belong to this run of the text engine
+    dropFrameTarget();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     TimerQueue::setCurrent(nullptr);
@@ -151,15 +154,50 @@ void App::updateViewport() {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     viewport_.setWindowSize(width, height);
-    // Drawing: the stage stretched over the renderer's whole output, each axis on its own.
+    redrawWanted_ = true;
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
     SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    const int stageW = viewport_.stageWidth(), stageH = viewport_.stageHeight();
+    if (outW == stageW && outH == stageH) {
+        dropFrameTarget();
+        return;
+    }
+    // A window of another size: the frame is drawn at stage size, then stretched over the whole
+    // output, each axis on its own. Rotated pictures are drawn before the stretch, as the tree
+    // means them (the renderer's own scale would rotate them in window pixels).
+    if (makeFrameTarget(stageW, stageH)) return;
+    trace("App: no render targets, stretching by the render scale");
+    stretchByRenderScale();
+}
+
+void App::stretchByRenderScale() {
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
     if (SDL_RenderSetScale(renderer_, static_cast<float>(outW) / viewport_.stageWidth(),
                            static_cast<float>(outH) / viewport_.stageHeight()) != 0) {
         trace(sdlError("App: render scale not set"));
     }
-    redrawWanted_ = true;
+}
+
+bool App::makeFrameTarget(int width, int height) {
+    int w = 0, h = 0;
+    if (frameTarget_ && SDL_QueryTexture(frameTarget_, nullptr, nullptr, &w, &h) == 0 && w == width &&
+        h == height) {
+        return true;
+    }
+    dropFrameTarget();
+    frameTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!frameTarget_) return false;
+    SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(frameTarget_, SDL_ScaleModeLinear);
+    return true;
+}
+
+void App::dropFrameTarget() {
+    if (frameTarget_) SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
 }
 
 Point App::windowToStage(float windowX, float windowY) const {
@@ -228,6 +266,18 @@ void App::draw() {
 }
 
 void App::paint() {
+    if (frameTarget_ && SDL_SetRenderTarget(renderer_, frameTarget_) != 0) {
+        trace(sdlError("App: frame target lost, stretching by the render scale"));
+        dropFrameTarget();
+        stretchByRenderScale();
+    }
+    paintLayers();
+    if (!frameTarget_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
+}
+
+void App::paintLayers() {
     painter_->render(*stage_, true);
     painter_->render(*overlay_, false);
 }
@@ -292,6 +342,7 @@ void App::handleEvent(const SDL_Event& event) {
     case SDL_RENDER_DEVICE_RESET:
         trace("App: graphics context lost, rebuilding textures");
         painter_->resetTextures();
+        dropFrameTarget();
         updateViewport();
         break;
     case SDL_KEYDOWN:
@@ -375,25 +426,53 @@ void App::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 bool App::screenshot(const std::string& pngPath) {
+    SDL_Surface* shot = frameTarget_ ? shootFrameTarget() : shootWindow();
+    bool ok = shot && IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) trace(sdlError(("App: screenshot to " + pngPath + " failed").c_str()));
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+SDL_Surface* App::shootFrameTarget() {
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, viewport_.stageWidth(), viewport_.stageHeight(), 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return nullptr;
+    bool ok = SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
+    if (ok) {
+        paintLayers();
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (!ok) {
+        SDL_FreeSurface(shot);
+        return nullptr;
+    }
+    return shot;
+}
+
+// The window's pixels, brought back to stage size when the render scale stretched them.
+SDL_Surface* App::shootWindow() {
     int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return false;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return nullptr;
     paint();
     SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!window) return false;
+    if (!window) return nullptr;
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, window->pixels, window->pitch) == 0;
     SDL_RenderPresent(renderer_);
+    if (ok && outW == viewport_.stageWidth() && outH == viewport_.stageHeight()) return window;
     SDL_Surface* stageShot = nullptr;
-    if (ok && (outW != viewport_.stageWidth() || outH != viewport_.stageHeight())) {
+    if (ok) {
         stageShot = SDL_CreateRGBSurfaceWithFormat(0, viewport_.stageWidth(), viewport_.stageHeight(), 32,
                                                    SDL_PIXELFORMAT_RGBA32);
         ok = stageShot && SDL_SetSurfaceBlendMode(window, SDL_BLENDMODE_NONE) == 0 &&
              SDL_BlitScaled(window, nullptr, stageShot, nullptr) == 0;
     }
-    if (ok) ok = IMG_SavePNG(stageShot ? stageShot : window, pngPath.c_str()) == 0;
-    if (!ok) trace(sdlError(("App: screenshot to " + pngPath + " failed").c_str()));
-    if (stageShot) SDL_FreeSurface(stageShot);
     SDL_FreeSurface(window);
-    return ok;
+    if (!ok && stageShot) {
+        SDL_FreeSurface(stageShot);
+        return nullptr;
+    }
+    return stageShot;
 }
 
 namespace {

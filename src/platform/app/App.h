@@ -78,7 +78,8 @@ public:
     void post(std::function<void()> fn) { completions_->post(std::move(fn)); }
     std::shared_ptr<CompletionQueue> completions() const { return completions_; }
 
-    // Draws the tree, then the native layer, without presenting (for reading pixels back).
+    // Draws the tree, then the native layer, over the whole window without presenting (tests
+    // read the window's pixels back after it).
     void paint();
     // Draws the current frame and writes the stage's pixels (stage size) to a PNG file.
     bool screenshot(const std::string& pngPath);
@@ -108,6 +109,12 @@ private:
     void updateViewport();
     void frame(double now);
     void draw();
+    void paintLayers();
+    bool makeFrameTarget(int width, int height);
+    void dropFrameTarget();
+    void stretchByRenderScale();
+    SDL_Surface* shootFrameTarget();
+    SDL_Surface* shootWindow();
     int fingerTouchId(SDL_FingerID finger, bool create);
 
     AppConfig config_;
@@ -117,6 +124,7 @@ private:
     Random random_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frameTarget_ = nullptr;  // the frame at stage size when the window differs
     std::unique_ptr<Renderer> painter_;
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Stage> overlay_;
