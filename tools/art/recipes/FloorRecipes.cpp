@@ -135,14 +135,20 @@ void roomHanger(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool withDress = r.param % 2 == 1;
   const Rgb metal = r.param >= 2 ? pal::gold : pal::grey;
-  strokeLine(cr, c.w / 2, 0.5, c.w / 2, 3, pal::ink, 1.0);
-  cairo_move_to(cr, c.w * 0.05, 6);
-  cairo_line_to(cr, c.w / 2, 3);
-  cairo_line_to(cr, c.w * 0.95, 6);
+  // Hook and a triangular hanger, outlined so they read even when empty.
+  cairo_move_to(cr, c.w / 2, 3.5);
+  cairo_arc(cr, c.w / 2 + 0.9, 2.2, 1.2, M_PI, 2.2 * M_PI);
+  cairo_move_to(cr, c.w * 0.06, 7.5);
+  cairo_line_to(cr, c.w / 2, 3.5);
+  cairo_line_to(cr, c.w * 0.94, 7.5);
+  cairo_close_path(cr);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.9);
+  cairo_stroke_preserve(cr);
   setColour(cr, metal);
-  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  if (withDress) drawDress(cr, c.w / 2, 5.5, c.w * 1.1, c.h - 7, 1, 0.7);
+  if (withDress) drawDress(cr, c.w / 2, 6.5, c.w * 1.1, c.h - 8, 1, 0.7);
 }
 
 void mat(Canvas& c, const Recipe& r) {

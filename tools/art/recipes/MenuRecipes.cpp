@@ -296,16 +296,7 @@ void sandStrip(Canvas& c, const Recipe&) {
 // An open ornament box with pearls and rings spilling out.
 void ornamentBox(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
-  cairo_move_to(cr, c.w * 0.12, c.h * 0.45);
-  cairo_line_to(cr, c.w * 0.25, c.h * 0.05);
-  cairo_line_to(cr, c.w * 0.85, c.h * 0.05);
-  cairo_line_to(cr, c.w * 0.88, c.h * 0.45);
-  cairo_close_path(cr);
-  fillOutline(cr, hex(0x7e4fb0), 1.6);
-  cairo_rectangle(cr, c.w * 0.3, c.h * 0.12, c.w * 0.5, c.h * 0.28);
-  fillOutline(cr, hex(0xd9b6f0), 1.0);
-  roundRect(cr, c.w * 0.08, c.h * 0.45, c.w * 0.84, c.h * 0.5, 5);
-  fillOutline(cr, hex(0x9a6ad0), 1.6);
+  drawOpenBox(cr, c.w, c.h, 1.6);
   roundRect(cr, c.w * 0.08, c.h * 0.45, c.w * 0.84, c.h * 0.08, 2);
   fillOutline(cr, pal::gold, 1.2);
   ellipse(cr, c.w / 2, c.h * 0.72, 4, 5);
