@@ -38,9 +38,9 @@ void EndScreen::title(const std::string& picture) {
 
 void EndScreen::line(int row, const std::string& label, const std::string& value) {
     const double y = kLineTop + kLineStep * row;
-    auto l = D::text(*this, label, kLabelX, y, kLabelW, kLineH, kTextSize);
+    auto l = D::text(*this, label, kLabelX, y, kLabelW, kLineH, kTextSize, D::kPanelInk);
     l->setHAlign(plat::HAlign::Right);
-    auto v = D::text(*this, value, kValueX, y, kValueW, kLineH, kTextSize);
+    auto v = D::text(*this, value, kValueX, y, kValueW, kLineH, kTextSize, D::kPanelInk);
     v->setHAlign(plat::HAlign::Left);
     lines_.push_back({label, v});
 }

@@ -20,6 +20,7 @@ constexpr double kNoteW = 100, kNoteH = 20, kNoteSize = 15;
 } // namespace
 
 const LevelMap::Layout LevelMap::kDressLayout{135, 80, 0.8f, 70, 50, 20, 0.5f, 195, 270, false};
+const LevelMap::Layout LevelMap::kJewelLayout{75, 35, 1.0f, 70, 50, 18, 0.7f, 198, 298, true};
 
 LevelMap::LevelMap(plat::DisplayObjectContainer& scene, Layout layout, std::function<void(int)> onPick)
     : scene_(&scene), layout_(layout), onPick_(std::move(onPick)) {}
@@ -52,6 +53,7 @@ void LevelMap::open(int unlocked) {
         c.number = D::text(*grid_, std::to_string(i), x, y, kCellSize, kCellSize, layout_.numberSize);
         c.number->setAlpha(c.open ? 1.0f : layout_.lockedNumberAlpha);
         c.padlock = D::picture(*padlocks, "lock_", x, y + kPadlockY);
+        c.padlock->setX(D::dw(x) + (D::dw(kCellSize) - c.padlock->width()) / 2);
         c.padlock->setTouchable(false);
         c.padlock->setVisible(!c.open);
         cells_.push_back(std::move(c));
@@ -86,7 +88,8 @@ void LevelMap::frame() {
 
 void LevelMap::showNote() {
     if (note_) return;
-    note_ = ScreenDecor::text(*scene_, "Level Locked", layout_.noteX, layout_.noteY, kNoteW, kNoteH, kNoteSize);
+    note_ = ScreenDecor::text(*scene_, "Level Locked", layout_.noteX, layout_.noteY, kNoteW, kNoteH, kNoteSize,
+                              ScreenDecor::kPanelInk);
     note_->setName("levelLocked");
     textNums_ = 0;
 }

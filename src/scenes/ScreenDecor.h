@@ -14,6 +14,9 @@ class TextField;
 
 class ScreenDecor {
 public:
+    // The colour of texts drawn on the light panel.
+    static constexpr std::uint32_t kPanelInk = 0x8A2D55;
+
     // 480 x 320 design units to stage pixels.
     static float dw(double v);
     static float dh(double v);

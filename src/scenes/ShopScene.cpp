@@ -46,9 +46,9 @@ ShopScene::ShopScene() {
     panel_ = D::panel(*this, kCentreX, 160, 1, 1);
     title_ = D::picture(*this, "upgrades", 0, 0);
     title_->setTouchable(false);
-    cashLabel_ = D::text(*this, "Cash", 0, 0, 80, 20, kCashSize);
+    cashLabel_ = D::text(*this, "Cash", 0, 0, 80, 20, kCashSize, D::kPanelInk);
     cashLabel_->setHAlign(plat::HAlign::Right);
-    cashValue_ = D::text(*this, D::amount(GameVars::score), 0, 0, 120, 20, kCashSize);
+    cashValue_ = D::text(*this, D::amount(GameVars::score), 0, 0, 120, 20, kCashSize, D::kPanelInk);
     cashValue_->setHAlign(plat::HAlign::Left);
     cashValue_->setName("cashValue");
     buildPage(1);

@@ -47,7 +47,7 @@ ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::s
     tick_->setVisible(false);
     addChild(tick_);
     if (!price.empty()) {
-        label_ = D::text(*this, price, 0, kLabelDrop, 0, kLabelH, kLabelSize);
+        label_ = D::text(*this, price, 0, kLabelDrop, 0, kLabelH, kLabelSize, D::kPanelInk);
         label_->setBoxSize(w, D::dh(kLabelH));
     }
 }

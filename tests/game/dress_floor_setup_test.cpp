@@ -169,7 +169,8 @@ struct LevelExpect {
 
 const LevelExpect kLevels[] = {
     {1, {1, 1, 2, 2, 3, 3}, false, false},  {2, {1, 1, 2, 2, 3, 3}, false, true},
-    {5, {1, 2, 3, 3, 4, 4}, false, true},   {10, {1, 2, 3, 4, 5, 6}, true, true},
+    {5, {1, 2, 3, 3, 4, 4}, false, true},   {6, {1, 2, 3, 4, 5, 5}, true, true},
+    {10, {1, 2, 3, 4, 5, 6}, true, true},
     {11, {1, 2, 3, 4, 5, 6}, true, true},   {25, {1, 2, 3, 4, 5, 6}, true, true},
 };
 

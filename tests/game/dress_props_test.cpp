@@ -156,6 +156,13 @@ TEST(CustomerFigure, LookNamesFormTheirPictureNames)
         EXPECT_EQ(fig->clip()->fps(), c.fps) << c.look;
         EXPECT_EQ(fig->clip()->loop(), c.loop) << c.look;
     }
+    // Choosing a dress plays once and stays on its last frame; trying a piece on loops.
+    auto choosing = std::make_shared<custAdding>("custSelection", 1, 0);
+    auto trying = std::make_shared<custAdding>("custTryJewel", 1, 0);
+    kit.harness().stepFrames(57); // 1.9 seconds: 11.4 frames at 6 a second
+    EXPECT_EQ(choosing->clip()->currentFrame(), 9);
+    EXPECT_TRUE(choosing->clip()->isComplete());
+    EXPECT_EQ(trying->clip()->currentFrame(), 1);
     custAdding unknown("custDancing", 1, 0);
     EXPECT_EQ(unknown.numChildren(), 0);
     EXPECT_TRUE(unknown.rec);

@@ -21,6 +21,30 @@ struct Figure::Ctx {
 namespace {
 constexpr double kHeadY = 17, kHeadR = 13, kSeatDrop = 16;
 
+// A dress on a coat hanger whose hook is at (x, y); `length` from the hook to the hem.
+void hangingDress(cairo_t* cr, double x, double y, double length, Rgb colour, double lw) {
+  const double flare = length * 0.3;
+  cairo_move_to(cr, x - 5, y + 3);
+  cairo_line_to(cr, x, y);
+  cairo_line_to(cr, x + 5, y + 3);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x - 3.5, y + 3);
+  cairo_line_to(cr, x + 3.5, y + 3);
+  cairo_line_to(cr, x + 2.5, y + 12);
+  cairo_curve_to(cr, x + flare * 0.6, y + length * 0.55, x + flare * 0.9, y + length * 0.8, x + flare, y + length);
+  cairo_line_to(cr, x - flare, y + length);
+  cairo_curve_to(cr, x - flare * 0.9, y + length * 0.8, x - flare * 0.6, y + length * 0.55, x - 2.5, y + 12);
+  cairo_close_path(cr);
+  fillOutline(cr, colour, lw);
+  cairo_move_to(cr, x - 2.5, y + 12);
+  cairo_line_to(cr, x + 2.5, y + 12);
+  setColour(cr, pal::rose);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
 void shoe(cairo_t* cr, double x, double y, double dir, Rgb c, double lw) {
   ellipse(cr, x + dir * 1.5, y, 4.2, 2.6);
   fillOutline(cr, c, lw);
@@ -585,25 +609,7 @@ void Figure::carried(Ctx& c) {
   case Carry::Dress: {
     // A wedding dress on its hanger, held up in front or over the shoulder.
     const double x = c.side ? c.handX : 0, y = c.side ? c.handY - 2 : 30;
-    cairo_move_to(cr, x - 5, y + 3);
-    cairo_line_to(cr, x, y);
-    cairo_line_to(cr, x + 5, y + 3);
-    setColour(cr, pal::ink);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x - 3.5, y + 3);
-    cairo_line_to(cr, x + 3.5, y + 3);
-    cairo_line_to(cr, x + 2.5, y + 12);
-    cairo_curve_to(cr, x + 6, y + 20, x + 9, y + 28, x + 10, y + 34);
-    cairo_line_to(cr, x - 10, y + 34);
-    cairo_curve_to(cr, x - 9, y + 28, x - 6, y + 20, x - 2.5, y + 12);
-    cairo_close_path(cr);
-    fillOutline(cr, P.carryColour, c.lw);
-    cairo_move_to(cr, x - 2.5, y + 12);
-    cairo_line_to(cr, x + 2.5, y + 12);
-    setColour(cr, pal::rose);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    hangingDress(cr, x, y, 34, P.carryColour, c.lw);
     if (c.side) {
       ellipse(cr, c.handX, c.handY, 2.9, 2.9);
       fillOutline(cr, c.look.skin, c.lw * 0.8);
@@ -618,20 +624,7 @@ void Figure::carried(Ctx& c) {
     cairo_translate(cr, x, y);
     cairo_rotate(cr, std::sin(P.action * 2 * M_PI * 1.5) * 0.14);
     cairo_translate(cr, -x, -y);
-    cairo_move_to(cr, x - 5, y + 3);
-    cairo_line_to(cr, x, y);
-    cairo_line_to(cr, x + 5, y + 3);
-    setColour(cr, pal::ink);
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x - 3.5, y + 3);
-    cairo_line_to(cr, x + 3.5, y + 3);
-    cairo_line_to(cr, x + 2.5, y + 12);
-    cairo_curve_to(cr, x + 7, y + 22, x + 10, y + 34, x + 11, y + 44);
-    cairo_line_to(cr, x - 11, y + 44);
-    cairo_curve_to(cr, x - 10, y + 34, x - 7, y + 22, x - 2.5, y + 12);
-    cairo_close_path(cr);
-    fillOutline(cr, P.carryColour, c.lw);
+    hangingDress(cr, x, y, 44, P.carryColour, c.lw);
     cairo_restore(cr);
     if (P.action > 0.7) {
       heartPath(cr, 14, 8 + drop - (P.action - 0.7) * 20, 2 + (P.action - 0.7) * 8);

@@ -81,6 +81,17 @@ void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, 
   cairo_stroke(cr);
 }
 
+void steam(cairo_t* cr, double x, double y, int n, double gap, double rise, double lw) {
+  for (int i = 0; i < n; ++i) {
+    const double sx = x + i * gap;
+    cairo_move_to(cr, sx, y);
+    cairo_curve_to(cr, sx - rise * 0.35, y - rise * 0.4, sx + rise * 0.35, y - rise * 0.6, sx, y - rise);
+    setColour(cr, pal::grey);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  }
+}
+
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c) {
   cairo_move_to(cr, cx, cy - r);
   cairo_curve_to(cr, cx + r * 0.15, cy - r * 0.15, cx + r * 0.15, cy - r * 0.15, cx + r, cy);

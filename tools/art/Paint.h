@@ -49,6 +49,8 @@ void fillOutlineUnion(cairo_t* cr, Rgb fill, double lw);
 // Fills the current path with a vertical gradient from top to bottom colour.
 void fillGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 void strokeLine(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double lw);
+// Wisps of steam rising from (x, y): n curls `gap` apart, `rise` tall.
+void steam(cairo_t* cr, double x, double y, int n, double gap, double rise, double lw);
 // A four-pointed sparkle star.
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c);
 // A five-pointed star path.

@@ -154,6 +154,21 @@ void drawCash(cairo_t* cr, double w, double h, double glint) {
   sparkle(cr, w * (0.85 - 0.5 * glint), h * 0.55, h * 0.13, pal::lemon);
 }
 
+void drawOpenBox(cairo_t* cr, double w, double h, double lw) {
+  cairo_move_to(cr, w * 0.12, h * 0.45);
+  cairo_line_to(cr, w * 0.2, h * 0.06);
+  cairo_line_to(cr, w * 0.8, h * 0.06);
+  cairo_line_to(cr, w * 0.88, h * 0.45);
+  cairo_close_path(cr);
+  fillOutline(cr, hex(0x7e4fb0), lw);
+  cairo_rectangle(cr, w * 0.26, h * 0.12, w * 0.48, h * 0.26);
+  fillOutline(cr, hex(0xf0c8dc), lw * 0.65);
+  roundRect(cr, w * 0.08, h * 0.45, w * 0.84, h * 0.5, 4);
+  fillOutline(cr, hex(0x9a6ad0), lw);
+  roundRect(cr, w * 0.14, h * 0.48, w * 0.72, h * 0.12, 3);
+  fillOutline(cr, hex(0xf0c8dc), lw * 0.6);
+}
+
 void drawRoom(cairo_t* cr, double x, double y, double w, double h, bool curtained, bool occupied, double lw) {
   const Rgb frame = curtained ? hex(0xc7a0e0) : hex(0xf2c9a8);
   // Cabin with a pediment.

@@ -21,6 +21,8 @@ void drawDress(cairo_t* cr, double cx, double top, double w, double h, int type,
 void drawBag(cairo_t* cr, double cx, double top, double w, double h, int type, bool upgraded, double lw);
 // A pile of banknotes and coins; sparkle 0..1 moves the glints.
 void drawCash(cairo_t* cr, double w, double h, double sparkle);
+// An open jewel box filling a w x h box: lid up with its lining, velvet tray in front.
+void drawOpenBox(cairo_t* cr, double w, double h, double lw);
 // A small dressing room with its door open or closed (or a curtain).
 void drawRoom(cairo_t* cr, double x, double y, double w, double h, bool curtained, bool occupied, double lw);
 

@@ -135,14 +135,20 @@ void roomHanger(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool withDress = r.param % 2 == 1;
   const Rgb metal = r.param >= 2 ? pal::gold : pal::grey;
-  strokeLine(cr, c.w / 2, 0.5, c.w / 2, 3, pal::ink, 1.0);
-  cairo_move_to(cr, c.w * 0.05, 6);
-  cairo_line_to(cr, c.w / 2, 3);
-  cairo_line_to(cr, c.w * 0.95, 6);
+  // Hook and a triangular hanger, outlined so they read even when empty.
+  cairo_move_to(cr, c.w / 2, 3.5);
+  cairo_arc(cr, c.w / 2 + 0.9, 2.2, 1.2, M_PI, 2.2 * M_PI);
+  cairo_move_to(cr, c.w * 0.06, 7.5);
+  cairo_line_to(cr, c.w / 2, 3.5);
+  cairo_line_to(cr, c.w * 0.94, 7.5);
+  cairo_close_path(cr);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.9);
+  cairo_stroke_preserve(cr);
   setColour(cr, metal);
-  cairo_set_line_width(cr, 1.2);
+  cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
-  if (withDress) drawDress(cr, c.w / 2, 5.5, c.w * 1.1, c.h - 7, 1, 0.7);
+  if (withDress) drawDress(cr, c.w / 2, 6.5, c.w * 1.1, c.h - 8, 1, 0.7);
 }
 
 void mat(Canvas& c, const Recipe& r) {
@@ -243,23 +249,26 @@ void ceilingLamp(Canvas& c, const Recipe& r) {
     }
 }
 
-// Bottom HUD strip with slots for the labels the game draws on it.
+// Bottom HUD strip: a deep glossy bar, dark enough for the white texts the game writes over it.
 void hudStrip(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool jewel = jewelStyle(r);
   roundRect(cr, 1, 1, c.w - 2, c.h - 2, c.h * 0.45);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  fillGradient(cr, 1, c.h - 1, jewel ? hex(0xa57bd6) : hex(0xf7a2bd), jewel ? hex(0x6f45a0) : hex(0xe0708f));
+  fillGradient(cr, 1, c.h - 1, jewel ? hex(0x8a5cc0) : hex(0xe0668e), jewel ? hex(0x5a3488) : hex(0xb8436c));
+  roundRect(cr, 4, 2.2, c.w - 8, c.h * 0.32, c.h * 0.16);
+  setColour(cr, pal::white, 0.25);
+  cairo_fill(cr);
   cairo_restore(cr);
   roundRect(cr, 1, 1, c.w - 2, c.h - 2, c.h * 0.45);
   setColour(cr, pal::ink);
   cairo_set_line_width(cr, 1.1);
   cairo_stroke(cr);
-  for (int i = 1; i < 4; ++i) {
-    const double x = c.w * i / 4.0;
-    strokeLine(cr, x, c.h * 0.25, x, c.h * 0.75, jewel ? pal::gold : pal::white, 0.9);
-  }
+  roundRect(cr, 2.6, 2.6, c.w - 5.2, c.h - 5.2, c.h * 0.36);
+  setColour(cr, jewel ? pal::gold : pal::pink, 0.9);
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
 }
 
 // A dress on its rack stand: a chrome stand with the dress on a hanger.
@@ -280,7 +289,7 @@ void rackDress(Canvas& c, const Recipe&) {
 }
 
 // Speech bubble with a tail at the bottom left.
-void bubble(Canvas& c, const Recipe&) {
+void bubble(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const double bh = c.h * 0.78;
   // Bubble and tail outlined as one shape.
@@ -290,7 +299,8 @@ void bubble(Canvas& c, const Recipe&) {
   cairo_line_to(cr, c.w * 0.16, c.h - 1.5);
   cairo_line_to(cr, c.w * 0.28, bh * 0.8);
   cairo_close_path(cr);
-  fillOutlineUnion(cr, pal::white, 0.8);
+  fillOutlineUnion(cr, jewelStyle(r) ? hex(0xfcf6ff) : pal::white, 0.8);
+  if (jewelStyle(r)) sparkle(cr, c.w - 6, 6, 3.5, pal::gold);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double r, const Fonts& f) {
@@ -473,7 +483,7 @@ std::vector<Recipe> dressFloorRecipes() {
       {"jewelhud_01", hudStrip, 1},
       {R"(dress_up_0(\d))", rackDress},
       {"icon_box", bubble},
-      {"jewelicon_box", bubble},
+      {"jewelicon_box", bubble, 1},
       {R"(choice_000([1-9]))", choice, 0},
       {R"(choice_00(1[01]))", choice, 0},
       {R"(choice_000([79])1)", choice, 1},

@@ -1,6 +1,7 @@
 // The jewellery shop: showcase pieces in their variants, counters, window, chairs, coffee, mirror, jewel box.
 #include "../Paint.h"
 #include "../Recipe.h"
+#include "../Wares.h"
 #include <array>
 #include <cmath>
 
@@ -180,14 +181,7 @@ void coffeeMaker(Canvas& c, const Recipe& r) {
   ellipse(cr, c.w * 0.72, c.h * 0.16, 2, 2);
   setColour(cr, r.param == 1 ? pal::green : pal::red);
   cairo_fill(cr);
-  for (int i = 0; i < 2; ++i) {
-    cairo_move_to(cr, c.w * (0.55 + i * 0.1), c.h * 0.38);
-    cairo_curve_to(cr, c.w * (0.5 + i * 0.1), c.h * 0.33, c.w * (0.62 + i * 0.1), c.h * 0.32, c.w * (0.57 + i * 0.1),
-                   c.h * 0.3);
-    setColour(cr, pal::grey);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-  }
+  steam(cr, c.w * 0.55, c.h * 0.38, 2, c.w * 0.1, c.h * 0.1, 0.8);
 }
 
 void tableMirror(Canvas& c, const Recipe&) {
@@ -266,18 +260,7 @@ void jewelBox(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool open = r.param == 0;
   if (open) {
-    cairo_move_to(cr, c.w * 0.12, c.h * 0.45);
-    cairo_line_to(cr, c.w * 0.2, c.h * 0.06);
-    cairo_line_to(cr, c.w * 0.8, c.h * 0.06);
-    cairo_line_to(cr, c.w * 0.88, c.h * 0.45);
-    cairo_close_path(cr);
-    fillOutline(cr, hex(0x7e4fb0), 1.4);
-    cairo_rectangle(cr, c.w * 0.26, c.h * 0.12, c.w * 0.48, c.h * 0.26);
-    fillOutline(cr, hex(0xf0c8dc), 0.9);
-    roundRect(cr, c.w * 0.08, c.h * 0.45, c.w * 0.84, c.h * 0.5, 4);
-    fillOutline(cr, hex(0x9a6ad0), 1.4);
-    roundRect(cr, c.w * 0.14, c.h * 0.48, c.w * 0.72, c.h * 0.12, 3);
-    fillOutline(cr, hex(0xf0c8dc), 0.8);
+    drawOpenBox(cr, c.w, c.h, 1.4);
   } else {
     roundRect(cr, c.w * 0.1, c.h * 0.3, c.w * 0.8, c.h * 0.64, 4);
     fillOutline(cr, hex(0x9a6ad0), 1.4);
@@ -309,14 +292,7 @@ void cup(Canvas& c, const Recipe&) {
   setColour(cr, pal::ink);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
-  for (int i = 0; i < 2; ++i) {
-    cairo_move_to(cr, c.w * (0.38 + i * 0.16), c.h * 0.32);
-    cairo_curve_to(cr, c.w * (0.3 + i * 0.16), c.h * 0.2, c.w * (0.48 + i * 0.16), c.h * 0.15, c.w * (0.4 + i * 0.16),
-                   c.h * 0.04);
-    setColour(cr, pal::grey);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-  }
+  steam(cr, c.w * 0.38, c.h * 0.32, 2, c.w * 0.16, c.h * 0.28, 0.8);
 }
 
 // Shop window along the back wall: a street view with an awning.
