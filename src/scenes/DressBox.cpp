@@ -1,6 +1,7 @@
 #include "scenes/DressBox.h"
 
 #include "AssetsManager.h"
+#include "scenes/ScreenDecor.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr float kDesignW = 480, kDesignH = 320;
-constexpr unsigned kWhite = 0xffffff;
 
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
@@ -77,10 +77,11 @@ void DressBox::addPicture(const std::string& name, float designY)
     addChild(pic);
 }
 
+// Texts on the light panel take the panel ink of the dress screens, so that they can be read.
 void DressBox::addText(const std::string& text, float designY, float w, float h, int size)
 {
     auto field = std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont",
-                                                   static_cast<int>(dh(size)), kWhite);
+                                                   static_cast<int>(dh(size)), ScreenDecor::kPanelInk);
     field->setX((dw(kDesignW) - dw(w)) / 2);
     field->setY(dh(kDesignH / 2 + designY) - dh(h) / 2);
     field->setTouchable(false);

@@ -31,6 +31,7 @@ public:
         bool padlockLayer;        // padlocks in one layer above every cell and number
     };
     static const Layout kDressLayout;
+    static const Layout kJewelLayout;
 
     // `scene` holds the grid while the map is open, and the note; `onPick` gets an open level
     // that was touched (the map may be closed or cleared from inside it).

@@ -237,6 +237,7 @@ void MenuScene::placePromo() {
 }
 
 void MenuScene::onProbe(bool reachable) {
+    probeAnswered_ = true;
     netInfo = reachable;
     if (reachable && !levelmappage) placePromo();
 }

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<plat::Button> mbBtn1, backBtn1;
     LevelMap& map() { return *map_; }
     bool left() const { return leaving_; }
+    // The probe has reported.
+    bool probeAnswered() const { return probeAnswered_; }
     // The advertising client, once the map was opened.
     const std::shared_ptr<plat::AdClient>& ads() const { return ads_; }
 
@@ -74,6 +76,7 @@ private:
 
     bool entered_ = false;
     bool leaving_ = false;
+    bool probeAnswered_ = false;
     plat::ListenerId frameListener_ = 0;
     std::shared_ptr<plat::TextField> credit_;
     std::shared_ptr<plat::Image> mapPanel_;

@@ -22,6 +22,9 @@
 #include "utils/BuildSettings.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
+#include "support/LoopbackServer.h"
+
+#include <chrono>
 
 namespace {
 
@@ -245,6 +248,38 @@ TEST(DressMenu, LinksHelpAndBack) {
         if (!c.commands.empty()) {
             EXPECT_FALSE(PromoSpot::state().visible);
         }
+    }
+}
+
+// ---- the probe and the house-advert clip
+
+TEST(DressMenu, ClipFollowsTheProbeAndTheMap) {
+    for (bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        testsupport::LoopbackServer server;
+        server.route("/probe", reachable ? 200 : 503, "");
+        DressScreensKit k;
+        Main::setProbeAddress(server.url("/probe"));
+        MenuScene& m = openMenu(k);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!m.probeAnswered() && std::chrono::steady_clock::now() < deadline) k.h().app().turn();
+        ASSERT_TRUE(m.probeAnswered());
+        EXPECT_EQ(m.netInfo, reachable);
+        EXPECT_EQ(m.playOut, nullptr) << "still in the intro";
+        EXPECT_EQ(PromoSpot::state().visible, reachable) << "a reachable answer shows the clip during the intro";
+        if (reachable) {
+            EXPECT_FLOAT_EQ(*PromoSpot::state().x, 400);
+            EXPECT_FLOAT_EQ(*PromoSpot::state().scale, 0.6f);
+        }
+        k.passIntro();
+        k.tap(*m.playOut);
+        k.frames(1);
+        EXPECT_FALSE(PromoSpot::state().visible) << "hidden while the map is open";
+        k.tap(*m.backBtn1);
+        k.frames(1);
+        EXPECT_EQ(PromoSpot::state().visible, reachable);
+        k.tap(*m.helpOut);
+        EXPECT_FALSE(PromoSpot::state().visible) << "leaving hides it";
     }
 }
 

@@ -32,6 +32,7 @@ TEST(NetThroughApp, ReportsArriveOnALoopTurn) {
     // With no App running, a reply has nowhere to go and is dropped without harm.
     int late = 0;
     plat::Probe orphan(server.url("/up"), [&](bool) { ++late; });
+    EXPECT_FALSE(orphan.pending());
     ASSERT_TRUE(http->waitIdle());
     EXPECT_EQ(late, 0);
     plat::Http::install(nullptr);

@@ -114,6 +114,7 @@ HttpRequest CurlHttp::submit(std::unique_ptr<Job> job) {
     auto queue = source_ ? source_() : nullptr;
     if (!queue) {
         trace("http: no main loop to answer a request; dropped");
+        job->state->finished = true;  // nothing will ever come
         return handle;
     }
     job->queue = queue;

@@ -30,7 +30,10 @@ bool FakeHttp::refused(const std::string& url, TextDone* text, PictureDone* pict
     handle = HttpRequest(state);
     std::shared_ptr<CompletionQueue> queue = queue_;
     if (!queue && App::current()) queue = App::current()->completions();
-    if (!queue) return true;
+    if (!queue) {
+        state->finished = true;  // nothing will ever come
+        return true;
+    }
     const std::string error = "address refused (" + why + ")";
     if (text)
         postFailure<HttpReply>(*queue, state, std::move(*text), error);

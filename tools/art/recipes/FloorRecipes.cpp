@@ -249,23 +249,26 @@ void ceilingLamp(Canvas& c, const Recipe& r) {
     }
 }
 
-// Bottom HUD strip with slots for the labels the game draws on it.
+// Bottom HUD strip: a deep glossy bar, dark enough for the white texts the game writes over it.
 void hudStrip(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool jewel = jewelStyle(r);
   roundRect(cr, 1, 1, c.w - 2, c.h - 2, c.h * 0.45);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  fillGradient(cr, 1, c.h - 1, jewel ? hex(0xa57bd6) : hex(0xf7a2bd), jewel ? hex(0x6f45a0) : hex(0xe0708f));
+  fillGradient(cr, 1, c.h - 1, jewel ? hex(0x8a5cc0) : hex(0xe0668e), jewel ? hex(0x5a3488) : hex(0xb8436c));
+  roundRect(cr, 4, 2.2, c.w - 8, c.h * 0.32, c.h * 0.16);
+  setColour(cr, pal::white, 0.25);
+  cairo_fill(cr);
   cairo_restore(cr);
   roundRect(cr, 1, 1, c.w - 2, c.h - 2, c.h * 0.45);
   setColour(cr, pal::ink);
   cairo_set_line_width(cr, 1.1);
   cairo_stroke(cr);
-  for (int i = 1; i < 4; ++i) {
-    const double x = c.w * i / 4.0;
-    strokeLine(cr, x, c.h * 0.25, x, c.h * 0.75, jewel ? pal::gold : pal::white, 0.9);
-  }
+  roundRect(cr, 2.6, 2.6, c.w - 5.2, c.h - 5.2, c.h * 0.36);
+  setColour(cr, jewel ? pal::gold : pal::pink, 0.9);
+  cairo_set_line_width(cr, 0.7);
+  cairo_stroke(cr);
 }
 
 // A dress on its rack stand: a chrome stand with the dress on a hanger.

@@ -312,19 +312,54 @@ void ornamentBox(Canvas& c, const Recipe&) {
   sparkle(cr, c.w * 0.62, c.h * 0.2, 5, pal::lemon);
 }
 
-// The jewellery rules as a picture: three numbered steps with little drawings.
+// The jewellery rules as a picture: four steps, each with a little drawing beside its text.
 void jewelHelpText(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
-  static const char* lines[] = {"1. Drag the piece the lady wishes", "   for onto her seat.",
-                                "2. Then drag the jewel box to her", "   so she can take it home.",
-                                "3. Collect the cash she leaves.", "   Serve coffee to waiting ladies!"};
-  for (int i = 0; i < 6; ++i) {
+  struct Step {
+    const char* line1;
+    const char* line2;
+  };
+  static const Step steps[] = {
+      {"Drag the piece she wishes for", "from the showcase onto her."},
+      {"Put it in the jewel box, then", "drag the box to her."},
+      {"Tap the cash she leaves", "at her seat to collect it."},
+      {"Waiting ladies love a coffee:", "drag a cup to them."},
+  };
+  const double rowH = c.h / 4;
+  for (int i = 0; i < 4; ++i) {
+    const double y = i * rowH;
+    // The drawing of the step in a 36 x 36 square on the left.
     cairo_save(cr);
-    setColour(cr, hex(0x4a2a64));
-    Fonts::at(cr, c.fonts.bold(), lines[i], 8, 22 + i * 22 + (i / 2) * 8, 13);
+    cairo_translate(cr, 4, y + (rowH - 36) / 2);
+    ellipse(cr, 18, 18, 17, 17);
+    fillOutline(cr, hex(0xf6ecff), 1.0);
+    if (i == 0) {
+      cairo_arc(cr, 18, 10, 10, 0.15 * M_PI, 0.85 * M_PI);
+      setColour(cr, pal::gold);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      heartPath(cr, 18, 23, 4.5);
+      fillOutline(cr, pal::rose, 0.8);
+    } else if (i == 1) {
+      cairo_translate(cr, 5, 6);
+      drawOpenBox(cr, 26, 24, 1.0);
+    } else if (i == 2) {
+      cairo_translate(cr, 6, 10);
+      drawCash(cr, 25, 18, 0.5);
+    } else {
+      roundRect(cr, 11, 14, 12, 12, 2);
+      fillOutline(cr, pal::pink, 1.0);
+      ellipse(cr, 25.5, 19.5, 2.8, 3.2);
+      setColour(cr, pal::ink);
+      cairo_set_line_width(cr, 1.0);
+      cairo_stroke(cr);
+      steam(cr, 14, 12, 2, 6, 7, 0.9);
+    }
     cairo_restore(cr);
+    setColour(cr, hex(0x4a2a64));
+    Fonts::at(cr, c.fonts.bold(), steps[i].line1, 46, y + rowH * 0.45, 11.5);
+    Fonts::at(cr, c.fonts.bold(), steps[i].line2, 46, y + rowH * 0.45 + 14, 11.5);
   }
-  for (int i = 0; i < 3; ++i) sparkle(cr, c.w - 14, 22 + i * 52, 5, pal::gold);
 }
 
 } // namespace

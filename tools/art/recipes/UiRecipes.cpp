@@ -353,7 +353,7 @@ void newBadge(Canvas& c, const Recipe&) {
   }
 }
 
-// The shop icon of the new floor: a little checkered tile square.
+// The shop icon of the new floor: a little square of its checkered tiles.
 void floorIcon(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
   const int n = 4;
@@ -361,7 +361,7 @@ void floorIcon(Canvas& c, const Recipe&) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       cairo_rectangle(cr, x0 + i * s / n, y0 + j * s / n, s / n, s / n);
-      setColour(cr, (i + j) % 2 ? hex(0xf2e6d8) : hex(0xc9a68a));
+      setColour(cr, (i + j) % 2 ? hex(0xf6eee6) : hex(0xd9c6e8)); // the tiles of the new floor
       cairo_fill(cr);
     }
   cairo_rectangle(cr, x0, y0, s, s);
