@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "MainMenu.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWonScene.h"
@@ -11,6 +12,7 @@
 // The route table: one line per scene, the command that builds it and its back method.
 // Scenes add themselves here as they are built; commands without a line are ignored.
 void Game::registerGameScenes() {
+    registerScene<MainMenu>("MainMenu", &MainMenu::tryExit);
     registerScene<MenuScene>("Menu", &MenuScene::tryExit);
     registerScene<HelpScene>("Help", &HelpScene::backToMenu);
     registerScene<GameScene>("Games", &GameScene::tryExit);

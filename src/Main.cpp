@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "AdClip.h"
 
 #include "AssetsManager.h"
 #include "Game.h"
@@ -72,6 +73,10 @@ void Main::init() {
     GameVars::init();
     for (const auto& f : kFonts) plat::Fonts::registerFont(f.name, AssetsManager::mediaDir() + "/" + f.file);
     showLoadingScreen();
+    // The house-advert clip: hidden on the native layer, its banner request sent at once.
+    addPromo = std::make_shared<AdClip>();
+    addPromo->setVisible(false);
+    plat::App::instance().overlay().addChild(addPromo);
 
     game_ = std::make_shared<Game>();
     gRoot = game_.get();

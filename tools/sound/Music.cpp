@@ -89,6 +89,7 @@ void Music::write(const std::string& path) {
   melody(s, kMelodyB, 8 * barLen, barLen, Wave::Square, 0.2, 0);
   melody(s, kMelodyA, 16 * barLen, barLen, Wave::Triangle, 0.32, 0);
   melody(s, kMelodyA, 16 * barLen, barLen, Wave::Sine, 0.12, 12);
+  s.soften(2.2);
   s.normalise(0.8);
   s.writeWav(path);
 }

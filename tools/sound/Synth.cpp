@@ -100,6 +100,11 @@ void Synth::voice(double start, double length, double p0, double p1, const std::
 
 void Synth::kick(double start, double amp) { tone(start, 0.18, 150, 45, Wave::Sine, amp, 0.002, 0.07); }
 
+void Synth::soften(double drive) {
+  normalise(1.0);
+  for (double& v : buf_) v = std::tanh(drive * v);
+}
+
 void Synth::normalise(double peak) {
   double m = 0;
   for (double v : buf_) m = std::max(m, std::fabs(v));

@@ -34,6 +34,8 @@ public:
   // A kick drum: a sine dropping fast in pitch.
   void kick(double start, double amp);
 
+  // Gentle saturation (tanh) after scaling the peak to 1: lifts the quiet parts, rounds the peaks.
+  void soften(double drive);
   // Scales the whole buffer so its peak is `peak`.
   void normalise(double peak);
   // Writes 16-bit mono PCM WAV; throws std::runtime_error on failure.

@@ -289,7 +289,7 @@ void rackDress(Canvas& c, const Recipe&) {
 }
 
 // Speech bubble with a tail at the bottom left.
-void bubble(Canvas& c, const Recipe&) {
+void bubble(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const double bh = c.h * 0.78;
   // Bubble and tail outlined as one shape.
@@ -299,7 +299,8 @@ void bubble(Canvas& c, const Recipe&) {
   cairo_line_to(cr, c.w * 0.16, c.h - 1.5);
   cairo_line_to(cr, c.w * 0.28, bh * 0.8);
   cairo_close_path(cr);
-  fillOutlineUnion(cr, pal::white, 0.8);
+  fillOutlineUnion(cr, jewelStyle(r) ? hex(0xfcf6ff) : pal::white, 0.8);
+  if (jewelStyle(r)) sparkle(cr, c.w - 6, 6, 3.5, pal::gold);
 }
 
 void coin(cairo_t* cr, double cx, double cy, double r, const Fonts& f) {
@@ -482,7 +483,7 @@ std::vector<Recipe> dressFloorRecipes() {
       {"jewelhud_01", hudStrip, 1},
       {R"(dress_up_0(\d))", rackDress},
       {"icon_box", bubble},
-      {"jewelicon_box", bubble},
+      {"jewelicon_box", bubble, 1},
       {R"(choice_000([1-9]))", choice, 0},
       {R"(choice_00(1[01]))", choice, 0},
       {R"(choice_000([79])1)", choice, 1},

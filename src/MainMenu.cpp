@@ -1,0 +1,311 @@
+#include "MainMenu.h"
+
+#include "AdClip.h"
+#include "AssetsManager.h"
+#include "Main.h"
+#include "events/GameEvent.h"
+#include "platform/app/App.h"
+#include "platform/app/Trace.h"
+#include "platform/display/Button.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/net/Probe.h"
+#include "utils/BuildSettings.h"
+#include "utils/DeviceManager.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using AM = AssetsManager;
+
+double designX(double v) { return AM::convertWidth(v); }
+double designY(double v) { return AM::convertHeight(v); }
+
+// Where the menu's pieces stand, in design units.
+struct Place {
+    double x, y;
+};
+constexpr Place kBox{120, 30};
+constexpr Place kDialogBox{120, 90};
+constexpr Place kDress{350, 95};
+constexpr Place kSand{0, 110};
+constexpr Place kTitle{140, 50};
+constexpr Place kShopButtons[] = {{165, 125}, {165, 165}, {165, 205}};  // dress, jewellery, sound
+constexpr Place kCredit{5, 300};
+constexpr Place kStore{5, 5};
+constexpr Place kSocial{66, 3};
+constexpr Place kQuestion{166, 110};
+constexpr Place kYes{166, 180};
+constexpr Place kNo{296, 180};
+constexpr double kBoxStretch = 1.2;
+constexpr double kButtonScale = 1.2;
+constexpr double kLinkScale = 0.7;
+constexpr double kClipScale = 0.5;
+
+// The pictures the exit dialog lets go of when it closes.
+constexpr std::array<const char*, 5> kDialogTextures = {"exitgame", "jewelyes_0001", "jewelno_0001",
+                                                        "jewelyes_0002", "jewelno_0002"};
+
+// The top menu's copy: a stored level or marker of 0 takes the default too.
+struct WholeField {
+    int* field;
+    const char* property;
+    int fallback;
+};
+struct ChoiceField {
+    double* field;
+    const char* property;
+    double fallback;
+};
+
+std::optional<std::string>& storeLinkOverride() {
+    static std::optional<std::string> link;
+    return link;
+}
+std::optional<std::string>& socialLinkOverride() {
+    static std::optional<std::string> link;
+    return link;
+}
+
+double numberOr(const char* property, double fallback, bool zeroIsAbsent) {
+    auto v = Settings::numberOf(property);
+    if (!v || (zeroIsAbsent && *v == 0)) return fallback;
+    return *v;  // not-a-number goes on to the checked conversion, which takes the fallback
+}
+
+std::string flagOr(const std::string& property) {
+    return GameVars::checkedFlag(Settings::textOf(property).value_or("false"));
+}
+
+void copyFlags(std::string* first, int count, const std::string& prefix) {
+    for (int i = 1; i <= count; ++i) first[i] = flagOr(prefix + std::to_string(i));
+}
+
+}  // namespace
+
+void MainMenu::setLinks(std::optional<std::string> storeLink, std::optional<std::string> socialLink) {
+    storeLinkOverride() = std::move(storeLink);
+    socialLinkOverride() = std::move(socialLink);
+}
+
+MainMenu::MainMenu() {
+    addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { init(); });
+    // A menu that has left drops its probe: no late report shows the clip over the next scene.
+    addEventListener(plat::EventType::RemovedFromStage, [this](plat::Event&) { probe_.reset(); });
+}
+
+MainMenu::~MainMenu() = default;
+
+void MainMenu::init() {
+    removeEventListeners(plat::EventType::AddedToStage);
+    Settings::loads();
+    loadGames();
+    exitShown_ = false;
+    netInfo = false;
+    startProbe();
+    build();
+}
+
+void MainMenu::loadGames() {
+    using G = GameVars;
+    G::init();
+    const WholeField levels[] = {{&G::level, "levels", 1}, {&G::jewellevel, "jewellevels", 1}};
+    for (const auto& f : levels) *f.field = G::checkedLevel(numberOr(f.property, f.fallback, true), f.fallback);
+    G::jewelscore = G::checkedMoney(numberOr("jewelscore", 0, false), 0);
+    G::levelOver = Settings::textOf("levelOver").value_or("false");
+    copyFlags(G::upItem.data(), G::kUpItems, "upItem");
+    copyFlags(G::upUpgrade.data(), G::kUpUpgrades, "upUpgrade");
+    G::newUpgrade = flagOr("newUpgrade");
+    const WholeField unlocked[] = {{&G::storelevel, "storelevel", 1}, {&G::storejewellevel, "storejewellevel", 1}};
+    for (const auto& f : unlocked) *f.field = G::checkedLevel(numberOr(f.property, f.fallback, true), f.fallback);
+    G::checkPlayed = G::checkedInt(numberOr("checkPlayed", 1, true), 1, 1, 2);
+    G::startnewUpgrade = Settings::textOf("startnewUpgrade").value_or("0");
+    const ChoiceField choices[] = {{&G::forMatSmall, "forMatSmall", 0}, {&G::forMatBig, "forMatBig", 0},
+                                   {&G::forFlower, "forFlower", 0},     {&G::forBag[1], "forBag1", 1},
+                                   {&G::forBag[2], "forBag2", 0},       {&G::forBag[3], "forBag3", 0}};
+    for (const auto& f : choices) *f.field = G::checkedChoice(numberOr(f.property, f.fallback, false), f.fallback);
+    copyFlags(G::jewelupItem.data(), G::kJewelUpItems, "jewelupItem");
+    G::levelOver = "true";
+}
+
+std::shared_ptr<plat::Image> MainMenu::addPicture(const char* name, double x, double y) {
+    auto image = std::make_shared<plat::Image>(AM::getTexture(name));
+    image->setName(name);
+    image->setPosition(static_cast<float>(designX(x)), static_cast<float>(designY(y)));
+    addChild(image);
+    return image;
+}
+
+std::shared_ptr<plat::Button> MainMenu::makeButton(const char* up, const char* down, double x, double y,
+                                                   double scale) {
+    auto button = std::make_shared<plat::Button>(AM::getTexture(up), "", AM::getTexture(down));
+    button->setName(up);
+    button->setPosition(static_cast<float>(designX(x)), static_cast<float>(designY(y)));
+    button->setScale(static_cast<float>(scale));
+    button->addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
+    return button;
+}
+
+void MainMenu::build() {
+    // The backdrop is drawn opaque on every screen class.
+    addPicture("jewelmenu_bg", 0, 0);
+    addPicture("jewelmenu_curtain_01", 0, 0);
+    box_ = addPicture("jewelmenu_box", kBox.x, kBox.y);
+    box_->setScaleY(kBoxStretch);
+    dress_ = addPicture("menu_dress", kDress.x, kDress.y);
+    sand_ = addPicture("jewelmenu_bgsand2", kSand.x, kSand.y);
+    title_ = addPicture("jewelmenutitle_lisselle", kTitle.x, kTitle.y);
+    Wedtitle = addChild(makeButton("weddingdress_0001", "weddingdress_0002", kShopButtons[0].x, kShopButtons[0].y,
+                                   kButtonScale));
+    jewltitle = addChild(
+        makeButton("jewlery_0001", "jewlery_0002", kShopButtons[1].x, kShopButtons[1].y, kButtonScale));
+    soundFunc();
+    credit_ = addPicture("created by morvane", kCredit.x, kCredit.y);
+    googleplayBtn = addChild(makeButton("googleplay", "googleplay_over", kStore.x, kStore.y, kLinkScale));
+    fbBtn = addChild(makeButton("facebook", "facebook_over", kSocial.x, kSocial.y, kLinkScale));
+}
+
+// The sound button, third in the box: it offers to switch sound off while it is on.
+void MainMenu::soundFunc() {
+    const bool on = Main::soundOn;
+    soundOut = makeButton(on ? "jewelsoundoff_0001" : "jewelsoundon_0001",
+                          on ? "jewelsoundoff_0002" : "jewelsoundon_0002", kShopButtons[2].x, kShopButtons[2].y,
+                          kButtonScale);
+    const int index = jewltitle ? childIndex(jewltitle.get()) + 1 : numChildren();
+    addChildAt(soundOut, index);
+}
+
+void MainMenu::toggleSound() {
+    if (Main::soundOn) AM::stopMusic();
+    removeChild(soundOut, true);
+    Main::soundOn = !Main::soundOn;
+    soundFunc();
+    if (Main::soundOn) AM::startMusic();
+}
+
+void MainMenu::clickButtons(plat::Event& e) {
+    if (cleared_) return;
+    auto* source = e.currentTarget();
+    if (exitShown_) {
+        if (yesOuts && source == yesOuts.get()) closeBox(true);
+        else if (noOuts && source == noOuts.get()) closeBox(false);
+        return;
+    }
+    if (source == Wedtitle.get()) {
+        leave("Menu");
+    } else if (source == jewltitle.get()) {
+        leave("JewelMenu");
+    } else if (source == soundOut.get()) {
+        toggleSound();
+    } else if (source == fbBtn.get()) {
+        plat::LinkOpener::shared()->open(socialLinkOverride().value_or(BuildSettings::socialLink()));
+    } else if (source == googleplayBtn.get()) {
+        plat::LinkOpener::shared()->open(storeLinkOverride().value_or(BuildSettings::storeLink()));
+    }
+}
+
+void MainMenu::leave(const char* command) {
+    clearmenus();
+    GameEvent event(command);
+    dispatchEvent(event);  // the router replaces this scene; nothing below may touch it
+}
+
+void MainMenu::startProbe() {
+    std::weak_ptr<plat::DisplayObject> self = weak_from_this();
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this, self](bool reachable) {
+        if (self.expired()) return;  // a late report never reaches a menu that is gone
+        onProbe(reachable);
+    });
+}
+
+void MainMenu::onProbe(bool reachable) {
+    if (cleared_) return;
+    netInfo = reachable;
+    // Not over the exit question: the dialog's No starts a new probe that shows it again.
+    if (reachable && !exitShown_) showClip();
+}
+
+void MainMenu::showClip() {
+    auto clip = Main::addPromo;
+    if (!clip) return;
+    const bool widest = DeviceManager::usesDpi() == DeviceManager::usesXhdpi;
+    clip->setX(static_cast<float>(designX(widest ? 450 : 400)));
+    clip->setScale(static_cast<float>(kClipScale));
+    clip->setVisible(true);
+}
+
+void MainMenu::tryExit() {
+    if (cleared_ || exitShown_) return;
+    loadGames();
+    addBox();
+    exitShown_ = true;
+}
+
+void MainMenu::addBox() {
+    showMenuPieces(false);
+    if (auto clip = Main::addPromo) clip->setVisible(false);
+    box_->setScaleX(1.3f);
+    box_->setScaleY(0.7f);
+    box_->setY(static_cast<float>(designY(kDialogBox.y)));
+    test1_ = addPicture("exitgame", kQuestion.x, kQuestion.y);
+    yesOuts = addChild(makeButton("jewelyes_0001", "jewelyes_0002", kYes.x, kYes.y, 1));
+    noOuts = addChild(makeButton("jewelno_0001", "jewelno_0002", kNo.x, kNo.y, 1));
+}
+
+// What the exit dialog hides, and shows again on No.
+void MainMenu::showMenuPieces(bool shown) {
+    const plat::DisplayObjectPtr pieces[] = {dress_, sand_, title_, Wedtitle, jewltitle, credit_, fbBtn, googleplayBtn,
+                                             soundOut};
+    for (const auto& piece : pieces) {
+        if (piece) piece->setVisible(shown);
+    }
+}
+
+void MainMenu::closeBox(bool quitting) {
+    for (const char* name : kDialogTextures) AM::destroyTexture(name);
+    if (!quitting) exitShown_ = false;
+    const plat::DisplayObjectPtr dialog[] = {test1_, yesOuts, noOuts};
+    for (const auto& piece : dialog) {
+        if (piece) removeChild(piece, true);
+    }
+    test1_.reset();
+    yesOuts.reset();
+    noOuts.reset();
+    if (quitting) {
+        clearmenus();
+        // Nothing is saved here; the main loop ends after this turn.
+        if (auto* app = plat::App::current()) app->quit();
+        return;
+    }
+    box_->setScaleX(1);
+    box_->setScaleY(kBoxStretch);
+    box_->setY(static_cast<float>(designY(kBox.y)));
+    showMenuPieces(true);
+    startProbe();
+}
+
+void MainMenu::clearmenus() {
+    if (cleared_) return;
+    cleared_ = true;
+    probe_.reset();
+    const plat::DisplayObjectPtr held[] = {box_,     dress_,     sand_, title_,         credit_, test1_, Wedtitle,
+                                           jewltitle, soundOut, fbBtn, googleplayBtn, yesOuts, noOuts};
+    for (const auto& piece : held) {
+        if (piece) {
+            piece->removeEventListeners(plat::EventType::Triggered);
+            removeChild(piece.get(), true);
+        }
+    }
+    box_.reset(); dress_.reset(); sand_.reset(); title_.reset(); credit_.reset(); test1_.reset();
+    Wedtitle.reset(); jewltitle.reset(); soundOut.reset(); fbBtn.reset(); googleplayBtn.reset();
+    yesOuts.reset(); noOuts.reset();
+    if (auto clip = Main::addPromo) clip->setVisible(false);
+    plat::juggler().purge();
+    removeChildren(true);
+}

@@ -1,0 +1,435 @@
+// The top menu, headless with the real media: its screen, the saved-progress copy, buttons, probe and exit dialog.
+#include "AdClip.h"
+#include "AssetsManager.h"
+#include "Main.h"
+#include "MainMenu.h"
+#include "events/GameEvent.h"
+#include "platform/app/Harness.h"
+#include "platform/audio/FakeAudio.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Quad.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/net/RecordingLinkOpener.h"
+#include "platform/store/MemoryRecordStore.h"
+#include "platform/store/MemorySecureStore.h"
+#include "support/LoopbackServer.h"
+#include "support/PictureBytes.h"
+#include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
+#include "utils/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::LoopbackServer;
+
+LoopbackServer::Response answer(int status, std::string body) {
+    LoopbackServer::Response r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    plat::Harness harness;  // 800 x 480, the desktop's screen class
+    LoopbackServer server;
+    std::shared_ptr<plat::CurlHttp> http = std::make_shared<plat::CurlHttp>(harness.app().completions());
+    std::shared_ptr<plat::RecordingLinkOpener> opener = std::make_shared<plat::RecordingLinkOpener>();
+    std::shared_ptr<plat::FakeAudio> audio = std::make_shared<plat::FakeAudio>();
+    std::shared_ptr<plat::MemorySecureStore> store = std::make_shared<plat::MemorySecureStore>();
+    std::shared_ptr<plat::MemoryRecordStore> records = std::make_shared<plat::MemoryRecordStore>();
+    std::shared_ptr<plat::Sprite> root = std::make_shared<plat::Sprite>();
+    std::shared_ptr<MainMenu> menu;
+    std::vector<std::string> commands;
+
+    void SetUp() override {
+        GameVars::resetToLaunch();
+        Settings::progressObject.clear();
+        Settings::setStore(store);
+        LocalStorage::setRecordStore(records);
+        plat::Http::install(http);
+        plat::LinkOpener::install(opener);
+        MainMenu::setLinks("https://store.invalid/dev?id=lisselle", "https://social.invalid/lisselle");
+        server.route("/probe", answer(200, "ok"));
+        Main::setProbeAddress(server.url("/probe"));
+        Main::soundOn = true;
+        AssetsManager::reset();
+        AssetsManager::setAudio(audio);
+        AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
+        AssetsManager::initialiseAtlas();
+        // The sheets load on a worker: run loop turns, without frames, until they are in.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!AssetsManager::initialised() && std::chrono::steady_clock::now() < deadline) harness.app().turn();
+        ASSERT_TRUE(AssetsManager::initialised());
+        // The clip as start-up leaves it: hidden on the native layer, its banner in.
+        server.route("/md.request.php", answer(200, "x-qz-" + server.url("/click?id=1") + "-qz-" + server.url("/banner.png")));
+        server.route("/banner.png", answer(200, pngBanner()));
+        Main::addPromo = std::make_shared<AdClip>(
+            AdClip::Config{server.url(""), AdClip::kDefaultSiteId, AdClip::kDefaultDeviceId}, http, opener);
+        Main::addPromo->setVisible(false);
+        Main::addPromo->setY(8);
+        harness.overlay().addChild(Main::addPromo);
+        root->addEventListener(GameEvent::CONTROL_TYPE, [this](plat::Event& e) {
+            commands.push_back(static_cast<GameEvent&>(e).command);
+        });
+        harness.stage().addChild(root);
+        settle();
+    }
+    void TearDown() override {
+        menu.reset();
+        root->removeFromParent(true);
+        if (Main::addPromo) Main::addPromo->removeFromParent(true);
+        Main::addPromo.reset();
+        Main::setProbeAddress(std::nullopt);
+        MainMenu::setLinks(std::nullopt, std::nullopt);
+        plat::Http::install(nullptr);
+        plat::LinkOpener::install(nullptr);
+        Settings::setStore(nullptr);
+        LocalStorage::setRecordStore(nullptr);
+        LocalStorage::scoreBoard.reset();
+        AssetsManager::reset();
+        GameVars::resetToLaunch();
+        Main::soundOn = true;
+    }
+
+    static std::string pngBanner() { return testsupport::pngBytes(320, 50, 0xd02090); }
+
+    void settle() {
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(http->waitIdle());
+            harness.stepFrames(1);
+        }
+    }
+    void openMenu() {
+        menu = std::make_shared<MainMenu>();
+        root->addChild(menu);
+        settle();
+    }
+    std::shared_ptr<plat::DisplayObject> piece(const std::string& name) const {
+        return menu ? menu->childByName(name) : nullptr;
+    }
+    void tapPiece(const std::string& name) {
+        auto p = piece(name);
+        ASSERT_NE(p, nullptr) << name;
+        const plat::Rect r = p->bounds(nullptr);
+        harness.tap(r.x + r.width / 2, r.y + r.height / 2);
+        settle();
+    }
+    int probes() const {
+        int n = 0;
+        for (const auto& r : server.requests()) n += r.rfind("/probe", 0) == 0;
+        return n;
+    }
+};
+
+
+TEST_F(MainMenuTest, ScreenIsBuiltBackToFrontFromTheAtlas) {
+    openMenu();
+    struct Element {
+        const char* name;
+        const char* up;
+        const char* down;  // buttons only
+        float scaleX, scaleY;
+    };
+    const Element screen[] = {
+        {"jewelmenu_bg", "jewelmenu_bg", nullptr, 1, 1},
+        {"jewelmenu_curtain_01", "jewelmenu_curtain_01", nullptr, 1, 1},
+        {"jewelmenu_box", "jewelmenu_box", nullptr, 1, 1.2f},
+        {"menu_dress", "menu_dress", nullptr, 1, 1},
+        {"jewelmenu_bgsand2", "jewelmenu_bgsand2", nullptr, 1, 1},
+        {"jewelmenutitle_lisselle", "jewelmenutitle_lisselle", nullptr, 1, 1},
+        {"weddingdress_0001", "weddingdress_0001", "weddingdress_0002", 1.2f, 1.2f},
+        {"jewlery_0001", "jewlery_0001", "jewlery_0002", 1.2f, 1.2f},
+        {"jewelsoundoff_0001", "jewelsoundoff_0001", "jewelsoundoff_0002", 1.2f, 1.2f},
+        {"created by morvane", "created by morvane", nullptr, 1, 1},
+        {"googleplay", "googleplay", "googleplay_over", 0.7f, 0.7f},
+        {"facebook", "facebook", "facebook_over", 0.7f, 0.7f},
+    };
+    ASSERT_EQ(menu->numChildren(), static_cast<int>(std::size(screen)));
+    for (int i = 0; i < menu->numChildren(); ++i) {
+        const Element& e = screen[i];
+        SCOPED_TRACE(e.name);
+        auto child = menu->childAt(i);
+        EXPECT_EQ(child->name(), e.name);
+        EXPECT_FLOAT_EQ(child->scaleX(), e.scaleX);
+        EXPECT_FLOAT_EQ(child->scaleY(), e.scaleY);
+        EXPECT_TRUE(AssetsManager::hasTexture(e.up));
+        if (e.down) {
+            auto button = std::dynamic_pointer_cast<plat::Button>(child);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->upState(), AssetsManager::getTexture(e.up));
+            EXPECT_EQ(button->downState(), AssetsManager::getTexture(e.down));
+        } else {
+            auto image = std::dynamic_pointer_cast<plat::Image>(child);
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image->texture(), AssetsManager::getTexture(e.up));
+        }
+    }
+    // The backdrop covers the stage; the three box buttons stand in one column inside the box.
+    EXPECT_FLOAT_EQ(piece("jewelmenu_bg")->width(), 800);
+    const plat::Rect box = piece("jewelmenu_box")->bounds(nullptr);
+    float lastY = -1;
+    for (const char* name : {"weddingdress_0001", "jewlery_0001", "jewelsoundoff_0001"}) {
+        const plat::Rect b = piece(name)->bounds(nullptr);
+        EXPECT_GE(b.x, box.x);
+        EXPECT_LE(b.right(), box.right());
+        EXPECT_GT(b.y, lastY);
+        lastY = b.bottom();
+    }
+    EXPECT_LE(lastY, box.bottom());
+}
+
+TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
+    struct Case {
+        const char* title;
+        std::map<std::string, std::string> stored;
+        std::function<void()> check;
+    };
+    using G = GameVars;
+    const Case cases[] = {
+        {"fresh install", {},
+         [] {
+             EXPECT_EQ(G::level, 1);
+             EXPECT_EQ(G::jewellevel, 1);
+             EXPECT_EQ(G::storelevel, 1);
+             EXPECT_EQ(G::storejewellevel, 1);
+             EXPECT_EQ(G::checkPlayed, 1);
+             EXPECT_EQ(G::jewelscore, 0);
+             EXPECT_EQ(G::upItem[7], "false");
+             EXPECT_EQ(G::upUpgrade[14], "false");
+             EXPECT_EQ(G::jewelupItem[28], "false");
+             EXPECT_EQ(G::newUpgrade, "false");
+             EXPECT_EQ(G::startnewUpgrade, "0");
+             EXPECT_EQ(G::forBag[1], 0);  // a missing choice reads back as a present 0
+             EXPECT_EQ(G::levelOver, "true");
+             EXPECT_EQ(G::score, 0);
+             EXPECT_EQ(G::levels, 1);
+         }},
+        {"stored zeros", {{"Lissellestorelevel", "0"}, {"LisselleforMatBig", "0"}, {"Lissellelevels", "0"},
+                          {"LissellecheckPlayed", "0"}},
+         [] {
+             EXPECT_EQ(G::storelevel, 1);
+             EXPECT_EQ(G::forMatBig, 0);
+             EXPECT_EQ(G::level, 1);
+             EXPECT_EQ(G::checkPlayed, 1);
+         }},
+        {"a saved game", {{"Lissellelevels", "7.9"}, {"Lissellejewellevels", "12"}, {"Lissellejewelscore", "2.5"},
+                          {"Lissellescore", "900"}, {"Lissellestorelevel", "8"}, {"LisselleupUpgrade3", "true"},
+                          {"LissellejewelupItem9", "true"}, {"LisselleforBag1", "2"}, {"LissellestartnewUpgrade", "2"},
+                          {"LissellelevelOver", "false"}},
+         [] {
+             EXPECT_EQ(G::level, 7);
+             EXPECT_EQ(G::jewellevel, 12);
+             EXPECT_EQ(G::jewelscore, 2.5);
+             EXPECT_EQ(G::score, 0);  // the shop menus copy the money
+             EXPECT_EQ(G::storelevel, 8);
+             EXPECT_EQ(G::upUpgrade[3], "true");
+             EXPECT_EQ(G::jewelupItem[9], "true");
+             EXPECT_EQ(G::forBag[1], 2);
+             EXPECT_EQ(G::startnewUpgrade, "2");
+             EXPECT_EQ(G::levelOver, "true");
+         }},
+        {"damaged values", {{"Lissellelevels", "seven"}, {"Lissellestorelevel", "99"}, {"Lissellejewelscore", "-40"},
+                            {"LisselleforFlower", "7"}, {"LisselleupItem1", "yes"}, {"LissellejewelupItem2", "1e999"}},
+         [] {
+             EXPECT_EQ(G::level, 1);
+             EXPECT_EQ(G::storelevel, 25);
+             EXPECT_EQ(G::jewelscore, 0);
+             EXPECT_EQ(G::forFlower, 0);
+             EXPECT_EQ(G::upItem[1], "false");
+             EXPECT_EQ(G::jewelupItem[2], "false");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        GameVars::resetToLaunch();
+        GameVars::jewellevels = 4;
+        Settings::progressObject.clear();
+        store->entries() = c.stored;
+        openMenu();
+        c.check();
+        EXPECT_EQ(GameVars::jewellevels, 4);  // the copy leaves it alone
+        EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
+        menu->removeFromParent(true);
+        menu.reset();
+    }
+    EXPECT_EQ(store->commitCount(), 0);  // the top menu never saves
+}
+
+TEST_F(MainMenuTest, SoundButtonSwitchesSoundAndMusic) {
+    openMenu();
+    AssetsManager::startMusic();
+    ASSERT_TRUE(AssetsManager::musicStarted());
+    const int index = menu->childIndex(piece("jewelsoundoff_0001").get());
+    const plat::Rect place = piece("jewelsoundoff_0001")->bounds(nullptr);
+
+    tapPiece("jewelsoundoff_0001");
+    EXPECT_FALSE(Main::soundOn);
+    EXPECT_FALSE(AssetsManager::musicStarted());
+    ASSERT_NE(piece("jewelsoundon_0001"), nullptr);
+    EXPECT_EQ(piece("jewelsoundoff_0001"), nullptr);
+    EXPECT_EQ(menu->childIndex(piece("jewelsoundon_0001").get()), index);
+    EXPECT_FLOAT_EQ(piece("jewelsoundon_0001")->bounds(nullptr).x, place.x);
+
+    audio->clear();
+    tapPiece("jewelsoundon_0001");
+    EXPECT_TRUE(Main::soundOn);
+    EXPECT_TRUE(AssetsManager::musicStarted());
+    ASSERT_FALSE(audio->log().empty());
+    EXPECT_EQ(audio->log().back().rfind("music ", 0), 0u);  // started again from its beginning
+    EXPECT_NE(piece("jewelsoundoff_0001"), nullptr);
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(MainMenuTest, ShopButtonsClearTheMenuAndRaiseTheirCommand) {
+    const std::pair<const char*, const char*> cases[] = {{"weddingdress_0001", "Menu"}, {"jewlery_0001", "JewelMenu"}};
+    for (const auto& [button, command] : cases) {
+        SCOPED_TRACE(command);
+        commands.clear();
+        openMenu();
+        ASSERT_TRUE(Main::addPromo->visible());
+        auto tween = harness.juggler().tween(piece("menu_dress"), 5);
+        tapPiece(button);
+        EXPECT_EQ(commands, std::vector<std::string>{command});
+        EXPECT_EQ(menu->numChildren(), 0);
+        EXPECT_FALSE(Main::addPromo->visible());
+        EXPECT_FALSE(harness.juggler().contains(tween.get()));
+        menu->removeFromParent(true);
+        menu.reset();
+    }
+}
+
+TEST_F(MainMenuTest, LinksOpenTheirSettings) {
+    openMenu();
+    tapPiece("googleplay");
+    tapPiece("facebook");
+    EXPECT_EQ(opener->opened(),
+              (std::vector<std::string>{"https://store.invalid/dev?id=lisselle", "https://social.invalid/lisselle"}));
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(MainMenuTest, ReachableProbeShowsTheClipAtTheMenusPlace) {
+    openMenu();
+    EXPECT_EQ(probes(), 1);
+    EXPECT_TRUE(MainMenu::netInfo);
+    ASSERT_TRUE(Main::addPromo->visible());
+    EXPECT_FLOAT_EQ(Main::addPromo->x(), static_cast<float>(AssetsManager::convertWidth(400)));
+    EXPECT_FLOAT_EQ(Main::addPromo->scaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(Main::addPromo->y(), 8);  // left where the last scene put it
+}
+
+TEST_F(MainMenuTest, OfflineTheClipNeverShows) {
+    for (const char* address : {"", "http://127.0.0.1:1/probe"}) {
+        SCOPED_TRACE(address);
+        Main::setProbeAddress(address);
+        openMenu();
+        for (int i = 0; i < 30; ++i) settle();
+        EXPECT_FALSE(MainMenu::netInfo);
+        EXPECT_FALSE(Main::addPromo->visible());
+        menu->removeFromParent(true);
+        menu.reset();
+    }
+}
+
+TEST_F(MainMenuTest, BackKeyOpensTheExitDialogOnceAndNoGoesBack) {
+    openMenu();
+    const int menuPieces = menu->numChildren();
+    menu->tryExit();
+    EXPECT_TRUE(menu->exitShown());
+    EXPECT_FALSE(Main::addPromo->visible());
+    for (const char* hidden : {"menu_dress", "jewelmenu_bgsand2", "jewelmenutitle_lisselle", "weddingdress_0001",
+                               "jewlery_0001", "jewelsoundoff_0001", "created by morvane", "googleplay", "facebook"})
+        EXPECT_FALSE(piece(hidden)->visible()) << hidden;
+    for (const char* shown : {"jewelmenu_bg", "jewelmenu_curtain_01", "jewelmenu_box", "exitgame", "jewelyes_0001",
+                              "jewelno_0001"})
+        EXPECT_TRUE(piece(shown) && piece(shown)->visible()) << shown;
+    EXPECT_FLOAT_EQ(piece("jewelmenu_box")->scaleX(), 1.3f);
+    EXPECT_FLOAT_EQ(piece("jewelmenu_box")->scaleY(), 0.7f);
+    const plat::Rect yes = piece("jewelyes_0001")->bounds(nullptr);
+    const plat::Rect no = piece("jewelno_0001")->bounds(nullptr);
+    EXPECT_LT(yes.right(), no.x);
+
+    menu->tryExit();  // a second press changes nothing
+    EXPECT_EQ(menu->numChildren(), menuPieces + 3);
+    tapPiece("jewlery_0001");  // hidden: nothing but Yes and No acts
+    EXPECT_TRUE(commands.empty());
+
+    tapPiece("jewelno_0001");
+    EXPECT_FALSE(menu->exitShown());
+    EXPECT_EQ(menu->numChildren(), menuPieces);
+    EXPECT_EQ(piece("exitgame"), nullptr);
+    EXPECT_FLOAT_EQ(piece("jewelmenu_box")->scaleX(), 1);
+    EXPECT_FLOAT_EQ(piece("jewelmenu_box")->scaleY(), 1.2f);
+    for (int i = 0; i < menu->numChildren(); ++i) EXPECT_TRUE(menu->childAt(i)->visible());
+    EXPECT_EQ(probes(), 2);  // a new probe, which shows the clip again
+    EXPECT_TRUE(Main::addPromo->visible());
+
+    menu->tryExit();
+    EXPECT_TRUE(menu->exitShown());
+    EXPECT_FALSE(harness.app().quitRequested());
+}
+
+TEST_F(MainMenuTest, YesQuitsWithoutSaving) {
+    openMenu();
+    menu->tryExit();
+    tapPiece("jewelyes_0001");
+    EXPECT_TRUE(harness.app().quitRequested());
+    EXPECT_EQ(menu->numChildren(), 0);
+    EXPECT_FALSE(Main::addPromo->visible());
+    EXPECT_EQ(store->commitCount(), 0);
+    EXPECT_TRUE(commands.empty());
+}
+
+TEST_F(MainMenuTest, LateProbeReportsDoNotShowTheClip) {
+    LoopbackServer::Response held = answer(200, "ok");
+    held.hold = true;
+    server.route("/probe", held);
+    auto addMenuWithProbeOnItsWay = [this](int probesSoFar) {
+        const std::size_t before = server.requests().size();
+        menu = std::make_shared<MainMenu>();
+        root->addChild(menu);
+        server.waitForRequests(before + 1);
+        EXPECT_EQ(probes(), probesSoFar + 1);
+    };
+    // An answer that comes while the exit dialog is open.
+    addMenuWithProbeOnItsWay(0);
+    menu->tryExit();
+    server.release();
+    settle();
+    EXPECT_TRUE(MainMenu::netInfo);
+    EXPECT_FALSE(Main::addPromo->visible());
+
+    // An answer that comes after the menu has left.
+    menu->removeFromParent(true);
+    menu.reset();
+    server.route("/probe", held);
+    addMenuWithProbeOnItsWay(1);
+    menu->removeFromParent(true);
+    menu.reset();
+    server.release();
+    settle();
+    EXPECT_FALSE(Main::addPromo->visible());
+}
+
+TEST_F(MainMenuTest, ScreenshotOfTheTopMenu) {
+    openMenu();
+    harness.stepFrames(1);
+    const std::string path = std::string(LISSELLE_BUILD_DIR) + "/mainmenu.png";
+    ASSERT_TRUE(harness.screenshot(path));
+    // The backdrop is drawn: the top-right corner is not the black stage.
+    auto corner = plat::Harness::readPixel(path, 790, 470);
+    ASSERT_TRUE(corner.has_value());
+    EXPECT_NE(*corner, 0u);
+}
+
+}  // namespace
