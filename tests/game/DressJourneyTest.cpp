@@ -11,10 +11,12 @@
 #include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/display/Button.h"
+#include "objects/items.h"
 #include "platform/display/Image.h"
 #include "platform/store/MemoryRecordStore.h"
 #include "platform/store/MemorySecureStore.h"
 #include "scenes/DecorChooser.h"
+#include "scenes/EndScreen.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelMap.h"
 #include "scenes/LevelUpScene.h"
@@ -143,6 +145,86 @@ TEST(DressJourney, FreshInstallToLevelTwoAndBackAfterARestart) {
     k.passIntro();
     k.tap(*menu->playOut);
     expectOpenLevels(*menu, openAfterRestart);
+}
+
+// The end of the last level and of a failed level, each followed by a restart on the same store.
+TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
+    struct Case {
+        const char* name;
+        int level;
+        bool ownEverything;
+        uint64_t seed;
+        bool serveAll;  // else: serve until the first sale is collected, then stop
+        const char* command;
+        int resumeLevel;
+        int open;
+        const char* levelOver;
+    };
+    const Case cases[] = {
+        {"level 25 passed", 25, true, 3, true, "GameWon", 1, 25, "true"},
+        {"level 10 failed after a sale", 10, false, 1, false, "GameOver", 10, 10, "false"},
+    };
+    constexpr double kStartMoney = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<plat::MemorySecureStore> store;
+        double money = 0;
+        {
+            std::vector<std::string> owned;
+            for (int i = 1; c.ownEverything && i <= GameVars::kUpItems; ++i) owned.push_back("upItem" + std::to_string(i));
+            for (int i = 1; c.ownEverything && i <= GameVars::kUpUpgrades; ++i) owned.push_back("upUpgrade" + std::to_string(i));
+            DressPlayKit play(c.level, owned, c.seed, kStartMoney);
+            // As for a player who came to this level through the map.
+            GameVars::checkPlayed = 2;
+            GameVars::storelevel = c.level;
+            LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
+            play.startPlay();
+            for (int i = 0; i < 30 * 400 && play.commands.empty(); ++i) {
+                const bool pile = play.scene->cash && play.scene->cash->visible();
+                if (c.serveAll || play.scene->scored == 0 || pile) play.serveStep();
+                play.frame();
+            }
+            ASSERT_EQ(play.commands, std::vector<std::string>{c.command});
+            EXPECT_GT(play.scene->scored, 0);
+            const std::string savedInPlay = play.store->entries()[Settings::keyOf("score")];
+            // The router's part: the level is discarded and the end screen is built.
+            play.root->removeChildren(true);
+            play.scene.reset();
+            Main::setProbeAddress(std::string());
+            Game::registerGameScenes();
+            auto game = std::make_shared<Game>();
+            play.h.stage().addChild(game);
+            game->handleCommand(c.command);
+            ASSERT_NE(dynamic_cast<EndScreen*>(Game::scene.get()), nullptr);
+            money = GameVars::score;
+            EXPECT_GT(money, kStartMoney) << "the level's sales are in the money";
+            EXPECT_EQ(play.store->entries()[Settings::keyOf("score")], Settings::numberText(money));
+            if (std::string(c.command) == "GameOver") {
+                EXPECT_EQ(savedInPlay, Settings::numberText(kStartMoney)) << "only the game-over screen saves it";
+                EXPECT_EQ(dynamic_cast<EndScreen*>(Game::scene.get())->lineValue("Cash"), Settings::numberText(money));
+            } else {
+                EXPECT_EQ(dynamic_cast<EndScreen*>(Game::scene.get())->lineValue("Level"), "25");
+            }
+            store = play.store;
+            game->removeFromParent(true);
+            game.reset();
+            play.h.stepFrames(1);
+            Game::scene.reset();
+            Main::setProbeAddress(std::nullopt);
+            LocalStorage::setRecordStore(nullptr);
+        }
+        GameVars::resetToLaunch();
+        DressScreensKit k(store);
+        k.go("Menu");
+        auto* menu = k.scene<MenuScene>();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(GameVars::score, money);
+        EXPECT_EQ(GameVars::level, c.resumeLevel);
+        EXPECT_EQ(GameVars::levelOver, c.levelOver);
+        k.passIntro();
+        k.tap(*menu->playOut);
+        expectOpenLevels(*menu, c.open);
+    }
 }
 
 // Every screen of the dress shop outside play, drawn into the build folder.
