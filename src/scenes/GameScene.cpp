@@ -12,6 +12,7 @@
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
 #include "scenes/DressHud.h"
+#include "scenes/PromoSpot.h"
 #include "scenes/DressLevelTable.h"
 #include "scenes/GameSceneFloor.h"
 #include "utils/Counter.h"
@@ -1064,7 +1065,7 @@ void GameScene::stopFrames()
     removeEventListener(plat::EventType::EnterFrame, frameListener_);
 }
 
-void GameScene::hidePromo() {}
+void GameScene::hidePromo() { PromoSpot::hide(); }
 
 // ---- the advert wait after a passed level
 

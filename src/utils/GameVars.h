@@ -40,7 +40,7 @@ public:
     static inline double jewelscore = 0;  // jewellery money kept between levels (saved)
     static inline double gamescore = 0;   // saved dress money as the last copy read it
     static inline double cash = 0;        // money while a level is played
-    static inline int timer = 0;          // seconds left on the level clock, never below 0
+    static inline int timer = 0;          // seconds left on the level clock
     static inline double scores = 0;      // money earned in the last level played
     static inline double targetscore = 0; // money target of the last level played
 
