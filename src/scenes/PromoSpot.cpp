@@ -1,13 +1,8 @@
 #include "scenes/PromoSpot.h"
 
+#include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
-
-#if __has_include("AdClip.h")
-#include "AdClip.h"
-#include <type_traits>
-#define LISSELLE_HAS_ADCLIP 1
-#endif
 
 namespace {
 PromoSpot::State spot;
@@ -31,15 +26,11 @@ const PromoSpot::State& PromoSpot::state() { return spot; }
 void PromoSpot::reset() { spot = State{}; }
 
 void PromoSpot::apply() {
-#ifdef LISSELLE_HAS_ADCLIP
-    if constexpr (std::is_base_of_v<plat::DisplayObject, AdClip>) {
-        auto& clip = Main::addPromo;
-        if (!clip) return;
-        clip->setVisible(spot.visible);
-        if (!spot.visible) return;
-        if (spot.x) clip->setX(*spot.x);
-        if (spot.y) clip->setY(*spot.y);
-        if (spot.scale) clip->setScale(*spot.scale);
-    }
-#endif
+    const auto clip = Main::addPromo;
+    if (!clip) return;
+    clip->setVisible(spot.visible);
+    if (!spot.visible) return;
+    if (spot.x) clip->setX(*spot.x);
+    if (spot.y) clip->setY(*spot.y);
+    if (spot.scale) clip->setScale(*spot.scale);
 }

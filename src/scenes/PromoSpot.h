@@ -13,7 +13,7 @@ public:
     // Shows the clip at design x (and y when given), scaled `scale` both ways.
     static void show(double designX, std::optional<double> designY, double scale);
     static void hide();
-    // What the screens asked for last (tests read it; the clip follows it when it exists).
+    // What the screens asked for last (tests read it); the clip, once made, follows it.
     static const State& state();
     static void reset();
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "AdClip.h"
 #include "DressScreensKit.h"
 #include "Main.h"
 #include "platform/ads/AdClient.h"
@@ -138,11 +139,14 @@ TEST(DressEndScreens, LevelUpBannerOfflineAndOnline) {
             EXPECT_FLOAT_EQ(*PromoSpot::state().x, 45);
             EXPECT_FLOAT_EQ(*PromoSpot::state().y, 8);
             EXPECT_FLOAT_EQ(*PromoSpot::state().scale, 0.7f);
+            EXPECT_TRUE(Main::addPromo->visible());
+            EXPECT_FLOAT_EQ(Main::addPromo->y(), 8);
         }
         k.tap(*buttonNamed(k, "shop_01"));
         EXPECT_TRUE(ads->disposed());
         EXPECT_FALSE(ads->bannerShowing());
         EXPECT_FALSE(PromoSpot::state().visible);
+        EXPECT_FALSE(Main::addPromo->visible());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "AdClip.h"
 #include "AssetsManager.h"
 #include "DressScreensKit.h"
 #include "Main.h"
@@ -267,19 +268,20 @@ TEST(DressMenu, ClipFollowsTheProbeAndTheMap) {
         EXPECT_EQ(m.netInfo, reachable);
         EXPECT_EQ(m.playOut, nullptr) << "still in the intro";
         EXPECT_EQ(PromoSpot::state().visible, reachable) << "a reachable answer shows the clip during the intro";
+        EXPECT_EQ(Main::addPromo->visible(), reachable);
         if (reachable) {
-            EXPECT_FLOAT_EQ(*PromoSpot::state().x, 400);
-            EXPECT_FLOAT_EQ(*PromoSpot::state().scale, 0.6f);
+            EXPECT_FLOAT_EQ(Main::addPromo->x(), 400);
+            EXPECT_FLOAT_EQ(Main::addPromo->scaleX(), 0.6f);
         }
         k.passIntro();
         k.tap(*m.playOut);
         k.frames(1);
-        EXPECT_FALSE(PromoSpot::state().visible) << "hidden while the map is open";
+        EXPECT_FALSE(Main::addPromo->visible()) << "hidden while the map is open";
         k.tap(*m.backBtn1);
         k.frames(1);
         EXPECT_EQ(PromoSpot::state().visible, reachable);
         k.tap(*m.helpOut);
-        EXPECT_FALSE(PromoSpot::state().visible) << "leaving hides it";
+        EXPECT_FALSE(Main::addPromo->visible()) << "leaving hides it";
     }
 }
 

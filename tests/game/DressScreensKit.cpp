@@ -1,5 +1,6 @@
 #include "DressScreensKit.h"
 
+#include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
 #include "platform/display/Fonts.h"
@@ -36,6 +37,10 @@ DressScreensKit::DressScreensKit(std::shared_ptr<plat::MemorySecureStore> carrie
     PromoSpot::reset();
     floor_ = std::make_unique<FloorTestKit>(screen);
     plat::Fonts::registerFont("GameFont", AssetsManager::mediaDir() + "/fonts/GameFont.ttf");
+    // The house-advert clip as start-up makes it: hidden, above the tree (no server: no picture).
+    Main::addPromo = std::make_shared<AdClip>();
+    Main::addPromo->setVisible(false);
+    h().overlay().addChild(Main::addPromo);
     Settings::setStore(store);
     LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
     Settings::progressObject.clear();
@@ -74,6 +79,8 @@ DressScreensKit::~DressScreensKit() {
     Main::setProbeAddress(std::nullopt);
     GameScene::Paused = true;
     PromoSpot::reset();
+    Main::addPromo->removeFromParent(true);
+    Main::addPromo.reset();
     floor_.reset();
     plat::Fonts::closeAll();
 }

@@ -51,6 +51,10 @@ TEST(Harness, SceneStepsTapsAButtonAndScreenshotsIt) {
     EXPECT_EQ(triggered, 0);
     h.tapDesign(240, 220);  // design (240, 220) is stage (400, 330): the button
     EXPECT_EQ(triggered, 1);
+    h.touchDesign(0, TouchPhase::Began, 240, 220);  // pressed on it, let go off it: no trigger
+    h.touchDesign(0, TouchPhase::Moved, 30, 30);
+    h.touchDesign(0, TouchPhase::Ended, 30, 30);
+    EXPECT_EQ(triggered, 1);
     h.stepFrames(1);
 
     testsupport::TempDir dir;

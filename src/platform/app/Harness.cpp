@@ -75,6 +75,11 @@ void Harness::tapDesign(float designX, float designY) {
     tap(p.x, p.y);
 }
 
+void Harness::touchDesign(int id, TouchPhase phase, float designX, float designY) {
+    const Point p = designToStage(designX, designY);
+    touch(id, phase, p.x, p.y);
+}
+
 void Harness::pressKey(Key key) { app_->deliverKey(key); }
 void Harness::setFocus(bool gained) { app_->deliverFocus(gained); }
 

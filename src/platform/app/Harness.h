@@ -49,6 +49,7 @@ public:
     void tap(float x, float y);
     // A tap at a position of the design screen, stretched to the stage like the game does.
     void tapDesign(float designX, float designY);
+    void touchDesign(int id, TouchPhase phase, float designX, float designY);
     Point designToStage(float designX, float designY) const;
     void pressKey(Key key);
     void setFocus(bool gained);

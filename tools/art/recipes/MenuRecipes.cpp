@@ -272,25 +272,49 @@ void menuTitleTwoLines(Canvas& c, const Recipe&) {
   }
 }
 
-// Sand-coloured floor strip with pebbles and a shell (left edge of the jewellery menu).
+// A soft sand bank at the left edge with shells, a starfish and a string of pearls.
 void sandStrip(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
-  cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, c.w * 0.5, c.h * 0.1, c.w * 0.9, c.h * 0.4, c.w, c.h);
+  auto edge = [&] {
+    cairo_move_to(cr, 0, c.h * 0.02);
+    cairo_curve_to(cr, c.w * 0.35, c.h * 0.04, c.w * 0.5, c.h * 0.22, c.w * 0.55, c.h * 0.36);
+    cairo_curve_to(cr, c.w * 0.62, c.h * 0.55, c.w * 0.95, c.h * 0.7, c.w * 0.98, c.h);
+  };
+  edge();
   cairo_line_to(cr, 0, c.h);
   cairo_close_path(cr);
-  fillOutline(cr, hex(0xf2dcae), 1.5);
-  for (int i = 0; i < 9; ++i) {
-    ellipse(cr, c.w * (0.1 + (i * 37 % 60) / 100.0), c.h * (0.35 + (i * 23 % 60) / 100.0), 3, 2);
-    fillOutline(cr, i % 2 ? hex(0xd9bf8e) : hex(0xe9cfa0), 0.8);
+  fillGradient(cr, 0, c.h, hex(0xfbeccc), hex(0xeed3a2));
+  // Only the bank's curved edge is outlined; the sheet edges run on off the screen.
+  edge();
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // Ripples in the sand.
+  for (int i = 0; i < 4; ++i) {
+    const double y = c.h * (0.3 + i * 0.17);
+    cairo_move_to(cr, c.w * 0.05, y);
+    cairo_curve_to(cr, c.w * 0.15, y - 4, c.w * 0.25, y + 4, c.w * (0.32 + i * 0.08), y);
+    setColour(cr, hex(0xe2c08a), 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
   }
-  // Scallop shell.
-  const double x = c.w * 0.35, y = c.h * 0.8;
-  cairo_move_to(cr, x, y + 6);
-  cairo_arc(cr, x, y + 6, 9, M_PI * 1.1, M_PI * 1.9);
-  cairo_close_path(cr);
-  fillOutline(cr, pal::pink, 1.2);
-  for (int i = 0; i < 4; ++i) strokeLine(cr, x, y + 6, x - 7 + i * 4.6, y - 1.5, darker(pal::pink, 0.2), 0.8);
+  // Scallop shells.
+  for (int k = 0; k < 2; ++k) {
+    const double x = c.w * (k ? 0.55 : 0.25), y = c.h * (k ? 0.86 : 0.62), r = k ? 9 : 7;
+    cairo_move_to(cr, x, y + r * 0.6);
+    cairo_arc(cr, x, y + r * 0.6, r, M_PI * 1.1, M_PI * 1.9);
+    cairo_close_path(cr);
+    fillOutline(cr, k ? pal::pink : pal::peach, 1.1);
+    for (int i = 0; i < 4; ++i) strokeLine(cr, x, y + r * 0.6, x - r * 0.75 + i * r * 0.5, y - r * 0.2, darker(pal::pink, 0.2), 0.7);
+  }
+  // Starfish.
+  starPath(cr, c.w * 0.3, c.h * 0.82, 8, 3.6);
+  fillOutline(cr, hex(0xf79a7a), 1.0);
+  // Pearls.
+  for (int i = 0; i < 7; ++i) {
+    ellipse(cr, c.w * (0.08 + i * 0.05), c.h * (0.46 + std::sin(i * 0.8) * 0.02), 2.2, 2.2);
+    fillOutline(cr, pal::white, 0.6);
+  }
 }
 
 // An open ornament box with pearls and rings spilling out.

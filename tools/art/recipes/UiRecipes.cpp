@@ -233,18 +233,25 @@ void blankButton(Canvas& c, const Recipe&) {
   buttonFace(c, kDressButton, false, inset);
 }
 
-// Level-map cell; the level number is drawn over it by the game.
+// Level-map cell; the game writes the level number over it in white, so the face is a deep rose.
 void mapCell(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
   roundRect(cr, 1.5, 1.5, c.w - 3, c.h - 3, 8);
-  fillOutline(cr, hex(0xf7a6c2), 1.6);
+  fillOutline(cr, hex(0xffd3e2), 1.6);
   roundRect(cr, 5, 5, c.w - 10, c.h - 10, 6);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  fillGradient(cr, 5, c.h - 5, hex(0xfff6f9), hex(0xffd9e6));
+  fillGradient(cr, 5, c.h - 5, hex(0xf08ab0), hex(0xd45a86));
+  roundRect(cr, 7, 6.5, c.w - 14, (c.h - 10) * 0.35, 4);
+  setColour(cr, pal::white, 0.25);
+  cairo_fill(cr);
   cairo_restore(cr);
-  heartPath(cr, c.w - 8, 8.5, 2.5);
-  setColour(cr, pal::white);
+  roundRect(cr, 5, 5, c.w - 10, c.h - 10, 6);
+  setColour(cr, pal::ink, 0.6);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  heartPath(cr, c.w - 9, 9.5, 2.4);
+  setColour(cr, pal::white, 0.85);
   cairo_fill(cr);
 }
 
