@@ -184,29 +184,39 @@ TEST_F(StartupTest, OfflineShowsTheMenuTwoFramesAfterPhase2BeforeSheet4) {
 }
 
 TEST_F(StartupTest, DismissedAdvertShowsTheMenuOnTheNextFrame) {
-    plat::AdClient::setScript({.receiveAfterFrames = 3, .dismissAfterFrames = 20, .bannerAfterFrames = -1, .draw = false});
-    launch(reachable());
-    waitForSheetsAndProbes();
-    ASSERT_EQ(framesUntilLoaded(5), 1);
-    if (!game().phase2Started()) h->stepFrames(1);
-    h->stepFrames(1); // the request
-    auto client = game().adClient();
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->unitId(0), client->unitId(1));
-    bool dismissed = false;
-    client->on(plat::AdReport::Dismissed, [&] { dismissed = true; });
-    int frames = 0;
-    while (!dismissed && frames < 100) {
+    // Dismissed by itself after a while, or closed with the back key (which the card takes).
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "dismissed by itself");
+        TearDown();
+        SetUp();
+        plat::AdClient::setScript({.receiveAfterFrames = 3, .dismissAfterFrames = byBackKey ? -1 : 20, .bannerAfterFrames = -1, .draw = true});
+        launch(reachable());
+        waitForSheetsAndProbes();
+        ASSERT_EQ(framesUntilLoaded(5), 1);
+        if (!game().phase2Started()) h->stepFrames(1);
+        h->stepFrames(1); // the request
+        auto client = game().adClient();
+        ASSERT_NE(client, nullptr);
+        EXPECT_EQ(client->unitId(0), client->unitId(1));
+        bool dismissed = false;
+        client->on(plat::AdReport::Dismissed, [&] { dismissed = true; });
+        int frames = 0;
+        while (!dismissed && frames < 100) {
+            if (byBackKey && client->showing()) h->pressKey(plat::Key::Back);
+            else h->stepFrames(1);
+            ++frames;
+            EXPECT_EQ(menusBuilt, 0);
+        }
+        ASSERT_TRUE(dismissed);
+        EXPECT_TRUE(Game::getLoaded);
+        EXPECT_EQ(menuBackPresses, 0);
         h->stepFrames(1);
-        ++frames;
-        EXPECT_EQ(menusBuilt, 0);
+        EXPECT_EQ(menusBuilt, 1);
+        EXPECT_TRUE(client->disposed());
+        EXPECT_EQ(game().adClient(), nullptr);
+        client.reset();
+        h->stepFrames(1);
     }
-    ASSERT_TRUE(dismissed);
-    EXPECT_TRUE(Game::getLoaded);
-    h->stepFrames(1);
-    EXPECT_EQ(menusBuilt, 1);
-    EXPECT_TRUE(client->disposed());
-    EXPECT_EQ(game().adClient(), nullptr);
 }
 
 TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
