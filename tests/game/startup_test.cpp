@@ -9,7 +9,12 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "MainMenu.h"
+#include "platform/store/MemoryRecordStore.h"
+#include "platform/store/MemorySecureStore.h"
 #include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
+#include "utils/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,7 @@ protected:
             tiny->install();
         }
         Game::registerScene<FirstMenu>("MainMenu", &FirstMenu::tryExit);
+        std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     }
     void TearDown() override {
         plat::AdClient::setScript({});
@@ -230,7 +236,6 @@ TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
     auto client = game().adClient();
     ASSERT_NE(client, nullptr);
     h->stepFrames(300);
-    std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/phase2_loader.png"));
     // Frames count only while the app has focus.
     h->setFocus(false);
@@ -267,6 +272,24 @@ TEST_F(StartupTest, FailedFirstPhaseSheetKeepsTheLoadingScreenWithOneTrace) {
     EXPECT_FALSE(AssetsManager::sheetLoaded("image2.png")) << "the chain ends at the failed sheet";
 }
 
+TEST_F(StartupTest, StartsIntoTheGamesOwnTopMenu) {
+    Settings::setStore(std::make_shared<plat::MemorySecureStore>());
+    LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
+    Game::registerGameScenes();
+    plat::AdClient::setScript({.receiveAfterFrames = 2, .dismissAfterFrames = 5, .bannerAfterFrames = -1, .draw = true});
+    launch(reachable());
+    waitForSheetsAndProbes();
+    ASSERT_EQ(framesUntilLoaded(5), 1);
+    for (int n = 0; n < 40 && !game().firstMenuShown(); ++n) h->stepFrames(1);
+    ASSERT_TRUE(game().firstMenuShown());
+    EXPECT_NE(std::dynamic_pointer_cast<MainMenu>(Game::scene), nullptr);
+    EXPECT_NE(Main::addPromo, nullptr);
+    h->stepFrames(5);
+    EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/first_top_menu.png"));
+    Settings::setStore(nullptr);
+    LocalStorage::setRecordStore(nullptr);
+}
+
 TEST_F(StartupTest, BackKeyBeforeTheFirstSceneDoesNothing) {
     launch(reachable());
     h->pressKey(plat::Key::Back);
@@ -289,7 +312,6 @@ TEST_F(StartupTest, BarIsAtOneTenthAfterSheet1) {
     EXPECT_EQ(seen[0].first, "image1.png");
     EXPECT_FLOAT_EQ(seen[0].second, 0.1f);
     EXPECT_FLOAT_EQ(seen[2].second, 0.1f);
-    std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/loading.png"));
 }
 
