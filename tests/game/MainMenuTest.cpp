@@ -15,6 +15,7 @@
 #include "platform/net/RecordingLinkOpener.h"
 #include "platform/store/MemoryRecordStore.h"
 #include "platform/store/MemorySecureStore.h"
+#include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
 #include "utils/GameVars.h"
@@ -33,12 +34,7 @@ namespace {
 
 using testsupport::LoopbackServer;
 
-LoopbackServer::Response answer(int status, std::string body) {
-    LoopbackServer::Response r;
-    r.status = status;
-    r.body = std::move(body);
-    return r;
-}
+using testsupport::answer;
 
 class MainMenuTest : public ::testing::Test {
 protected:
