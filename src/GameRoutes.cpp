@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "MainMenu.h"
+#include "jewelery/GameSceneJewel.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWonScene.h"
@@ -20,4 +21,5 @@ void Game::registerGameScenes() {
     registerScene<LevelUpScene>("LevelUp", &LevelUpScene::backToGame);
     registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);
     registerScene<GameWonScene>("GameWon", &GameWonScene::backToMenu);
+    registerScene<GameSceneJewel>("JewelGame", &GameSceneJewel::tryExit);
 }
