@@ -1,6 +1,12 @@
 #include "Game.h"
 
 #include "MainMenu.h"
+#include "jewelery/GameOverSceneJewel.h"
+#include "jewelery/GameWonSceneJewel.h"
+#include "jewelery/HelpSceneJewel.h"
+#include "jewelery/LevelUpSceneJewel.h"
+#include "jewelery/MenuSceneJewel.h"
+#include "jewelery/ShopSceneJewel.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWonScene.h"
@@ -20,4 +26,10 @@ void Game::registerGameScenes() {
     registerScene<LevelUpScene>("LevelUp", &LevelUpScene::backToGame);
     registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);
     registerScene<GameWonScene>("GameWon", &GameWonScene::backToMenu);
+    registerScene<MenuSceneJewel>("JewelMenu", &MenuSceneJewel::tryExit);
+    registerScene<HelpSceneJewel>("JewelHelp", &HelpSceneJewel::backToMenu);
+    registerScene<ShopSceneJewel>("JewelShop", &ShopSceneJewel::backToGames);
+    registerScene<LevelUpSceneJewel>("JewelLevelUp", &LevelUpSceneJewel::backToGames);
+    registerScene<GameOverSceneJewel>("JewelGameOver", &GameOverSceneJewel::backToMenu);
+    registerScene<GameWonSceneJewel>("JewelGameWon", &GameWonSceneJewel::backToMenu);
 }
