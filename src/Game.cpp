@@ -154,6 +154,8 @@ void Game::disposeAdvert() {
     if (!ads_) return;
     auto ads = std::move(ads_);
     ads->dispose();
+    // Disposal may come from inside the client's own report: it is let go on the next turn.
+    if (auto* app = plat::App::current()) app->post([ads] {});
 }
 
 void Game::removeLoader() {

@@ -2,6 +2,7 @@
 
 #include "MainMenu.h"
 #include "jewelery/GameOverSceneJewel.h"
+#include "jewelery/GameSceneJewel.h"
 #include "jewelery/GameWonSceneJewel.h"
 #include "jewelery/HelpSceneJewel.h"
 #include "jewelery/LevelUpSceneJewel.h"
@@ -26,6 +27,7 @@ void Game::registerGameScenes() {
     registerScene<LevelUpScene>("LevelUp", &LevelUpScene::backToGame);
     registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);
     registerScene<GameWonScene>("GameWon", &GameWonScene::backToMenu);
+    registerScene<GameSceneJewel>("JewelGame", &GameSceneJewel::tryExit);
     registerScene<MenuSceneJewel>("JewelMenu", &MenuSceneJewel::tryExit);
     registerScene<HelpSceneJewel>("JewelHelp", &HelpSceneJewel::backToMenu);
     registerScene<ShopSceneJewel>("JewelShop", &ShopSceneJewel::backToGames);

@@ -32,7 +32,7 @@ struct Place {
     double x, y;
 };
 constexpr Place kBox{120, 30};
-constexpr Place kDialogBox{120, 90};
+constexpr Place kDialogBox{120, 90};  // moved lower; its x stays
 constexpr Place kDress{350, 95};
 constexpr Place kSand{0, 110};
 constexpr Place kTitle{140, 50};
@@ -44,6 +44,7 @@ constexpr Place kQuestion{166, 110};
 constexpr Place kYes{166, 180};
 constexpr Place kNo{296, 180};
 constexpr double kBoxStretch = 1.2;
+constexpr double kDialogBoxWidth = 1.3, kDialogBoxHeight = 0.7;  // the box reshaped under the question
 constexpr double kButtonScale = 1.2;
 constexpr double kLinkScale = 0.7;
 constexpr double kClipScale = 0.5;
@@ -161,10 +162,9 @@ void MainMenu::build() {
     dress_ = addPicture("menu_dress", kDress.x, kDress.y);
     sand_ = addPicture("jewelmenu_bgsand2", kSand.x, kSand.y);
     title_ = addPicture("jewelmenutitle_lisselle", kTitle.x, kTitle.y);
-    Wedtitle = addChild(makeButton("weddingdress_0001", "weddingdress_0002", kShopButtons[0].x, kShopButtons[0].y,
-                                   kButtonScale));
-    jewltitle = addChild(
-        makeButton("jewlery_0001", "jewlery_0002", kShopButtons[1].x, kShopButtons[1].y, kButtonScale));
+    const Place dressAt = kShopButtons[0], jewelAt = kShopButtons[1];
+    Wedtitle = addChild(makeButton("weddingdress_0001", "weddingdress_0002", dressAt.x, dressAt.y, kButtonScale));
+    jewltitle = addChild(makeButton("jewlery_0001", "jewlery_0002", jewelAt.x, jewelAt.y, kButtonScale));
     soundFunc();
     credit_ = addPicture("created by morvane", kCredit.x, kCredit.y);
     googleplayBtn = addChild(makeButton("googleplay", "googleplay_over", kStore.x, kStore.y, kLinkScale));
@@ -250,8 +250,8 @@ void MainMenu::tryExit() {
 void MainMenu::addBox() {
     showMenuPieces(false);
     if (auto clip = Main::addPromo) clip->setVisible(false);
-    box_->setScaleX(1.3f);
-    box_->setScaleY(0.7f);
+    box_->setScaleX(static_cast<float>(kDialogBoxWidth));
+    box_->setScaleY(static_cast<float>(kDialogBoxHeight));
     box_->setY(static_cast<float>(designY(kDialogBox.y)));
     test1_ = addPicture("exitgame", kQuestion.x, kQuestion.y);
     yesOuts = addChild(makeButton("jewelyes_0001", "jewelyes_0002", kYes.x, kYes.y, 1));
@@ -294,17 +294,18 @@ void MainMenu::clearmenus() {
     if (cleared_) return;
     cleared_ = true;
     probe_.reset();
-    const plat::DisplayObjectPtr held[] = {box_,     dress_,     sand_, title_,         credit_, test1_, Wedtitle,
-                                           jewltitle, soundOut, fbBtn, googleplayBtn, yesOuts, noOuts};
-    for (const auto& piece : held) {
-        if (piece) {
-            piece->removeEventListeners(plat::EventType::Triggered);
-            removeChild(piece.get(), true);
-        }
+    // Every picture and button the menu holds is released and removed.
+    for (auto* image : {&box_, &dress_, &sand_, &title_, &credit_, &test1_}) {
+        if (*image) removeChild(image->get(), true);
+        image->reset();
     }
-    box_.reset(); dress_.reset(); sand_.reset(); title_.reset(); credit_.reset(); test1_.reset();
-    Wedtitle.reset(); jewltitle.reset(); soundOut.reset(); fbBtn.reset(); googleplayBtn.reset();
-    yesOuts.reset(); noOuts.reset();
+    for (auto* button : {&Wedtitle, &jewltitle, &soundOut, &fbBtn, &googleplayBtn, &yesOuts, &noOuts}) {
+        if (*button) {
+            (*button)->removeEventListeners(plat::EventType::Triggered);
+            removeChild(button->get(), true);
+        }
+        button->reset();
+    }
     if (auto clip = Main::addPromo) clip->setVisible(false);
     plat::juggler().purge();
     removeChildren(true);

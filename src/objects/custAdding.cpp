@@ -4,6 +4,7 @@
 
 #include "objects/FigureAnchor.h"
 #include "objects/PropPicture.h"
+#include "objects/TableLookup.h"
 #include "platform/app/Trace.h"
 
 namespace {
@@ -47,13 +48,7 @@ const custAdding::Look kLooks[] = {
 
 std::span<const custAdding::Look> custAdding::looks() { return kLooks; }
 
-const custAdding::Look* custAdding::findLook(const std::string& name)
-{
-    for (const Look& l : kLooks)
-        if (name == l.name)
-            return &l;
-    return nullptr;
-}
+const custAdding::Look* custAdding::findLook(const std::string& name) { return findRow(looks(), &Look::name, name); }
 
 std::string custAdding::pictureName(const Look& look, int custNum, int packNum)
 {

@@ -1,6 +1,7 @@
 #include "objects/heroAdd.h"
 
 #include "objects/PropPicture.h"
+#include "objects/TableLookup.h"
 #include "platform/app/Trace.h"
 
 namespace {
@@ -31,10 +32,7 @@ std::span<const heroAdd::Figure> heroAdd::figures() { return kFigures; }
 
 const heroAdd::Figure* heroAdd::findFigure(const std::string& name)
 {
-    for (const Figure& f : kFigures)
-        if (name == f.name)
-            return &f;
-    return nullptr;
+    return findRow(figures(), &Figure::name, name);
 }
 
 heroAdd::heroAdd(const std::string& name, bool startStopped) : name_(name)

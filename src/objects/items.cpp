@@ -3,6 +3,7 @@
 #include <set>
 
 #include "objects/PropPicture.h"
+#include "objects/TableLookup.h"
 #include "platform/app/Trace.h"
 
 namespace {
@@ -56,21 +57,9 @@ const items::Still kStills[] = {
 std::span<const items::Still> items::stills() { return kStills; }
 std::span<const items::Clip> items::clips() { return kClips; }
 
-const items::Still* items::findStill(const std::string& key)
-{
-    for (const Still& s : kStills)
-        if (key == s.key)
-            return &s;
-    return nullptr;
-}
+const items::Still* items::findStill(const std::string& key) { return findRow(stills(), &Still::key, key); }
 
-const items::Clip* items::findClip(const std::string& key)
-{
-    for (const Clip& c : kClips)
-        if (key == c.key)
-            return &c;
-    return nullptr;
-}
+const items::Clip* items::findClip(const std::string& key) { return findRow(clips(), &Clip::key, key); }
 
 items::items(const std::string& key) : key_(key)
 {

@@ -24,13 +24,22 @@ const char* DressBox::helpText()
            "customers coming and serve them well.";
 }
 
-DressBox::DressBox(Kind kind, int level, int target) : kind_(kind)
+DressBox::DressBox(Kind kind, int level, int target, Shop shop) : kind_(kind)
 {
-    switch (kind) {
+    if (shop == Shop::Jewel)
+        buildJewel(level, target);
+    else
+        buildDress(level, target);
+}
+
+void DressBox::buildDress(int level, int target)
+{
+    constexpr unsigned ink = ScreenDecor::kPanelInk;
+    switch (kind_) {
     case Kind::Target:
         addPanel(0.7f, 0.7f);
-        addText("Level " + std::to_string(level), -30, 200, 24, 16);
-        addText("Target " + std::to_string(target), 0, 200, 24, 16);
+        addText("Level " + std::to_string(level), -30, 200, 24, 16, ink);
+        addText("Target " + std::to_string(target), 0, 200, 24, 16, ink);
         addButton("ok_01", "ok_02", 0, 40);
         break;
     case Kind::Pause:
@@ -42,7 +51,7 @@ DressBox::DressBox(Kind kind, int level, int target) : kind_(kind)
     case Kind::Help:
         addPanel(1, 1);
         addPicture("help", -110);
-        addText(helpText(), 0, 230, 200, 14);
+        addText(helpText(), 0, 230, 200, 14, ink);
         addButton("back_01", "back_02", 0, 115, 0.8f);
         break;
     case Kind::Exit:
@@ -54,9 +63,41 @@ DressBox::DressBox(Kind kind, int level, int target) : kind_(kind)
     }
 }
 
-void DressBox::addPanel(float scaleX, float scaleY)
+// The jewellery shop's boxes: its own panel, pictures and buttons; white texts on the dark panel.
+void DressBox::buildJewel(int level, int target)
 {
-    auto panel = std::make_shared<plat::Image>(AssetsManager::getTexture("upgradebox"));
+    constexpr unsigned white = 0xffffff;
+    switch (kind_) {
+    case Kind::Target:
+        addPanel(0.7f, 0.7f, "jewelmenu_box");
+        addText("Level " + std::to_string(level), -30, 150, 24, 16, white);
+        addText("Target " + std::to_string(target), 0, 150, 24, 16, white);
+        addButton("jewelok_0001", "jewelok_0002", 0, 40, 0.7f);
+        break;
+    case Kind::Pause:
+        addPanel(1.2f, 0.7f, "jewelmenu_box");
+        addPicture("jewelgamepaused", -35);
+        addButton("jewelmenu_0001", "jewelmenu_0002", -60, 30);
+        addButton("jewelcontinue_0001", "jewelcontinue_0002", 60, 30);
+        break;
+    case Kind::Help:
+        addPanel(1.3f, 1.1f, "jewelmenu_box");
+        addPicture("jewelhelp", -105);
+        addPicture("jewelhelp_text", 0);
+        addButton("jewelback_0001", "jewelback_0002", 0, 110, 0.8f);
+        break;
+    case Kind::Exit:
+        addPanel(1.3f, 0.7f, "jewelmenu_box");
+        addPicture("exitgame", -30);
+        addButton("jewelyes_0001", "jewelyes_0002", -55, 35);
+        addButton("jewelno_0001", "jewelno_0002", 55, 35);
+        break;
+    }
+}
+
+void DressBox::addPanel(float scaleX, float scaleY, const char* picture)
+{
+    auto panel = std::make_shared<plat::Image>(AssetsManager::getTexture(picture));
     panel->setScaleX(scaleX);
     panel->setScaleY(scaleY);
     width_ = panel->width();
@@ -78,10 +119,10 @@ void DressBox::addPicture(const std::string& name, float designY)
 }
 
 // Texts on the light panel take the panel ink of the dress screens, so that they can be read.
-void DressBox::addText(const std::string& text, float designY, float w, float h, int size)
+void DressBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink)
 {
     auto field = std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont",
-                                                   static_cast<int>(dh(size)), ScreenDecor::kPanelInk);
+                                                   static_cast<int>(dh(size)), ink);
     field->setX((dw(kDesignW) - dw(w)) / 2);
     field->setY(dh(kDesignH / 2 + designY) - dh(h) / 2);
     field->setTouchable(false);

@@ -14,24 +14,29 @@ class TextField;
 class DressBox : public plat::Sprite {
 public:
     enum class Kind { Target, Pause, Help, Exit };
+    // Whose pictures the box shows.
+    enum class Shop { Dress, Jewel };
 
     // The help box's text.
     static const char* helpText();
 
     // Builds the box of `kind`, centred on the design screen; the target box shows level and target.
-    DressBox(Kind kind, int level, int target);
+    DressBox(Kind kind, int level, int target, Shop shop = Shop::Dress);
 
     Kind kind() const { return kind_; }
     // The box's buttons by their up picture ("ok_01", "menu_001", "continue_01", "back_01",
-    // "yes_01", "No_01"); nullptr when the box has no such button.
+    // "yes_01", "No_01"; "jewelok_0001", "jewelmenu_0001", "jewelcontinue_0001", "jewelback_0001",
+    // "jewelyes_0001", "jewelno_0001"); nullptr when the box has no such button.
     plat::Button* button(const std::string& upPicture) const;
     const std::vector<std::shared_ptr<plat::Button>>& buttons() const { return buttons_; }
     const std::vector<std::shared_ptr<plat::TextField>>& texts() const { return texts_; }
 
 private:
-    void addPanel(float scaleX, float scaleY);
+    void buildDress(int level, int target);
+    void buildJewel(int level, int target);
+    void addPanel(float scaleX, float scaleY, const char* picture = "upgradebox");
     void addPicture(const std::string& name, float designY);
-    void addText(const std::string& text, float designY, float w, float h, int size);
+    void addText(const std::string& text, float designY, float w, float h, int size, unsigned ink);
     void addButton(const std::string& up, const std::string& down, float designX, float designY,
                    float scale = 1);
 

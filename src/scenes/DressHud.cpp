@@ -68,17 +68,34 @@ std::string DressHud::number(double v)
     return buf;
 }
 
-DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level)
+const DressHud::Pictures& DressHud::dressPictures()
+{
+    static const Pictures p{"menu_01", "menu_02", "help_1", "help_2", "pause_01", "pause_02",
+                            "soundoff_1", "soundoff_2", "soundon_1", "soundon_2"};
+    return p;
+}
+
+const DressHud::Pictures& DressHud::jewelPictures()
+{
+    static const Pictures p{"jewelmenu_01", "jewelmenu_02", "jewelhelp_01", "jewelhelp_02",
+                            "jewelpause_01", "jewelpause_02", "jewelsoundoff_01", "jewelsoundoff_02",
+                            "jewelsoundon_01", "jewelsoundon_02"};
+    return p;
+}
+
+DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
+    : pictures_(pictures)
 {
     for (const Column& c : kColumns)
         texts.push_back(text(scene, c.label, c.labelX, c.labelW));
     for (const Column& c : kColumns)
         texts.push_back(text(scene, "", c.valueX, c.valueW));
     value(0)->setText(std::to_string(level));
-    menu = button(buttonLayer, "menu_01", "menu_02", 0);
-    help = button(buttonLayer, "help_1", "help_2", 1);
-    sound = button(buttonLayer, "soundoff_1", "soundoff_2", 2);
-    pause = button(buttonLayer, "pause_01", "pause_02", 3);
+    const Pictures& p = pictures_;
+    menu = button(buttonLayer, p.menuUp, p.menuDown, 0);
+    help = button(buttonLayer, p.helpUp, p.helpDown, 1);
+    sound = button(buttonLayer, p.soundOffUp, p.soundOffDown, 2);
+    pause = button(buttonLayer, p.pauseUp, p.pauseDown, 3);
 }
 
 void DressHud::refresh(int secondsLeft, double cash, double scored, double target)
@@ -94,8 +111,9 @@ void DressHud::refresh(int secondsLeft, double cash, double scored, double targe
 
 void DressHud::showSound(bool soundOn)
 {
-    sound->setUpState(AssetsManager::getTexture(soundOn ? "soundoff_1" : "soundon_1"));
-    sound->setDownState(AssetsManager::getTexture(soundOn ? "soundoff_2" : "soundon_2"));
+    const Pictures& p = pictures_;
+    sound->setUpState(AssetsManager::getTexture(soundOn ? p.soundOffUp : p.soundOnUp));
+    sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOffDown : p.soundOnDown));
 }
 
 void DressHud::remove()

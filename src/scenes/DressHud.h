@@ -12,8 +12,17 @@ class TextField;
 
 class DressHud {
 public:
+    // The button pictures (up and pressed) of a shop's HUD.
+    struct Pictures {
+        const char *menuUp, *menuDown, *helpUp, *helpDown, *pauseUp, *pauseDown;
+        const char *soundOffUp, *soundOffDown, *soundOnUp, *soundOnDown;
+    };
+    static const Pictures& dressPictures();
+    static const Pictures& jewelPictures();
+
     // Texts go on `scene` above every layer (not touchable); buttons into `buttonLayer`.
-    DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level);
+    DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level,
+             const Pictures& pictures = dressPictures());
 
     // Seconds left, cash and "scored/target".
     void refresh(int secondsLeft, double cash, double scored, double target);
@@ -32,4 +41,5 @@ public:
 private:
     std::shared_ptr<plat::TextField> value(int i) const { return texts[4 + i]; }
     std::string shown_[3];
+    const Pictures& pictures_;
 };

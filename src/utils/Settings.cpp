@@ -3,6 +3,7 @@
 #include "platform/app/Trace.h"
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/PrefFolder.h"
+#include "utils/BuildSettings.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 
@@ -112,9 +113,6 @@ bool isDecimal(std::string_view s) {
     return i == s.size();
 }
 
-// Bound into every saved file: a store written under another identity does not read back.
-constexpr const char* kAppIdentity = "lisselle.progress.v1";
-
 std::shared_ptr<plat::SecureStore>& storeSlot() {
     static std::shared_ptr<plat::SecureStore> slot;
     return slot;
@@ -184,12 +182,12 @@ const ProgressValue* Settings::property(std::string_view name) {
     return it == progressObject.end() ? nullptr : &it->second;
 }
 
-std::string Settings::dataFolder() { return plat::PrefFolder::get("", "Lisselle"); }
+std::string Settings::dataFolder() { return plat::PrefFolder::get("", BuildSettings::appIdentity()); }
 
 void Settings::setStore(std::shared_ptr<plat::SecureStore> store) { storeSlot() = std::move(store); }
 
 std::shared_ptr<plat::SecureStore> Settings::store() {
-    if (!storeSlot()) storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), kAppIdentity);
+    if (!storeSlot()) storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), BuildSettings::appIdentity());
     return storeSlot();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/EventType.h"
 #include "platform/net/CurlHttp.h"
 #include "platform/net/RecordingLinkOpener.h"
+#include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
 
@@ -19,12 +20,7 @@ namespace {
 
 using testsupport::LoopbackServer;
 
-LoopbackServer::Response answer(int status, std::string body) {
-    LoopbackServer::Response r;
-    r.status = status;
-    r.body = std::move(body);
-    return r;
-}
+using testsupport::answer;
 
 const char* kRequestQuery =
     "?s=5e9c0d7f3a21b8e6c4f0a9d2e7b1c3f8&o=9d1e6b0c7a3f5e28&rt=android_app&u=Mozilla&o2=null&t=0"

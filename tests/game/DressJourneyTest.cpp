@@ -66,6 +66,8 @@ TEST(DressJourney, FreshInstallToLevelTwoAndBackAfterARestart) {
         play->h.stepFrames(90);
         ASSERT_TRUE(menu->reacehedMenu) << "the intro ran";
         EXPECT_NE(menu->newUpimage, nullptr) << "a fresh install shows the new-upgrades badge";
+        EXPECT_EQ(GameVars::forBag[1], 0) << "a fresh install loads the first bag's stored 0";
+        EXPECT_EQ(GameVars::score, 0);
         tap(*menu->playOut);
         expectOpenLevels(*menu, 1);
         tap(*menu->map().cell(1));

@@ -188,14 +188,18 @@ TEST(DressMenu, SoundSwitchRebuildsItsButton) {
     DressScreensKit k;
     MenuScene& m = openMenu(k);
     k.passIntro();
+    AssetsManager::startMusic();
     const std::string first = m.soundOut->name();
     EXPECT_EQ(first, "soundoff_01");
     k.tap(*m.soundOut);
     EXPECT_FALSE(Main::soundOn);
+    EXPECT_FALSE(AssetsManager::musicStarted());
     EXPECT_EQ(m.soundOut->name(), "soundon_01");
     k.tap(*m.soundOut);
     EXPECT_TRUE(Main::soundOn);
+    EXPECT_TRUE(AssetsManager::musicStarted()) << "the music starts again";
     EXPECT_EQ(m.soundOut->name(), first);
+    AssetsManager::stopMusic();
     EXPECT_EQ(k.store->commitCount(), 0) << "the switch is not saved";
 }
 

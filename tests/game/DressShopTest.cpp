@@ -204,6 +204,32 @@ TEST(DressShop, PageMarksAndTheNextLevelsTarget) {
     }
 }
 
+TEST(DressShop, EachPageKeepsItsOwnPlaces) {
+    DressScreensKit k;
+    ShopScene& shop = openShop(k, 0);
+    auto places = [&] {
+        std::vector<float> p;
+        for (auto* o : {static_cast<plat::DisplayObject*>(shop.cashValue()), k.h().findByName("upgradebox").get(),
+                        k.h().findByName("upgrades").get()}) {
+            p.push_back(o->x());
+            p.push_back(o->y());
+            p.push_back(o->width());
+        }
+        return p;
+    };
+    const auto page1 = places();
+    k.tap(*shop.pageButton());
+    const auto page2 = places();
+    EXPECT_NE(page1, page2);
+    k.tap(*shop.chooserButton());
+    k.tap(shop.chooser()->back());
+    EXPECT_EQ(places(), page2);
+    k.tap(*shop.pageButton());
+    EXPECT_EQ(places(), page1);
+    k.tap(*shop.pageButton());
+    EXPECT_EQ(places(), page2);
+}
+
 // ---- the chooser
 
 TEST(DressChooser, SwitchesOwnedLooksOnly) {

@@ -1,6 +1,7 @@
 // The top menu, headless with the real media: its screen, the saved-progress copy, buttons, probe and exit dialog.
 #include "AdClip.h"
 #include "AssetsManager.h"
+#include "Game.h"
 #include "Main.h"
 #include "MainMenu.h"
 #include "events/GameEvent.h"
@@ -14,6 +15,7 @@
 #include "platform/net/RecordingLinkOpener.h"
 #include "platform/store/MemoryRecordStore.h"
 #include "platform/store/MemorySecureStore.h"
+#include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
 #include "utils/GameVars.h"
@@ -32,12 +34,7 @@ namespace {
 
 using testsupport::LoopbackServer;
 
-LoopbackServer::Response answer(int status, std::string body) {
-    LoopbackServer::Response r;
-    r.status = status;
-    r.body = std::move(body);
-    return r;
-}
+using testsupport::answer;
 
 class MainMenuTest : public ::testing::Test {
 protected:
@@ -419,6 +416,39 @@ TEST_F(MainMenuTest, LateProbeReportsDoNotShowTheClip) {
     server.release();
     settle();
     EXPECT_FALSE(Main::addPromo->visible());
+}
+
+TEST_F(MainMenuTest, ThroughTheRouterTheBackKeyReachesTheMenuAndShopsLeadOn) {
+    Game::registerGameScenes();
+    auto game = std::make_shared<Game>();
+    harness.stage().addChild(game);
+    game->handleCommand("MainMenu");
+    settle();
+    menu = std::dynamic_pointer_cast<MainMenu>(Game::scene);
+    ASSERT_NE(menu, nullptr);
+    game->tryBackPress();
+    EXPECT_TRUE(menu->exitShown());
+    game->tryBackPress();
+    EXPECT_TRUE(menu->exitShown());
+    tapPiece("jewelno_0001");
+    EXPECT_FALSE(menu->exitShown());
+    tapPiece("weddingdress_0001");
+    EXPECT_NE(Game::scene, menu);  // the dress menu took over
+    EXPECT_EQ(menu->parent(), nullptr);
+    menu.reset();
+    game->removeFromParent(true);
+    Game::scene.reset();
+}
+
+TEST_F(MainMenuTest, YesEndsTheMainLoop) {
+    openMenu();
+    menu->tryExit();
+    const plat::Rect yes = piece("jewelyes_0001")->bounds(nullptr);
+    // The tap comes in while the loop runs; Yes must end the loop and let run() return.
+    harness.app().post([&] { harness.tap(yes.x + yes.width / 2, yes.y + yes.height / 2); });
+    harness.app().run();
+    EXPECT_TRUE(harness.app().quitRequested());
+    EXPECT_EQ(menu->numChildren(), 0);
 }
 
 TEST_F(MainMenuTest, ScreenshotOfTheTopMenu) {

@@ -9,6 +9,7 @@
 #include "objects/RouteTable.h"
 #include "objects/RouteWalker.h"
 #include "objects/tilenodes.h"
+#include "objects/tiles.h"
 
 namespace {
 
@@ -46,6 +47,12 @@ TEST(RouteTable, EveryCellEndsAtItsDestinationThroughKnownNodes)
     EXPECT_EQ(floor.nodes[0].name, "T1");
     EXPECT_EQ(floor.nodes[20].name, "T21");
     EXPECT_EQ(floor.nodes[27].name, "D1");
+    // Every node has its 10 x 10 marker, kept by the builder and never put on the floor.
+    ASSERT_EQ(floor.builder->markers().size(), 70u);
+    for (const auto& m : floor.builder->markers()) {
+        EXPECT_EQ(m->parent(), nullptr);
+        EXPECT_EQ(m->bounds(m.get()).width, 10);
+    }
     for (int r = 0; r < 27; ++r)
         for (int c = 0; c < 27; ++c) {
             const std::string dest = "T" + std::to_string(c + 1);

@@ -37,6 +37,12 @@ public:
         });
     }
     ~TestScene() override { --liveScenes; }
+    // Released scenes are disposed first: that is where a scene stops its timers and listeners.
+    void dispose() override {
+        if (!disposed()) ++disposals;
+        plat::Sprite::dispose();
+    }
+    static inline int disposals = 0;
 
     void tryExit() { log("tryExit"); }
     void backToMenu() { log("backToMenu"); raise(kind.rfind("Jewel", 0) == 0 ? "JewelMenu" : "Menu"); }
@@ -141,10 +147,13 @@ TEST_F(RouterTest, EveryCommandBuildsAFreshSceneAndReleasesTheOld) {
         if (auto old = previous.lock()) {
             // Detached at once, still valid for the raising handler, released next turn.
             EXPECT_EQ(old->parent(), nullptr);
+            EXPECT_FALSE(old->disposed());
+            const int disposedBefore = TestScene::disposals;
             EXPECT_EQ(static_cast<TestScene&>(*old).afterRaise, command);
             old.reset();
             h.stepFrames(1);
             EXPECT_TRUE(previous.expired()) << command;
+            EXPECT_EQ(TestScene::disposals, disposedBefore + 1) << command;
         }
         previous = Game::scene;
         EXPECT_EQ(liveScenes, 1) << command;

@@ -9,7 +9,12 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "MainMenu.h"
+#include "platform/store/MemoryRecordStore.h"
+#include "platform/store/MemorySecureStore.h"
 #include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
+#include "utils/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +56,7 @@ protected:
             tiny->install();
         }
         Game::registerScene<FirstMenu>("MainMenu", &FirstMenu::tryExit);
+        std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     }
     void TearDown() override {
         plat::AdClient::setScript({});
@@ -184,29 +190,39 @@ TEST_F(StartupTest, OfflineShowsTheMenuTwoFramesAfterPhase2BeforeSheet4) {
 }
 
 TEST_F(StartupTest, DismissedAdvertShowsTheMenuOnTheNextFrame) {
-    plat::AdClient::setScript({.receiveAfterFrames = 3, .dismissAfterFrames = 20, .bannerAfterFrames = -1, .draw = false});
-    launch(reachable());
-    waitForSheetsAndProbes();
-    ASSERT_EQ(framesUntilLoaded(5), 1);
-    if (!game().phase2Started()) h->stepFrames(1);
-    h->stepFrames(1); // the request
-    auto client = game().adClient();
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->unitId(0), client->unitId(1));
-    bool dismissed = false;
-    client->on(plat::AdReport::Dismissed, [&] { dismissed = true; });
-    int frames = 0;
-    while (!dismissed && frames < 100) {
+    // Dismissed by itself after a while, or closed with the back key (which the card takes).
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "dismissed by itself");
+        TearDown();
+        SetUp();
+        plat::AdClient::setScript({.receiveAfterFrames = 3, .dismissAfterFrames = byBackKey ? -1 : 20, .bannerAfterFrames = -1, .draw = true});
+        launch(reachable());
+        waitForSheetsAndProbes();
+        ASSERT_EQ(framesUntilLoaded(5), 1);
+        if (!game().phase2Started()) h->stepFrames(1);
+        h->stepFrames(1); // the request
+        auto client = game().adClient();
+        ASSERT_NE(client, nullptr);
+        EXPECT_EQ(client->unitId(0), client->unitId(1));
+        bool dismissed = false;
+        client->on(plat::AdReport::Dismissed, [&] { dismissed = true; });
+        int frames = 0;
+        while (!dismissed && frames < 100) {
+            if (byBackKey && client->showing()) h->pressKey(plat::Key::Back);
+            else h->stepFrames(1);
+            ++frames;
+            EXPECT_EQ(menusBuilt, 0);
+        }
+        ASSERT_TRUE(dismissed);
+        EXPECT_TRUE(Game::getLoaded);
+        EXPECT_EQ(menuBackPresses, 0);
         h->stepFrames(1);
-        ++frames;
-        EXPECT_EQ(menusBuilt, 0);
+        EXPECT_EQ(menusBuilt, 1);
+        EXPECT_TRUE(client->disposed());
+        EXPECT_EQ(game().adClient(), nullptr);
+        client.reset();
+        h->stepFrames(1);
     }
-    ASSERT_TRUE(dismissed);
-    EXPECT_TRUE(Game::getLoaded);
-    h->stepFrames(1);
-    EXPECT_EQ(menusBuilt, 1);
-    EXPECT_TRUE(client->disposed());
-    EXPECT_EQ(game().adClient(), nullptr);
 }
 
 TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
@@ -220,7 +236,6 @@ TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
     auto client = game().adClient();
     ASSERT_NE(client, nullptr);
     h->stepFrames(300);
-    std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/phase2_loader.png"));
     // Frames count only while the app has focus.
     h->setFocus(false);
@@ -257,6 +272,24 @@ TEST_F(StartupTest, FailedFirstPhaseSheetKeepsTheLoadingScreenWithOneTrace) {
     EXPECT_FALSE(AssetsManager::sheetLoaded("image2.png")) << "the chain ends at the failed sheet";
 }
 
+TEST_F(StartupTest, StartsIntoTheGamesOwnTopMenu) {
+    Settings::setStore(std::make_shared<plat::MemorySecureStore>());
+    LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
+    Game::registerGameScenes();
+    plat::AdClient::setScript({.receiveAfterFrames = 2, .dismissAfterFrames = 5, .bannerAfterFrames = -1, .draw = true});
+    launch(reachable());
+    waitForSheetsAndProbes();
+    ASSERT_EQ(framesUntilLoaded(5), 1);
+    for (int n = 0; n < 40 && !game().firstMenuShown(); ++n) h->stepFrames(1);
+    ASSERT_TRUE(game().firstMenuShown());
+    EXPECT_NE(std::dynamic_pointer_cast<MainMenu>(Game::scene), nullptr);
+    EXPECT_NE(Main::addPromo, nullptr);
+    h->stepFrames(5);
+    EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/first_top_menu.png"));
+    Settings::setStore(nullptr);
+    LocalStorage::setRecordStore(nullptr);
+}
+
 TEST_F(StartupTest, BackKeyBeforeTheFirstSceneDoesNothing) {
     launch(reachable());
     h->pressKey(plat::Key::Back);
@@ -279,7 +312,6 @@ TEST_F(StartupTest, BarIsAtOneTenthAfterSheet1) {
     EXPECT_EQ(seen[0].first, "image1.png");
     EXPECT_FLOAT_EQ(seen[0].second, 0.1f);
     EXPECT_FLOAT_EQ(seen[2].second, 0.1f);
-    std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/loading.png"));
 }
 

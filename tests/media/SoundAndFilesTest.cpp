@@ -56,7 +56,7 @@ TEST(SoundTest, MusicLoopsWithoutAJump) {
   EXPECT_GT(energy / 22050, 500);
 }
 
-TEST(FilesTest, FontsSplashAndAdvertPicturesArePresent) {
+TEST(FilesTest, FontsSplashAdvertPicturesAndContactSheetsArePresent) {
   struct Font {
     const char* file;
     std::string magic;
@@ -70,5 +70,10 @@ TEST(FilesTest, FontsSplashAndAdvertPicturesArePresent) {
   for (const char* ad : {"ad_card.png", "ad_banner.png"}) {
     const auto [w, h] = pngSize(media(ad));
     EXPECT_GT(w, h) << ad;
+  }
+  // One contact sheet per atlas sheet for review, in the build folder (not shipped with the media).
+  for (const std::string& sheet : kSheets) {
+    const auto [w, h] = pngSize(std::string(LISSELLE_BUILD_DIR) + "/contact/" + sheet);
+    EXPECT_GT(w * h, 0) << "contact sheet of " << sheet;
   }
 }

@@ -83,6 +83,12 @@ void Figure::draw(cairo_t* cr, double boxW, double boxH, const Look& look, const
     arm(c, false);
     cairo_restore(cr);
   }
+  if (!pose.seated) {
+    // A soft shadow on the floor under the feet.
+    ellipse(cr, 0, 98.5, look.gown ? 22 : 13, 2.6);
+    setColour(cr, pal::ink, 0.14);
+    cairo_fill(cr);
+  }
   legs(c);
   cairo_save(cr);
   cairo_translate(cr, 0, c.bob);

@@ -83,13 +83,19 @@ void SheetBuilder::write(const RecipeBook& book, const Fonts& fonts, const std::
 }
 
 void SheetBuilder::writeContact(cairo_surface_t* sheet, const Fonts& fonts, const std::string& path) const {
-  constexpr int cellW = 190, thumb = 170, labelH = 16, cols = 10;
+  constexpr int cellW = 190, thumb = 170, labelH = 16, cols = 10, headH = 30;
   const int rows = static_cast<int>((regions_.size() + cols - 1) / cols);
-  const int W = cols * cellW, H = rows * (thumb + labelH + 8) + 8;
+  const int W = cols * cellW, H = rows * (thumb + labelH + 8) + 8 + headH;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, W, H);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 0.93, 0.93, 0.95);
   cairo_paint(cr);
+  // Header: the sheet, its size and how many regions it holds.
+  cairo_set_source_rgb(cr, 0.2, 0.12, 0.2);
+  Fonts::at(cr, fonts.bold(), file_ + "   " + std::to_string(width_) + " x " + std::to_string(height_) + " px   " +
+                                  std::to_string(regions_.size()) + " regions",
+            10, 22, 16);
+  cairo_translate(cr, 0, headH);
   for (size_t i = 0; i < regions_.size(); ++i) {
     const Region& r = regions_[i];
     const int col = static_cast<int>(i % cols), row = static_cast<int>(i / cols);

@@ -115,8 +115,15 @@ void App::initSdl() {
 
 void App::createWindow() {
     const bool fullscreen = config_.fullscreen && !kWindowedBuild && !config_.headless;
-    const int width = config_.windowWidth > 0 ? config_.windowWidth : config_.stageWidth;
-    const int height = config_.windowHeight > 0 ? config_.windowHeight : config_.stageHeight;
+    int width = config_.windowWidth > 0 ? config_.windowWidth : config_.stageWidth;
+    int height = config_.windowHeight > 0 ? config_.windowHeight : config_.stageHeight;
+    // A full-screen window is created at the desktop's size: without a window manager nothing
+    // else would grow it, and SDL would draw for a screen-sized window the X server never made.
+    SDL_DisplayMode desktop{};
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!config_.headless) flags |= SDL_WINDOW_RESIZABLE;

@@ -313,20 +313,15 @@ void coin(cairo_t* cr, double cx, double cy, double r, const Fonts& f) {
   Fonts::centred(cr, f.bold(), "$", cx, cy, r, r * 1.1, 0, 0.55, 0.36, 0.1);
 }
 
-// Bubble contents: dresses, rooms, money and bags.
-void choice(Canvas& c, const Recipe& r) {
-  cairo_t* cr = c.cr;
-  const int k = c.number(1);
-  const bool upgraded = r.param == 1;
-  if (k >= 1 && k <= 6) {
-    drawDress(cr, c.w / 2, 2, c.w * 0.9, c.h - 4, k, 1.0);
-  } else if (k == 7) {
-    drawRoom(cr, c.w * 0.18, 1.5, c.w * 0.64, c.h - 3, upgraded, false, 1.0);
-  } else if (k == 8) {
-    coin(cr, c.w / 2, c.h / 2, c.w * 0.4, c.fonts);
-  } else {
-    drawBag(cr, c.w / 2, 2, c.w * 0.7, c.h - 4, k - 8, upgraded, 1.1);
-  }
+// Bubble contents, one recipe per kind: a dress type, a (curtained) room, money, a bag type.
+// Content numbers 9 to 11 are the bags 1 to 3; a trailing 1 on the name is the upgraded look.
+void choiceDress(Canvas& c, const Recipe&) { drawDress(c.cr, c.w / 2, 2, c.w * 0.9, c.h - 4, c.number(1), 1.0); }
+void choiceRoom(Canvas& c, const Recipe& r) {
+  drawRoom(c.cr, c.w * 0.18, 1.5, c.w * 0.64, c.h - 3, r.param == 1, false, 1.0);
+}
+void choiceMoney(Canvas& c, const Recipe&) { coin(c.cr, c.w / 2, c.h / 2, c.w * 0.4, c.fonts); }
+void choiceBag(Canvas& c, const Recipe& r) {
+  drawBag(c.cr, c.w / 2, 2, c.w * 0.7, c.h - 4, c.number(1) - 8, r.param == 1, 1.1);
 }
 
 void bagStock(Canvas& c, const Recipe& r) {
@@ -484,10 +479,12 @@ std::vector<Recipe> dressFloorRecipes() {
       {R"(dress_up_0(\d))", rackDress},
       {"icon_box", bubble},
       {"jewelicon_box", bubble, 1},
-      {R"(choice_000([1-9]))", choice, 0},
-      {R"(choice_00(1[01]))", choice, 0},
-      {R"(choice_000([79])1)", choice, 1},
-      {R"(choice_00(1[01])1)", choice, 1},
+      {R"(choice_000([1-6]))", choiceDress},
+      {"choice_0007", choiceRoom, 0},
+      {"choice_00071", choiceRoom, 1},
+      {"choice_0008", choiceMoney},
+      {R"(choice_00(09|1[01]))", choiceBag, 0},
+      {R"(choice_00(09|1[01])1)", choiceBag, 1},
       {R"(pack_000(\d))", bagStock, 0},
       {R"(pack1_000(\d))", bagStock, 1},
       {"stand", magazineStand},

@@ -201,52 +201,54 @@ void tableMirror(Canvas& c, const Recipe&) {
   fillOutline(cr, darker(pal::gold, 0.15), 1.0);
 }
 
-// Wooden table: the side table (short) or the long showcase counter with glass top.
-void jewelTable(Canvas& c, const Recipe& r) {
+// The long showcase counter along the front.
+void showcase(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
-  if (r.param == 1) {
-    // The showcase: a wooden case with a glass top and a glass front over deep velvet, where the pieces lie.
-    roundRect(cr, 2, c.h * 0.06, c.w - 4, c.h * 0.92, 6);
-    fillOutline(cr, hex(0x9a6a48), 1.8);
-    roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    fillGradient(cr, c.h * 0.15, c.h * 0.85, hex(0x6a3470), hex(0x4a1f52));
-    for (int i = 0; i < 3; ++i) {
-      cairo_rectangle(cr, 8, c.h * (0.36 + i * 0.2), c.w - 16, c.h * 0.015);
-      setColour(cr, hex(0x7a4482), 0.9);
-      cairo_fill(cr);
-    }
-    for (int i = 0; i < 7; ++i) {
-      const double x = 30 + i * 70;
-      cairo_move_to(cr, x, c.h * 0.15);
-      cairo_line_to(cr, x + 16, c.h * 0.15);
-      cairo_line_to(cr, x - 14, c.h * 0.85);
-      cairo_line_to(cr, x - 30, c.h * 0.85);
-      cairo_close_path(cr);
-      setColour(cr, pal::white, 0.07);
-      cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
-    setColour(cr, pal::gold);
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    // Glass top.
-    roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    fillGradient(cr, c.h * 0.02, c.h * 0.12, hex(0xf0fbff), hex(0xc4e4f4));
-    cairo_restore(cr);
-    roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
-    setColour(cr, pal::ink);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    // Plinth.
-    cairo_rectangle(cr, 2, c.h * 0.88, c.w - 4, c.h * 0.1);
-    fillOutline(cr, hex(0x7a4e34), 1.4);
-    return;
+  // The showcase: a wooden case with a glass top and a glass front over deep velvet, where the pieces lie.
+  roundRect(cr, 2, c.h * 0.06, c.w - 4, c.h * 0.92, 6);
+  fillOutline(cr, hex(0x9a6a48), 1.8);
+  roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  fillGradient(cr, c.h * 0.15, c.h * 0.85, hex(0x6a3470), hex(0x4a1f52));
+  for (int i = 0; i < 3; ++i) {
+    cairo_rectangle(cr, 8, c.h * (0.36 + i * 0.2), c.w - 16, c.h * 0.015);
+    setColour(cr, hex(0x7a4482), 0.9);
+    cairo_fill(cr);
   }
+  for (int i = 0; i < 7; ++i) {
+    const double x = 30 + i * 70;
+    cairo_move_to(cr, x, c.h * 0.15);
+    cairo_line_to(cr, x + 16, c.h * 0.15);
+    cairo_line_to(cr, x - 14, c.h * 0.85);
+    cairo_line_to(cr, x - 30, c.h * 0.85);
+    cairo_close_path(cr);
+    setColour(cr, pal::white, 0.07);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
+  setColour(cr, pal::gold);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  // Glass top.
+  roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  fillGradient(cr, c.h * 0.02, c.h * 0.12, hex(0xf0fbff), hex(0xc4e4f4));
+  cairo_restore(cr);
+  roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // Plinth.
+  cairo_rectangle(cr, 2, c.h * 0.88, c.w - 4, c.h * 0.1);
+  fillOutline(cr, hex(0x7a4e34), 1.4);
+}
+
+// The small wooden side table that the jewel box stands on.
+void sideTable(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
   roundRect(cr, 2, c.h * 0.2, c.w - 4, c.h * 0.2, 4);
   fillOutline(cr, hex(0xb07c56), 1.5);
   for (int s : {0, 1}) {
@@ -340,8 +342,8 @@ std::vector<Recipe> jewelRecipes() {
       {"jewelcoffemaker_002", coffeeMaker, 0},
       {"jewelcoffemaker_001", coffeeMaker, 1},
       {"jewelmirrorontable", tableMirror},
-      {"jeweltable_2", jewelTable, 0},
-      {"jeweltable_1", jewelTable, 1},
+      {"jeweltable_2", sideTable},
+      {"jeweltable_1", showcase},
       {"jewelpack_0001", jewelBox, 0},
       {"jewelpack_0002", jewelBox, 1},
       {"jewelcup", cup},

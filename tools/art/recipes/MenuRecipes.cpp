@@ -133,53 +133,82 @@ void standingMirror(Canvas& c, const Recipe&) {
   fillOutline(cr, darker(pal::gold, 0.2), 1.2);
 }
 
-// A display stand: shelves with folded dresses, shoes and boxes (dress) or a jewellery table.
-void displayStand(Canvas& c, const Recipe& r) {
+// The jewellery display table: busts wearing necklaces and a jewel box on top.
+void jewelStand(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
-  const bool jewel = r.param == 1;
-  const Rgb woodC = jewel ? hex(0xb0845a) : hex(0xf6d8c4);
-  if (jewel) {
-    roundRect(cr, c.w * 0.05, c.h * 0.4, c.w * 0.9, c.h * 0.14, 3);
-    fillOutline(cr, woodC, 1.5);
-    for (int s : {0, 1}) {
-      roundRect(cr, c.w * (s ? 0.8 : 0.1), c.h * 0.54, c.w * 0.1, c.h * 0.44, 2);
-      fillOutline(cr, darker(woodC, 0.15), 1.5);
-    }
-    // Busts with necklaces and a jewel box on top.
-    for (int i = 0; i < 2; ++i) {
-      const double x = c.w * (0.25 + i * 0.3);
-      cairo_move_to(cr, x - 12, c.h * 0.4);
-      cairo_curve_to(cr, x - 12, c.h * 0.2, x - 4, c.h * 0.16, x, c.h * 0.1);
-      cairo_curve_to(cr, x + 4, c.h * 0.16, x + 12, c.h * 0.2, x + 12, c.h * 0.4);
-      cairo_close_path(cr);
-      fillOutline(cr, hex(0x5a3a6e), 1.3);
-      cairo_arc(cr, x, c.h * 0.18, 7, 0.15 * M_PI, 0.85 * M_PI);
-      setColour(cr, pal::gold);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
-      ellipse(cr, x, c.h * 0.27, 2.2, 2.2);
-      fillOutline(cr, i ? pal::sky : pal::rose, 0.7);
-    }
-    roundRect(cr, c.w * 0.72, c.h * 0.26, c.w * 0.18, c.h * 0.14, 2);
-    fillOutline(cr, pal::purple, 1.3);
-    return;
+  const Rgb woodC = hex(0xb0845a);
+  roundRect(cr, c.w * 0.05, c.h * 0.4, c.w * 0.9, c.h * 0.14, 3);
+  fillOutline(cr, woodC, 1.5);
+  for (int s : {0, 1}) {
+    roundRect(cr, c.w * (s ? 0.8 : 0.1), c.h * 0.54, c.w * 0.1, c.h * 0.44, 2);
+    fillOutline(cr, darker(woodC, 0.15), 1.5);
   }
-  roundRect(cr, c.w * 0.06, c.h * 0.06, c.w * 0.88, c.h * 0.9, 6);
+  // Busts with necklaces and a jewel box on top.
+  for (int i = 0; i < 2; ++i) {
+    const double x = c.w * (0.25 + i * 0.3);
+    cairo_move_to(cr, x - 12, c.h * 0.4);
+    cairo_curve_to(cr, x - 12, c.h * 0.2, x - 4, c.h * 0.16, x, c.h * 0.1);
+    cairo_curve_to(cr, x + 4, c.h * 0.16, x + 12, c.h * 0.2, x + 12, c.h * 0.4);
+    cairo_close_path(cr);
+    fillOutline(cr, hex(0x5a3a6e), 1.3);
+    cairo_arc(cr, x, c.h * 0.18, 7, 0.15 * M_PI, 0.85 * M_PI);
+    setColour(cr, pal::gold);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    ellipse(cr, x, c.h * 0.27, 2.2, 2.2);
+    fillOutline(cr, i ? pal::sky : pal::rose, 0.7);
+  }
+  roundRect(cr, c.w * 0.72, c.h * 0.26, c.w * 0.18, c.h * 0.14, 2);
+  fillOutline(cr, pal::purple, 1.3);
+}
+
+// The dress display stand: a wide-brimmed hat on top, folded clothes, pairs of shoes and gift boxes.
+void dressStand(Canvas& c, const Recipe&) {
+  cairo_t* cr = c.cr;
+  const Rgb woodC = hex(0xf6d8c4);
+  roundRect(cr, c.w * 0.06, c.h * 0.14, c.w * 0.88, c.h * 0.84, 6);
   fillOutline(cr, woodC, 1.6);
+  // Hat on top of the stand.
+  ellipse(cr, c.w * 0.5, c.h * 0.13, c.w * 0.3, c.h * 0.035);
+  fillOutline(cr, pal::cream, 1.3);
+  cairo_arc(cr, c.w * 0.5, c.h * 0.12, c.w * 0.13, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::cream, 1.3);
+  cairo_rectangle(cr, c.w * 0.37, c.h * 0.1, c.w * 0.26, c.h * 0.02);
+  fillOutline(cr, pal::rose, 0.8);
   for (int i = 0; i < 3; ++i) {
-    const double y = c.h * (0.32 + i * 0.28);
+    const double y = c.h * (0.38 + i * 0.26);
     roundRect(cr, c.w * 0.06, y, c.w * 0.88, 5, 2);
     fillOutline(cr, darker(woodC, 0.15), 1.2);
     for (int k = 0; k < 3; ++k) {
-      const double x = c.w * (0.14 + k * 0.27);
-      if (i == 2) {
-        // Shoe boxes.
-        roundRect(cr, x, y - 16, c.w * 0.2, 16, 2);
-        fillOutline(cr, k % 2 ? pal::sky : pal::lemon, 1.0);
+      const double x = c.w * (0.14 + k * 0.27), w = c.w * 0.2;
+      if (i == 0) {
+        // Folded clothes, two to a pile.
+        roundRect(cr, x, y - 14, w, 7, 2.5);
+        fillOutline(cr, dressTypeColour(k + 2), 1.0);
+        roundRect(cr, x, y - 7, w, 7, 2.5);
+        fillOutline(cr, dressTypeColour(k + 4), 1.0);
+      } else if (i == 1) {
+        // A pair of heeled shoes.
+        for (int sh = 0; sh < 2; ++sh) {
+          const double sx = x + sh * w * 0.5;
+          cairo_move_to(cr, sx, y - 1);
+          cairo_line_to(cr, sx, y - 8);
+          cairo_curve_to(cr, sx + w * 0.2, y - 8, sx + w * 0.3, y - 3, sx + w * 0.45, y - 3);
+          cairo_line_to(cr, sx + w * 0.45, y - 1);
+          cairo_close_path(cr);
+          fillOutline(cr, k == 1 ? pal::white : (k ? pal::lilac : pal::rose), 0.9);
+        }
       } else {
-        // Folded clothes and shoes.
-        roundRect(cr, x, y - 12, c.w * 0.2, 12, 3);
-        fillOutline(cr, dressTypeColour(i * 3 + k + 1), 1.0);
+        // Gift boxes with ribbons.
+        roundRect(cr, x, y - 15, w, 15, 1.5);
+        fillOutline(cr, k % 2 ? pal::sky : pal::pink, 1.0);
+        cairo_rectangle(cr, x + w * 0.44, y - 15, w * 0.12, 15);
+        setColour(cr, pal::white);
+        cairo_fill(cr);
+        ellipse(cr, x + w * 0.38, y - 16.5, w * 0.14, 2);
+        ellipse(cr, x + w * 0.62, y - 16.5, w * 0.14, 2);
+        fillOutline(cr, pal::white, 0.7);
       }
     }
   }
@@ -396,8 +425,8 @@ std::vector<Recipe> menuRecipes() {
       {"menu_curtain_02", curtain, 1},
       {"jewelmenu_curtain_01", curtain, 2},
       {"menu_bgmirror", standingMirror},
-      {"menu_bgstand", displayStand, 0},
-      {"jewelmenu_bgstand", displayStand, 1},
+      {"menu_bgstand", dressStand},
+      {"jewelmenu_bgstand", jewelStand},
       {"menu_character", lady, 0},
       {"jewelmenu_character", lady, 1},
       {"menu_dress", mannequinDress},

@@ -95,51 +95,67 @@ bool isDown(const Canvas& c, size_t i) { return c.text(i) == "2" || c.text(i) ==
 void dressButton(Canvas& c, const Recipe&) { labelledButton(c, kDressButton, labelFromStem(c.text(1)), isDown(c, 2)); }
 void jewelButton(Canvas& c, const Recipe&) { labelledButton(c, kJewelButton, labelFromStem(c.text(1)), isDown(c, 2)); }
 
-// Small square HUD buttons carrying an icon.
-void iconGlyph(cairo_t* cr, const std::string& kind, double cx, double cy, double s) {
-  setColour(cr, pal::white);
-  if (kind == "menu") {
-    for (int i = -1; i <= 1; ++i) {
-      roundRect(cr, cx - s * 0.55, cy + i * s * 0.38 - s * 0.1, s * 1.1, s * 0.2, s * 0.1);
-      cairo_fill(cr);
-    }
-  } else if (kind == "pause") {
-    roundRect(cr, cx - s * 0.45, cy - s * 0.55, s * 0.3, s * 1.1, s * 0.1);
-    roundRect(cr, cx + s * 0.15, cy - s * 0.55, s * 0.3, s * 1.1, s * 0.1);
+// The white icons of the small HUD buttons, each in a box of about 2s around (cx, cy).
+void glyphMenu(cairo_t* cr, double cx, double cy, double s) {
+  for (int i = -1; i <= 1; ++i) {
+    roundRect(cr, cx - s * 0.55, cy + i * s * 0.38 - s * 0.1, s * 1.1, s * 0.2, s * 0.1);
     cairo_fill(cr);
-  } else if (kind == "help") {
-    cairo_arc(cr, cx, cy - s * 0.2, s * 0.35, M_PI * 1.05, M_PI * 2.35);
-    cairo_line_to(cr, cx, cy + s * 0.25);
-    cairo_set_line_width(cr, s * 0.22);
-    cairo_stroke(cr);
-    ellipse(cr, cx, cy + s * 0.58, s * 0.13, s * 0.13);
-    cairo_fill(cr);
-  } else { // speaker: with waves while sound is on ("soundoff" switches it off), crossed out otherwise
-    cairo_move_to(cr, cx - s * 0.6, cy - s * 0.22);
-    cairo_line_to(cr, cx - s * 0.32, cy - s * 0.22);
-    cairo_line_to(cr, cx + s * 0.02, cy - s * 0.55);
-    cairo_line_to(cr, cx + s * 0.02, cy + s * 0.55);
-    cairo_line_to(cr, cx - s * 0.32, cy + s * 0.22);
-    cairo_line_to(cr, cx - s * 0.6, cy + s * 0.22);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    cairo_set_line_width(cr, s * 0.13);
-    if (kind == "soundoff") {
-      for (int i = 1; i <= 2; ++i) {
-        cairo_arc(cr, cx + s * 0.05, cy, s * 0.25 * i, -M_PI / 3.2, M_PI / 3.2);
-        cairo_stroke(cr);
-      }
-    } else {
-      cairo_move_to(cr, cx + s * 0.22, cy - s * 0.25);
-      cairo_line_to(cr, cx + s * 0.65, cy + s * 0.25);
-      cairo_move_to(cr, cx + s * 0.65, cy - s * 0.25);
-      cairo_line_to(cr, cx + s * 0.22, cy + s * 0.25);
-      setColour(cr, hex(0xffd0d0));
-      cairo_stroke(cr);
-    }
   }
 }
 
+void glyphPause(cairo_t* cr, double cx, double cy, double s) {
+  roundRect(cr, cx - s * 0.45, cy - s * 0.55, s * 0.3, s * 1.1, s * 0.1);
+  roundRect(cr, cx + s * 0.15, cy - s * 0.55, s * 0.3, s * 1.1, s * 0.1);
+  cairo_fill(cr);
+}
+
+void glyphHelp(cairo_t* cr, double cx, double cy, double s) {
+  cairo_arc(cr, cx, cy - s * 0.2, s * 0.35, M_PI * 1.05, M_PI * 2.35);
+  cairo_line_to(cr, cx, cy + s * 0.25);
+  cairo_set_line_width(cr, s * 0.22);
+  cairo_stroke(cr);
+  ellipse(cr, cx, cy + s * 0.58, s * 0.13, s * 0.13);
+  cairo_fill(cr);
+}
+
+void speaker(cairo_t* cr, double cx, double cy, double s) {
+  cairo_move_to(cr, cx - s * 0.6, cy - s * 0.22);
+  cairo_line_to(cr, cx - s * 0.32, cy - s * 0.22);
+  cairo_line_to(cr, cx + s * 0.02, cy - s * 0.55);
+  cairo_line_to(cr, cx + s * 0.02, cy + s * 0.55);
+  cairo_line_to(cr, cx - s * 0.32, cy + s * 0.22);
+  cairo_line_to(cr, cx - s * 0.6, cy + s * 0.22);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, s * 0.13);
+}
+
+// Shown while sound is on (a tap switches it off): the speaker with its sound waves.
+void glyphSoundOff(cairo_t* cr, double cx, double cy, double s) {
+  speaker(cr, cx, cy, s);
+  for (int i = 1; i <= 2; ++i) {
+    cairo_arc(cr, cx + s * 0.05, cy, s * 0.25 * i, -M_PI / 3.2, M_PI / 3.2);
+    cairo_stroke(cr);
+  }
+}
+
+// Shown while sound is off: the speaker crossed out.
+void glyphSoundOn(cairo_t* cr, double cx, double cy, double s) {
+  speaker(cr, cx, cy, s);
+  cairo_move_to(cr, cx + s * 0.22, cy - s * 0.25);
+  cairo_line_to(cr, cx + s * 0.65, cy + s * 0.25);
+  cairo_move_to(cr, cx + s * 0.65, cy - s * 0.25);
+  cairo_line_to(cr, cx + s * 0.22, cy + s * 0.25);
+  setColour(cr, hex(0xffd0d0));
+  cairo_stroke(cr);
+}
+
+using Glyph = void (*)(cairo_t*, double, double, double);
+const std::map<std::string, Glyph> kGlyphs = {{"menu", glyphMenu},         {"pause", glyphPause},
+                                              {"help", glyphHelp},         {"soundoff", glyphSoundOff},
+                                              {"soundon", glyphSoundOn}};
+
+// Small square HUD buttons carrying an icon.
 void hudIcon(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool down = isDown(c, 2);
@@ -153,7 +169,8 @@ void hudIcon(Canvas& c, const Recipe& r) {
   }
   roundRect(cr, m, m + press, c.w - 2 * m, c.h - 2 * m - 1, c.h * 0.3);
   fillOutline(cr, down ? darker(st.face, 0.22) : st.face, lw);
-  iconGlyph(cr, c.text(1), c.w / 2, (c.h - 1) / 2 + press, std::min(c.w, c.h) * 0.42);
+  setColour(cr, pal::white);
+  kGlyphs.at(c.text(1))(cr, c.w / 2, (c.h - 1) / 2 + press, std::min(c.w, c.h) * 0.42);
 }
 
 // Round close button with an X.

@@ -1,0 +1,1044 @@
+#include "jewelery/GameSceneJewel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AssetsManager.h"
+#include "Game.h"
+#include "Main.h"
+#include "events/GameEvent.h"
+#include "objects/custMainjewel.h"
+#include "objects/itemjewels.h"
+#include "objects/items.h"
+#include "objects/tileNodesJewel.h"
+#include "platform/ads/AdClient.h"
+#include "platform/app/App.h"
+#include "platform/display/Button.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/net/Probe.h"
+#include "scenes/DressHud.h"
+#include "scenes/PromoSpot.h"
+#include "utils/BuildSettings.h"
+#include "utils/Counter.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+float cw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
+float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
+bool bought(int n) { return GameVars::jewelupItem[static_cast<std::size_t>(n)] == "true"; }
+
+// Seconds and target by level: target = base + perLevel x level.
+struct LevelRow {
+    int from, to, seconds;
+    double base, perLevel;
+};
+constexpr LevelRow kLevels[] = {
+    {1, 1, 10, 25, 0}, {2, 2, 30, 100, 0}, {3, 3, 50, 200, 0}, {4, 4, 50, 400, 0},
+    {5, 10, 60, 0, 100}, {11, 25, 60, 1000, 30},
+};
+
+constexpr float kBoxX = -10, kBoxY = 90;
+constexpr float kCupX = 442, kCupY = 135;
+constexpr int kAdvertFrames = 600;
+
+bool acceptsPiece(const std::string& s) { return s == "AskingOrder"; }
+bool acceptsBox(const std::string& s) { return s == "AskingPack"; }
+bool acceptsCoffee(const std::string& s) { return s == "AskingOrder" || s == "AskingPack"; }
+
+bool intersects(const plat::Rect& a, const plat::Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+double storedNumber(const char* key, double fallback)
+{
+    const auto v = Settings::numberOf(key);
+    return v && std::isfinite(*v) ? *v : fallback;
+}
+
+// The three fields whose stored 0 also counts as missing.
+double storedNonZero(const char* key, double fallback)
+{
+    const double v = storedNumber(key, fallback);
+    return v == 0 ? fallback : v;
+}
+
+std::string storedFlag(const std::string& key)
+{
+    return GameVars::checkedFlag(Settings::textOf(key).value_or("false"));
+}
+
+} // namespace
+
+GameSceneJewel::GameSceneJewel()
+{
+    addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+}
+
+GameSceneJewel::~GameSceneJewel()
+{
+    // The clock, the probe and the advertising client go with the scene: no late report reaches it.
+    clock.reset();
+    probe_.reset();
+    disposeAdverts();
+}
+
+void GameSceneJewel::onAdded()
+{
+    if (setUpDone_)
+        return;
+    setUpDone_ = true;
+    netInfo_ = false;
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) { netInfo_ = reachable; });
+    addInitGame();
+}
+
+// ---- shared pieces for the customers
+
+std::vector<int>& GameSceneJewel::kindList(int itemCount)
+{
+    std::vector<int>* lists[] = {&necklaceArr, &bangleArr, &ringArr, &earingArr, &pendentArr};
+    return *lists[std::clamp(itemCount, 1, 5) - 1];
+}
+
+std::shared_ptr<itemjewels> GameSceneJewel::pieceOf(int itemCount, int variant) const
+{
+    for (const auto& p : ornamentsArr)
+        if (p->itemCount == itemCount && p->numCount == variant)
+            return p;
+    return nullptr;
+}
+
+std::mt19937& GameSceneJewel::random() { return plat::random().engine(); }
+
+void GameSceneJewel::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), random()); }
+
+double GameSceneJewel::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(random()); }
+
+bool GameSceneJewel::sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b)
+{
+    return a.y() + a.height() < b.y() + b.height();
+}
+
+void GameSceneJewel::pointArrowAt(const plat::DisplayObject& target, float dx, float dy)
+{
+    if (arrow)
+        arrow->setPosition(target.x() + cw(dx), target.y() + ch(dy));
+}
+
+// ---- building the level
+
+void GameSceneJewel::addInitGame()
+{
+    PromoSpot::hide();
+    Game::getLoaded = false;
+    Settings::loads();
+    loadGames();
+    ads_ = plat::AdClient::create();
+    ads_->setUnitIds(BuildSettings::fullScreenUnitId(), BuildSettings::fullScreenUnitId());
+    ads_->cache();
+    cashScore.fill(0);
+    reachTimeUp = false;
+    scored = targetScore = 0;
+    buildLayers();
+    buildFloor();
+    placingOrnaments();
+    hudBar = picture("jewelhud_01", *Bg3, -3, 295);
+    hudBar->setScale(1.1f);
+    leveladding();
+    buildHud();
+    customer = std::make_shared<custMainjewel>(*this);
+    Bg1->addChild(customer);
+    nodes = std::make_shared<tileNodesJewel>(arraySpriteArr1, tileSprite1);
+    Bg3->addChild(nodes);
+    NodeCreating();
+    startFrames();
+    Paused = true;
+    openBox(DressBox::Kind::Target);
+    if (GameVars::jewellevel == 1) {
+        arrow = std::make_shared<items>("arrows");
+        arrow->setVisible(false);
+        arrow->setTouchable(false);
+        Bg3->addChild(arrow);
+    }
+    GameVars::levels = GameVars::level;
+    Settings::save();
+}
+
+void GameSceneJewel::buildLayers()
+{
+    for (auto* layer : {&flattenedSp, &Bg, &Bg1, &Bg2, &Bg4, &Bg3})
+        *layer = addChild(std::make_shared<plat::Sprite>());
+}
+
+std::shared_ptr<plat::Image> GameSceneJewel::picture(const std::string& name, plat::Sprite& layer, double x, double y)
+{
+    auto img = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
+    img->setPosition(cw(x), ch(y));
+    layer.addChild(img);
+    return img;
+}
+
+void GameSceneJewel::listenTouch(plat::DisplayObject& o, void (GameSceneJewel::*handler)(plat::TouchEvent&))
+{
+    o.addEventListener(plat::EventType::Touch,
+                       [this, handler](plat::Event& e) { (this->*handler)(static_cast<plat::TouchEvent&>(e)); });
+}
+
+void GameSceneJewel::buildFloor()
+{
+    picture("jewelmenu_bg", *flattenedSp, 0, 0);
+    flattenedSp->flatten();
+    decor.push_back(picture("jewelwindow", *Bg, 100, 0));
+    if (bought(24))
+        decor.push_back(picture("jewelmat", *Bg, 200, 148));
+    if (bought(27))
+        decor.push_back(picture("jewelac", *Bg, 4, 0));
+    if (bought(25))
+        for (double x : {75.0, 400.0})
+            decor.push_back(picture("jewellight", *Bg, x, 0));
+    const bool newChairs = bought(26);
+    for (int n = 1; n <= 5; ++n)
+        chairs.push_back(picture(newChairs ? "jewelchair_2" : "jewelchair_1", *Bg2, (newChairs ? -5 : -2) + 73 * n, 110));
+    decor.push_back(picture("jeweltable_2", *Bg3, 0, 120));
+    decor.push_back(picture("jeweltable_1", *Bg3, 0, 160));
+    door = std::make_shared<items>("jeweldoorCloseStill");
+    door->setPosition(cw(195), ch(-5));
+    door->nums = 1;
+    Bg->addChild(door);
+    for (int n = 1; n <= 5; ++n) {
+        auto mirror = picture("jewelmirrorontable", *Bg3, 10 + 73 * n, 160);
+        mirror->setScale(0.8f);
+        mirrorArr.push_back(mirror);
+        auto pile = picture("jewelcash_0001", *Bg3, -5 + 73 * n, 160);
+        pile->setVisible(false);
+        listenTouch(*pile, &GameSceneJewel::clickCash);
+        cashArr.push_back(pile);
+    }
+    jewelBox = picture("jewelpack_0001", *Bg3, kBoxX, kBoxY);
+    listenTouch(*jewelBox, &GameSceneJewel::clickBox);
+    if (bought(28)) {
+        coffeeMaker = picture("jewelcoffemaker_002", *Bg3, 440, 100);
+        listenTouch(*coffeeMaker, &GameSceneJewel::clickCoffee);
+    }
+}
+
+void GameSceneJewel::placingOrnaments()
+{
+    for (const itemjewels::Kind& kind : itemjewels::kinds()) {
+        std::vector<int>& list = kindList(kind.itemCount);
+        list = itemjewels::variantsOnShow(kind, GameVars::jewelupItem);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            auto piece = std::make_shared<itemjewels>(kind.prefix, list[i]);
+            Bg3->addChild(piece);
+            float x = 0, y = 0;
+            itemjewels::homePlace(kind.itemCount, static_cast<int>(i), x, y);
+            piece->xpos = cw(x);
+            piece->ypos = ch(y);
+            piece->goHome();
+            listenTouch(*piece, &GameSceneJewel::clickOrn1);
+            ornamentsArr.push_back(piece);
+        }
+    }
+}
+
+void GameSceneJewel::NodeCreating()
+{
+    for (const tileNodesJewel::Spot& s : tileNodesJewel::floorNodes())
+        nodes->tileProcess(s.name, s.x, s.y);
+}
+
+void GameSceneJewel::buildHud()
+{
+    hud = std::make_unique<DressHud>(*this, *Bg3, GameVars::jewellevel, DressHud::jewelPictures());
+    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
+        listenButton(**b);
+    hud->showSound(Main::soundOn);
+    if (Main::soundOn)
+        AssetsManager::startMusic();
+    else
+        AssetsManager::stopMusic();
+    hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+}
+
+void GameSceneJewel::listenButton(plat::Button& b)
+{
+    b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
+}
+
+// ---- the level flow
+
+void GameSceneJewel::loadGames()
+{
+    using G = GameVars;
+    G::level = G::checkedLevel(storedNumber("levels", 1), 1);
+    G::jewellevel = G::checkedLevel(storedNumber("jewellevels", 1), 1);
+    G::checkPlayed = G::checkedInt(storedNonZero("checkPlayed", 1), 1, 1, 2);
+    G::storelevel = G::checkedLevel(storedNonZero("storelevel", 1), 1);
+    G::storejewellevel = G::checkedLevel(storedNonZero("storejewellevel", 1), 1);
+    if (const auto over = Settings::textOf("levelOver"))
+        G::levelOver = G::checkedFlag(*over);
+    G::jewelscore = G::checkedMoney(storedNumber("jewelscore", 0));
+    G::gamescore = G::checkedMoney(storedNumber("score", 0));
+    G::cash = G::jewelscore;
+    G::score = G::gamescore;
+    for (int i = 1; i <= G::kUpItems; ++i)
+        G::upItem[i] = storedFlag("upItem" + std::to_string(i));
+    for (int i = 1; i <= G::kUpUpgrades; ++i)
+        G::upUpgrade[i] = storedFlag("upUpgrade" + std::to_string(i));
+    const std::string start = Settings::textOf("startnewUpgrade").value_or("0");
+    G::startnewUpgrade = start == "1" || start == "2" ? start : "0";
+    G::forMatSmall = G::checkedChoice(storedNumber("forMatSmall", 0), 0);
+    G::forMatBig = G::checkedChoice(storedNumber("forMatBig", 0), 0);
+    G::forFlower = G::checkedChoice(storedNumber("forFlower", 0), 0);
+    G::forBag[1] = G::checkedChoice(storedNumber("forBag1", 1), 1);
+    G::forBag[2] = G::checkedChoice(storedNumber("forBag2", 0), 0);
+    G::forBag[3] = G::checkedChoice(storedNumber("forBag3", 0), 0);
+    for (int i = 1; i <= G::kJewelUpItems; ++i)
+        G::jewelupItem[i] = storedFlag("jewelupItem" + std::to_string(i));
+}
+
+void GameSceneJewel::leveladding()
+{
+    const int level = GameVars::jewellevel;
+    for (const LevelRow& r : kLevels)
+        if (level >= r.from && level <= r.to) {
+            GameVars::timer = r.seconds;
+            targetScore = r.base + r.perLevel * level;
+        }
+    // Level 1 starts the money from 0 only while no later level was ever reached, so a replay
+    // of the first level never wipes earned money.
+    if (level == 1 && GameVars::storejewellevel <= 1)
+        GameVars::jewelscore = 0;
+    clock = std::make_unique<Counter>(static_cast<std::uint32_t>(GameVars::timer), 0, "down", [this] { timesUp(); });
+    clock->start(1);
+    clock->pause();
+}
+
+void GameSceneJewel::timesUp()
+{
+    if (GameVars::jewellevel != 1)
+        reachTimeUp = true;
+}
+
+void GameSceneJewel::startFrames()
+{
+    if (framesOn_)
+        return;
+    framesOn_ = true;
+    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
+        if (advertWait_)
+            advertFrame();
+        else
+            actions();
+    });
+}
+
+void GameSceneJewel::stopFrames()
+{
+    if (!framesOn_ || advertWait_)
+        return;
+    framesOn_ = false;
+    removeEventListener(plat::EventType::EnterFrame, frameListener_);
+}
+
+void GameSceneJewel::actions()
+{
+    if (!Paused && !ended_) {
+        customer->custActions();
+        Bg1->sortChildren(&GameSceneJewel::sortStuff1);
+        if (clock && GameVars::timer != static_cast<int>(clock->currentTime))
+            GameVars::timer = static_cast<int>(clock->currentTime);
+        hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+        if (checkTimer())
+            return;  // the level is over: nothing of the scene is touched any more
+    }
+    PromoSpot::hide();
+}
+
+bool GameSceneJewel::checkTimer()
+{
+    if (!reachTimeUp || !customer || !customer->allLeft())
+        return false;
+    for (const auto& pile : cashArr)
+        if (pile->visible())
+            return false;
+    endLevel(scored >= targetScore);
+    return true;
+}
+
+void GameSceneJewel::endLevel(bool passed)
+{
+    ended_ = true;
+    Paused = true;
+    cancelDrags();
+    if (!passed) {
+        // The level-failed screen saves; the router drops this scene.
+        AssetsManager::playSound("SCALES");
+        GameVars::jewelscore = GameVars::cash;
+        GameVars::scores = scored;
+        GameVars::targetscore = targetScore;
+        raise("JewelGameOver");
+        return;
+    }
+    if (GameVars::jewellevel >= GameVars::kLastLevel) {
+        GameVars::jewellevels = 1;
+        GameVars::storejewellevel = GameVars::kLastLevel;
+        GameVars::jewelscore = GameVars::cash;
+        clearAll();
+        Settings::save();
+        AssetsManager::playSound("pickingspells");
+        GameVars::scores = scored;
+        GameVars::targetscore = targetScore;
+        raise("JewelGameWon");
+        return;
+    }
+    passLevel();
+}
+
+// A passed level below 25 (also the tutorial's pass at its cash pile).
+void GameSceneJewel::passLevel()
+{
+    ended_ = true;
+    Paused = true;
+    clearAll();
+    GameVars::jewelscore = GameVars::cash;
+    GameVars::jewellevels = GameVars::jewellevel + 1;
+    GameVars::storejewellevel = std::max(GameVars::storejewellevel, GameVars::jewellevels);
+    Settings::save();
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    AssetsManager::playSound("pickingspells");
+    const bool advert = netInfo_ && (GameVars::jewellevel != 1 || !Game::getLoaded);
+    if (advert)
+        startAdvertWait();
+    else
+        raise("JewelLevelUp");
+}
+
+void GameSceneJewel::raise(const std::string& command)
+{
+    GameEvent event(command);
+    dispatchEvent(event);
+}
+
+void GameSceneJewel::clearAll()
+{
+    cancelDrags();
+    stopFrames();
+    closeBox();
+    if (hud)
+        hud->remove();
+    if (customer) {
+        customer->clearIntervals();
+        customer->removeFromParent(true);
+    }
+    removeResetButton();
+    for (auto* layer : {&Bg, &Bg1, &Bg2, &Bg4, &Bg3, &flattenedSp}) {
+        if (!*layer)
+            continue;
+        (*layer)->removeChildren(true);
+        (*layer)->removeFromParent(true);
+        layer->reset();
+    }
+    customer.reset();
+    nodes.reset();
+    arrow.reset();
+    forlevel1jewel.reset();
+    cup.reset();
+    boxDragPicture.reset();
+}
+
+// ---- boxes and buttons
+
+DressBox::Kind GameSceneJewel::openBoxKind() const { return box ? box->kind() : DressBox::Kind::Target; }
+
+void GameSceneJewel::openBox(DressBox::Kind kind)
+{
+    closeBox();
+    box = std::make_shared<DressBox>(kind, GameVars::jewellevel, static_cast<int>(targetScore), DressBox::Shop::Jewel);
+    for (auto& b : box->buttons())
+        listenButton(*b);
+    if (kind == DressBox::Kind::Exit)
+        addChild(box);
+    else
+        Bg3->addChild(box);
+}
+
+void GameSceneJewel::closeBox()
+{
+    if (!box)
+        return;
+    auto old = std::move(box);
+    old->removeFromParent(true);
+}
+
+// A box opens over play: every drag ends as not taken, the customers and the clock stop.
+void GameSceneJewel::haltPlay()
+{
+    cancelDrags();
+    Paused = true;
+    if (clock)
+        clock->pause();
+    if (customer)
+        customer->pausegames();
+}
+
+void GameSceneJewel::resumePlay()
+{
+    if (customer)
+        customer->unpausegames();
+    Paused = false;
+    if (clock)
+        clock->unPause();
+}
+
+void GameSceneJewel::clickButtons(plat::Event& e)
+{
+    if (ended_)
+        return;
+    const plat::EventDispatcher* t = e.target();
+    if (!Paused) {
+        if (anyDrag() || !hud)
+            return;
+        if (t == hud->sound.get())
+            soundUp();
+        else if (t == hud->pause.get()) {
+            haltPlay();
+            openBox(DressBox::Kind::Pause);
+        } else if (t == hud->menu.get()) {
+            haltPlay();
+            openBox(DressBox::Kind::Exit);
+        } else if (t == hud->help.get()) {
+            haltPlay();
+            openBox(DressBox::Kind::Help);
+        }
+        return;
+    }
+    if (!box)
+        return;
+    const auto is = [&](const char* name) { return t == box->button(name); };
+    if (is("jewelok_0001"))
+        closeTargetBox();
+    else if (is("jewelmenu_0001"))
+        leaveToMenu();
+    else if (is("jewelcontinue_0001"))
+        pauseContinue();
+    else if (is("jewelback_0001"))
+        helpBack();
+    else if (is("jewelyes_0001"))
+        exitYes();
+    else if (is("jewelno_0001"))
+        exitNo();
+}
+
+void GameSceneJewel::closeTargetBox()
+{
+    closeBox();
+    Paused = false;
+    if (clock)
+        clock->unPause();
+}
+
+void GameSceneJewel::pauseContinue()
+{
+    resumePlay();
+    closeBox();
+}
+
+void GameSceneJewel::helpBack()
+{
+    closeBox();
+    resumePlay();
+}
+
+namespace {
+void releaseExitTextures()
+{
+    for (const char* name : {"exitgame", "jewelyes_0001", "jewelno_0001", "jewelyes_0002", "jewelno_0002"})
+        AssetsManager::destroyTexture(name);
+}
+} // namespace
+
+void GameSceneJewel::exitNo()
+{
+    releaseExitTextures();
+    closeBox();
+    resumePlay();
+}
+
+void GameSceneJewel::exitYes()
+{
+    releaseExitTextures();
+    closeBox();
+    leaveToMenu();
+}
+
+// Leaving through the menu saves nothing.
+void GameSceneJewel::leaveToMenu()
+{
+    ended_ = true;
+    closeBox();
+    clearAll();
+    raise("JewelMenu");
+}
+
+void GameSceneJewel::tryExit()
+{
+    if (ended_ || !box) {
+        if (!Paused && !ended_) {
+            haltPlay();
+            openBox(DressBox::Kind::Exit);
+        }
+        return;
+    }
+    switch (box->kind()) {
+    case DressBox::Kind::Pause: pauseContinue(); break;
+    case DressBox::Kind::Help: helpBack(); break;
+    case DressBox::Kind::Target: closeTargetBox(); break;
+    case DressBox::Kind::Exit: break;
+    }
+}
+
+void GameSceneJewel::soundUp()
+{
+    Main::soundOn = !Main::soundOn;
+    if (Main::soundOn)
+        AssetsManager::startMusic();
+    else
+        AssetsManager::stopMusic();
+    if (hud)
+        hud->showSound(Main::soundOn);
+}
+
+// ---- the advert wait after a passed level
+
+void GameSceneJewel::startAdvertWait()
+{
+    advertWait_ = true;
+    AdtimeNum = 0;
+    advertCover_ = std::make_shared<plat::Sprite>();
+    advertCover_->addChild(std::make_shared<plat::Image>(AssetsManager::getTexture("jewelmenu_bg")));
+    auto loader = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", 4, 4), 12);
+    loader->setPosition(cw(195), ch(140));
+    loader->setAlpha(0.4f);
+    loader->setScale(1.8f);
+    advertCover_->addChild(loader);
+    plat::juggler().add(loader);
+    addChild(advertCover_);
+    framesOn_ = false;
+    startFrames();
+}
+
+void GameSceneJewel::advertFrame()
+{
+    if (advertShown_)
+        return;  // the advert is up: its dismissal goes on
+    if (ads_ && ads_->isReady()) {
+        advertShown_ = true;
+        ads_->on(plat::AdReport::Dismissed, [this] {
+            if (advertWait_)
+                endAdvertWait();
+        });
+        ads_->cache();
+        ads_->show();
+        return;
+    }
+    if (++AdtimeNum >= kAdvertFrames) {
+        Game::getLoaded = false;
+        AdtimeNum = 0;
+        endAdvertWait();
+    }
+}
+
+void GameSceneJewel::endAdvertWait()
+{
+    disposeAdverts();
+    advertWait_ = false;
+    if (advertCover_)
+        advertCover_->removeFromParent(true);
+    advertCover_.reset();
+    stopFrames();
+    raise("JewelLevelUp");
+}
+
+void GameSceneJewel::disposeAdverts()
+{
+    if (!ads_)
+        return;
+    auto ads = std::move(ads_);
+    ads->dispose();
+}
+
+// ---- drag and drop
+
+itemjewels* GameSceneJewel::draggedPiece() const { return dragged_.get(); }
+bool GameSceneJewel::cupDragged() const { return cupInHand_; }
+bool GameSceneJewel::boxDragged() const { return boxDrag_.active(); }
+bool GameSceneJewel::anyDrag() const { return dragged_ || cupInHand_ || boxDrag_.active(); }
+
+const plat::Touch* GameSceneJewel::ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const
+{
+    for (const plat::Touch* t : e.getTouches(target))
+        if (d.active() ? t->id == d.touchId : t->phase == plat::TouchPhase::Began)
+            return t;
+    return nullptr;
+}
+
+std::string GameSceneJewel::tutorialState() const
+{
+    if (GameVars::jewellevel != 1 || !customer || customer->arrayCust.empty() || customer->arrayCust[0].empty())
+        return {};
+    return customer->arrayCust[0].rec->State;
+}
+
+custAdding* GameSceneJewel::tutorialFigure() const
+{
+    return tutorialState().empty() ? nullptr : customer->arrayCust[0].figure.get();
+}
+
+void GameSceneJewel::arrowAboveCustomer()
+{
+    if (custAdding* f = tutorialFigure())
+        pointArrowAt(*f, 0, -80);
+}
+
+void GameSceneJewel::arrowAtBox() { pointArrowAt(*jewelBox, 18, 20); }
+
+// Tests every customer who would take the dragged thing: her latest hit result is kept, and she
+// joins the session's candidates once, in the order of her first test.
+void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Accepts accepts)
+{
+    if (!customer)
+        return;
+    const plat::Rect db = dragged.bounds(this);
+    for (std::size_t i = 0; i < customer->arrayCust.size(); ++i) {
+        CustSlot& s = customer->arrayCust[i];
+        if (s.empty() || !s.figure || !accepts(s.rec->State))
+            continue;
+        const bool hit = s.rec->quadName && s.rec->quadName->parent() && intersects(db, s.rec->quadName->bounds(this));
+        s.rec->coolidetype = hit;
+        auto same = std::find_if(d.candidates.begin(), d.candidates.end(), [&](const Candidate& c) {
+            return c.slot == i && c.figure.lock() == s.figure;
+        });
+        if (same != d.candidates.end())
+            same->hit = hit;
+        else
+            d.candidates.push_back({i, s.figure, hit});
+    }
+    // Figures replaced or gone never take a drop.
+    std::erase_if(d.candidates, [&](const Candidate& c) {
+        auto f = c.figure.lock();
+        return !f || c.slot >= customer->arrayCust.size() || customer->arrayCust[c.slot].figure != f;
+    });
+}
+
+std::size_t GameSceneJewel::takerOf(const Drag& d, Accepts accepts) const
+{
+    if (!customer)
+        return SIZE_MAX;
+    for (const Candidate& c : d.candidates) {
+        if (!c.hit || c.slot >= customer->arrayCust.size())
+            continue;
+        const CustSlot& s = customer->arrayCust[c.slot];
+        if (!s.empty() && s.figure && s.figure == c.figure.lock() && accepts(s.rec->State))
+            return c.slot;
+    }
+    return SIZE_MAX;
+}
+
+void GameSceneJewel::movePiece(itemjewels& piece, const plat::Touch& t)
+{
+    const plat::Point p = t.location(this);
+    const itemjewels::Kind* k = piece.kind();
+    piece.setPosition(p.x - cw(k ? k->dragX : 0), p.y - ch(k ? k->dragY : 0));
+}
+
+bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const
+{
+    if (boxDrag_.active() || !jewelBox)
+        return false;
+    if (GameVars::jewellevel == 1 && tutorialState() != "AskingPack")
+        return false;
+    return intersects(piece.bounds(this), jewelBox->bounds(this));
+}
+
+void GameSceneJewel::clickOrn1(plat::TouchEvent& e)
+{
+    if (Paused || ended_)
+        return;
+    auto* piece = e.currentTargetAs<itemjewels>();
+    if (!piece)
+        return;
+    if (!pieceDrag_.active()) {
+        const plat::Touch* t = ownTouch(e, piece, pieceDrag_);
+        const bool allowed = GameVars::jewellevel != 1 || piece == forlevel1jewel.get();
+        if (!t || !piece->draggable || !piece->visible() || dragged_ || cupInHand_ || !allowed)
+            return;
+        AssetsManager::playSound("BEEP1B");
+        dragged_ = std::static_pointer_cast<itemjewels>(piece->shared_from_this());
+        dragFlag_ = true;
+        pieceDrag_ = Drag{t->id, {}};
+        Bg3->setChildIndex(piece, Bg3->numChildren() - 1);  // drawn above the showcase
+        const std::string state = tutorialState();
+        if (state == "AskingOrder")
+            arrowAboveCustomer();
+        else if (state == "AskingPack")
+            arrowAtBox();
+        return;
+    }
+    if (piece != dragged_.get())
+        return;
+    const plat::Touch* t = ownTouch(e, piece, pieceDrag_);
+    if (!t)
+        return;
+    if (t->phase == plat::TouchPhase::Moved) {
+        movePiece(*piece, *t);
+        dropTest(pieceDrag_, *piece, acceptsPiece);
+    } else if (t->phase == plat::TouchPhase::Ended) {
+        dropTest(pieceDrag_, *piece, acceptsPiece);
+        endPieceDrag(true);
+    } else if (t->phase == plat::TouchPhase::Cancelled) {
+        endPieceDrag(false);
+    }
+}
+
+// The end of a piece drag: given to the first candidate hit, else into the box when over it,
+// else home. Given to a customer, it does not also go into the box.
+void GameSceneJewel::endPieceDrag(bool judge)
+{
+    std::shared_ptr<itemjewels> piece = std::move(dragged_);
+    dragFlag_ = false;
+    Drag session = std::move(pieceDrag_);
+    pieceDrag_ = Drag{};
+    if (!piece)
+        return;
+    const std::size_t taker = judge ? takerOf(session, acceptsPiece) : SIZE_MAX;
+    if (taker != SIZE_MAX) {
+        piece->goHome();
+        piece->setVisible(false);
+        piece->setTouchable(false);
+        piece->draggable = false;
+        CustRecord& c = *customer->arrayCust[taker].rec;
+        c.jewelItem = piece;
+        AssetsManager::playSound("BEEP1B");
+        c.State = "gotJewel";
+    } else if (judge && overBox(*piece)) {
+        putInBox(piece);
+    } else {
+        piece->goHome();
+        const std::string state = tutorialState();
+        if (state == "AskingOrder" || state == "AskingPack")
+            pointArrowAt(*piece, 10, -13);
+    }
+}
+
+void GameSceneJewel::putInBox(const std::shared_ptr<itemjewels>& piece)
+{
+    if (inBox_ && inBox_ != piece)
+        inBox_->goHome();
+    inBox_ = piece;
+    const itemjewels::Kind* k = piece->kind();
+    piece->setTouchable(false);
+    piece->draggable = false;
+    piece->setScale(k ? k->inBoxScale : 1);
+    piece->setPosition(jewelBox->x() + cw(k ? k->inBoxX : 0), jewelBox->y() + ch(k ? k->inBoxY : 0));
+    makeResetButton();
+}
+
+void GameSceneJewel::emptyBox()
+{
+    if (inBox_)
+        inBox_->goHome();
+    inBox_.reset();
+    removeResetButton();
+}
+
+void GameSceneJewel::makeResetButton()
+{
+    removeResetButton();
+    resetBtn = std::make_shared<plat::Button>(AssetsManager::getTexture("reset_0001"), "",
+                                              AssetsManager::getTexture("reset_0002"));
+    resetBtn->setPosition(cw(5), ch(160));
+    resetBtn->setScaleX(0.4f);
+    resetBtn->setScaleY(0.6f);
+    listenTouch(*resetBtn, &GameSceneJewel::clickReset);
+    addChild(resetBtn);
+}
+
+void GameSceneJewel::removeResetButton()
+{
+    if (resetBtn)
+        resetBtn->removeFromParent(true);
+    resetBtn.reset();
+}
+
+void GameSceneJewel::clickReset(plat::TouchEvent& e)
+{
+    if (Paused || ended_ || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began))
+        return;
+    AssetsManager::playSound("BEEP1B");
+    emptyBox();
+}
+
+void GameSceneJewel::clickBox(plat::TouchEvent& e)
+{
+    if (Paused || ended_ || !jewelBox)
+        return;
+    const plat::Touch* t = ownTouch(e, jewelBox.get(), boxDrag_);
+    if (!t)
+        return;
+    if (!boxDrag_.active()) {
+        if (!inBox_)
+            return;  // an empty box cannot be picked up
+        AssetsManager::playSound("BEEP1B");
+        if (tutorialState() == "AskingPack")
+            arrowAboveCustomer();
+        gotJewelPacks_ = false;
+        jewelBox->setVisible(false);
+        boxDragPicture = std::make_shared<plat::Image>(AssetsManager::getTexture("jewelpack_0002"));
+        boxDragPicture->setScale(0.8f);
+        boxDragPicture->setPosition(jewelBox->x(), jewelBox->y() + ch(10));
+        boxDragPicture->setTouchable(false);
+        Bg3->addChild(boxDragPicture);
+        inBox_->setVisible(false);
+        removeResetButton();
+        boxDrag_ = Drag{t->id, {}};
+        return;
+    }
+    if (t->phase == plat::TouchPhase::Moved) {
+        const plat::Point p = t->location(this);
+        jewelBox->setPosition(p.x - cw(20), p.y);
+        boxDragPicture->setPosition(jewelBox->x(), jewelBox->y() - ch(30));
+        dropTest(boxDrag_, *boxDragPicture, acceptsBox);
+    } else if (t->phase == plat::TouchPhase::Ended) {
+        endBoxDrag(true);
+    } else if (t->phase == plat::TouchPhase::Cancelled) {
+        endBoxDrag(false);
+    }
+}
+
+void GameSceneJewel::endBoxDrag(bool judge)
+{
+    if (!boxDrag_.active())
+        return;
+    Drag session = std::move(boxDrag_);
+    boxDrag_ = Drag{};
+    const std::size_t taker = judge ? takerOf(session, acceptsBox) : SIZE_MAX;
+    if (taker != SIZE_MAX && inBox_) {
+        CustRecord& c = *customer->arrayCust[taker].rec;
+        c.jewelItem = inBox_;
+        c.State = "gotJewelPack";
+        AssetsManager::playSound("BEEP1B");
+        gotJewelPacks_ = true;
+        emptyBox();
+    } else if (inBox_) {
+        inBox_->setVisible(true);
+        makeResetButton();
+    }
+    if (boxDragPicture) {
+        boxDragPicture->removeFromParent(true);
+        boxDragPicture.reset();
+        AssetsManager::destroyTexture("jewelpack_0002");
+    }
+    jewelBox->setPosition(cw(kBoxX), ch(kBoxY));
+    jewelBox->setVisible(true);
+    if (inBox_) {
+        const itemjewels::Kind* k = inBox_->kind();
+        inBox_->setPosition(jewelBox->x() + cw(k ? k->inBoxX : 0), jewelBox->y() + ch(k ? k->inBoxY : 0));
+    }
+    if (tutorialState() == "AskingPack")
+        arrowAtBox();
+}
+
+void GameSceneJewel::clickCoffee(plat::TouchEvent& e)
+{
+    if (Paused || ended_ || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began))
+        return;
+    AssetsManager::playSound("BEEP1B");
+    cup = picture("jewelcup", *Bg3, kCupX, kCupY);
+    listenTouch(*cup, &GameSceneJewel::clickCup);
+}
+
+void GameSceneJewel::clickCup(plat::TouchEvent& e)
+{
+    if (Paused || ended_ || !cup || dragged_)
+        return;
+    const plat::Touch* t = ownTouch(e, cup.get(), pieceDrag_);
+    if (!t)
+        return;
+    if (!pieceDrag_.active()) {
+        cupInHand_ = true;
+        pieceDrag_ = Drag{t->id, {}};
+        AssetsManager::playSound("BEEP1B");
+        return;
+    }
+    if (!cupInHand_)
+        return;
+    if (t->phase == plat::TouchPhase::Moved) {
+        const plat::Point p = t->location(this);
+        cup->setPosition(p.x, p.y);
+        dropTest(pieceDrag_, *cup, acceptsCoffee);
+    } else if (t->phase == plat::TouchPhase::Ended) {
+        endCupDrag(true);
+    } else if (t->phase == plat::TouchPhase::Cancelled) {
+        endCupDrag(false);
+    }
+}
+
+void GameSceneJewel::endCupDrag(bool judge)
+{
+    if (!cupInHand_)
+        return;
+    cupInHand_ = false;
+    Drag session = std::move(pieceDrag_);
+    pieceDrag_ = Drag{};
+    const std::size_t taker = judge ? takerOf(session, acceptsCoffee) : SIZE_MAX;
+    if (taker != SIZE_MAX) {
+        CustRecord& c = *customer->arrayCust[taker].rec;
+        c.readingState = c.State;
+        c.State = "giveCoffee";
+        AssetsManager::playSound("BEEP1B");
+        if (cup)
+            cup->removeFromParent(true);
+        cup.reset();
+    } else if (cup) {
+        cup->setPosition(cw(kCupX), ch(kCupY));
+    }
+}
+
+void GameSceneJewel::cancelDrags()
+{
+    if (dragged_)
+        endPieceDrag(false);
+    if (cupInHand_)
+        endCupDrag(false);
+    if (boxDrag_.active())
+        endBoxDrag(false);
+}
+
+void GameSceneJewel::clickCash(plat::TouchEvent& e)
+{
+    if (Paused || ended_ || !customer)
+        return;
+    for (std::size_t n = 0; n < cashArr.size(); ++n) {
+        auto& pile = cashArr[n];
+        if (e.currentTarget() != pile.get() || !pile->visible() || !e.getTouch(pile.get(), plat::TouchPhase::Began))
+            continue;
+        AssetsManager::playSound("dollar");
+        scored += cashScore[n];
+        GameVars::cash += cashScore[n];
+        customer->seatArr.push_back(static_cast<int>(n) + 1);
+        pile->setVisible(false);
+        if (GameVars::jewellevel == 1)
+            passLevel();
+        return;
+    }
+}

@@ -1,0 +1,201 @@
+// The jewellery shop's level in play: floor and showcase, level flow, drag and drop, and its customers.
+#pragma once
+#include <array>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "objects/FloorNode.h"
+#include "objects/RouteTable.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+#include "scenes/DressBox.h"
+
+namespace plat {
+class AdClient;
+class Button;
+class Event;
+class Image;
+class Probe;
+class Touch;
+class TouchEvent;
+}
+class Counter;
+class DressHud;
+class custAdding;
+class custMainjewel;
+class itemjewels;
+class items;
+class tileNodesJewel;
+
+class GameSceneJewel : public plat::Sprite {
+public:
+    // Builds nothing: the level is set up when the scene joins the display tree.
+    GameSceneJewel();
+    ~GameSceneJewel() override;
+
+    // While true the per-frame loop only hides the house advert and every touch handler ignores touches.
+    bool Paused = true;
+    bool reachTimeUp = false;  // the level time is over (levels 2 to 25)
+    double scored = 0;         // money earned in this level
+    double targetScore = 0;
+
+    // Layers, bottom to top.
+    std::shared_ptr<plat::Sprite> flattenedSp, Bg, Bg1, Bg2, Bg4, Bg3;
+
+    // Floor.
+    std::shared_ptr<items> door;  // nums 1 closed, 2 open
+    std::vector<std::shared_ptr<itemjewels>> ornamentsArr;
+    std::vector<int> necklaceArr, bangleArr, ringArr, earingArr, pendentArr;
+    std::vector<std::shared_ptr<plat::Image>> chairs, mirrorArr, cashArr;
+    std::array<double, 5> cashScore{};
+    std::shared_ptr<plat::Image> jewelBox, coffeeMaker, cup, hudBar, boxDragPicture;
+    std::shared_ptr<plat::Button> resetBtn;
+    std::shared_ptr<items> arrow;             // level 1 only
+    std::shared_ptr<itemjewels> forlevel1jewel;  // level 1: the only piece that may be picked up
+    std::vector<plat::DisplayObjectPtr> decor; // window, mat, lights, wall unit, tables
+
+    // Nodes and routes.
+    std::shared_ptr<tileNodesJewel> nodes;
+    NodeList tileSprite1;
+    std::vector<RouteTable::Row> arraySpriteArr1;
+
+    std::shared_ptr<custMainjewel> customer;
+
+    // The kind list of kind 1..5 (necklaceArr .. pendentArr).
+    std::vector<int>& kindList(int itemCount);
+    // The first showcase piece of that kind and variant, or nullptr.
+    std::shared_ptr<itemjewels> pieceOf(int itemCount, int variant) const;
+
+    // The game's random source; decks are shuffled with it.
+    std::mt19937& random();
+    void shuffle(std::vector<int>& deck);
+    double random01();
+    static bool sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b);
+
+    // Level flow.
+    void loadGames();      // the saved progress into the shared state
+    void leveladding();    // seconds and target by level
+    void timesUp();
+    void actions();        // one frame
+    bool checkTimer();     // the end-of-level check; true when the level ended now
+    void tryExit();        // the back key
+    void clearAll();
+    void soundUp();
+    void clickButtons(plat::Event& e);
+
+    // Drag and drop.
+    void clickOrn1(plat::TouchEvent& e);
+    void clickBox(plat::TouchEvent& e);
+    void clickCoffee(plat::TouchEvent& e);
+    void clickCup(plat::TouchEvent& e);
+    void clickReset(plat::TouchEvent& e);
+    void clickCash(plat::TouchEvent& e);
+    // Ends every drag as not taken: the piece home, the cup to the maker, the box to its place.
+    void cancelDrags();
+
+    // What is being dragged now (for tests and the HUD rule).
+    itemjewels* draggedPiece() const;
+    bool cupDragged() const;
+    bool boxDragged() const;
+    bool anyDrag() const;
+    itemjewels* injewelBox() const { return inBox_.get(); }
+
+    std::unique_ptr<Counter> clock;
+    std::unique_ptr<DressHud> hud;
+    std::shared_ptr<DressBox> box;  // the box open now
+    bool levelEnded() const { return ended_; }
+    bool advertWaiting() const { return advertWait_; }
+    DressBox::Kind openBoxKind() const;
+    bool boxIsOpen() const { return box != nullptr; }
+    void setNetworkReachable(bool r) { netInfo_ = r; }
+
+    // Level-1 arrow moves (design offsets from the thing it points at).
+    void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
+
+private:
+    // One drag session: the touch that owns it and the customers met since it began, each with
+    // the result of its latest test.
+    struct Candidate {
+        std::size_t slot;
+        std::weak_ptr<custAdding> figure;
+        bool hit;
+    };
+    struct Drag {
+        int touchId = -1;
+        std::vector<Candidate> candidates;
+        bool active() const { return touchId >= 0; }
+    };
+    using Accepts = bool (*)(const std::string& state);
+
+    void onAdded();
+    void addInitGame();
+    void buildLayers();
+    void buildFloor();
+    void placingOrnaments();
+    void buildHud();
+    void NodeCreating();
+    std::shared_ptr<plat::Image> picture(const std::string& name, plat::Sprite& layer, double x, double y);
+    void listenTouch(plat::DisplayObject& o, void (GameSceneJewel::*handler)(plat::TouchEvent&));
+    void listenButton(plat::Button& b);
+
+    void openBox(DressBox::Kind kind);
+    void closeBox();
+    void haltPlay();
+    void resumePlay();
+    void closeTargetBox();
+    void pauseContinue();
+    void helpBack();
+    void exitNo();
+    void exitYes();
+    void leaveToMenu();
+    void raise(const std::string& command);
+    void endLevel(bool passed);
+    void passLevel();
+    void startFrames();
+    void stopFrames();
+    void startAdvertWait();
+    void advertFrame();
+    void endAdvertWait();
+    void disposeAdverts();
+
+    const plat::Touch* ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const;
+    void dropTest(Drag& d, const plat::DisplayObject& dragged, Accepts accepts);
+    // The first candidate still in her slot, still accepting and hit; nullptr when none.
+    std::size_t takerOf(const Drag& d, Accepts accepts) const;
+    void endPieceDrag(bool judge);
+    void endCupDrag(bool judge);
+    void endBoxDrag(bool judge);
+    void putInBox(const std::shared_ptr<itemjewels>& piece);
+    void emptyBox();
+    void makeResetButton();
+    void removeResetButton();
+    bool overBox(const plat::DisplayObject& piece) const;
+    void movePiece(itemjewels& piece, const plat::Touch& t);
+    // Level 1: the tutorial customer's state, or "" when her slot is empty.
+    std::string tutorialState() const;
+    custAdding* tutorialFigure() const;
+    void arrowAboveCustomer();
+    void arrowAtBox();
+
+    std::shared_ptr<itemjewels> dragged_;  // clickDragArr: a piece
+    bool cupInHand_ = false;               // clickDragArr: the cup
+    bool dragFlag_ = false;
+    Drag pieceDrag_;                       // the piece or the cup
+    Drag boxDrag_;
+    std::shared_ptr<itemjewels> inBox_;
+    bool gotJewelPacks_ = false;
+
+    bool setUpDone_ = false;
+    bool ended_ = false;
+    bool netInfo_ = false;
+    bool advertWait_ = false;
+    bool advertShown_ = false;
+    int AdtimeNum = 0;
+    bool framesOn_ = false;
+    plat::ListenerId frameListener_ = 0;
+    std::shared_ptr<plat::Sprite> advertCover_;
+    std::unique_ptr<plat::Probe> probe_;
+    std::shared_ptr<plat::AdClient> ads_;
+};

@@ -1,0 +1,168 @@
+// The jewellery level from start to end: the guided first level, served levels, a failed level, saves.
+#include <gtest/gtest.h>
+
+#include "jewel_play_kit.h"
+#include "jewelery/GameSceneJewel.h"
+#include "objects/custMainjewel.h"
+#include "objects/itemjewels.h"
+#include "objects/items.h"
+#include "platform/display/Image.h"
+#include "AssetsManager.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+std::vector<std::string> allFlags()
+{
+    std::vector<std::string> f;
+    for (int i = 1; i <= GameVars::kJewelUpItems; ++i)
+        f.push_back("jewelupItem" + std::to_string(i));
+    return f;
+}
+
+// Plays the level with the serving player until it raises a command.
+bool serveToEnd(JewelPlayKit& k, int limit)
+{
+    for (int i = 0; i < limit && k.commands.empty(); ++i) {
+        k.serveStep();
+        if (k.commands.empty())
+            k.frame();
+    }
+    return !k.commands.empty();
+}
+
+}  // namespace
+
+TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection)
+{
+    JewelPlayKit k(1, {}, 7, 120, 1);
+    EXPECT_EQ(GameVars::jewelscore, 0);  // a first play starts the jewellery money from 0
+    EXPECT_EQ(k.saved("jewelscore"), "0");
+    ASSERT_TRUE(k.scene->arrow);
+    EXPECT_FALSE(k.scene->arrow->visible());
+    k.startPlay();
+    ASSERT_FALSE(k.scene->Paused);
+    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+    auto c = k.customer(0);
+    EXPECT_TRUE(k.scene->arrow->visible());
+    ASSERT_EQ(k.scene->forlevel1jewel, c->jewelname);
+
+    // Only her wish can be picked up.
+    for (auto& p : k.scene->ornamentsArr)
+        if (p != c->jewelname) {
+            k.begin(*p);
+            EXPECT_EQ(k.scene->draggedPiece(), nullptr);
+            k.end(JewelPlayKit::middleOf(*p));
+            break;
+        }
+    // Before she waits for the box, a piece released over the box goes home.
+    k.drag(*c->jewelname, JewelPlayKit::middleOf(*k.scene->jewelBox));
+    EXPECT_EQ(k.scene->injewelBox(), nullptr);
+    EXPECT_TRUE(c->jewelname->visible());
+
+    // The clock runs out without effect: no anger, no end.
+    k.frames(400);
+    EXPECT_EQ(c->State, "AskingOrder");
+    EXPECT_EQ(c->timeNum, 1);
+    EXPECT_TRUE(k.commands.empty());
+
+    k.drag(*c->jewelname, k.zoneOf(*c));
+    k.frame();
+    EXPECT_EQ(c->State, "TryJewel");
+    ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 120));
+    k.drag(*c->jewelname, JewelPlayKit::middleOf(*k.scene->jewelBox));
+    ASSERT_EQ(k.scene->injewelBox(), c->jewelname.get());
+    ASSERT_TRUE(k.scene->resetBtn);
+    k.drag(*k.scene->jewelBox, k.zoneOf(*c));
+    k.frame();
+    EXPECT_EQ(c->State, "happyMood");
+    const int seat = c->seatNum;
+    ASSERT_TRUE(k.runUntil([&] { return k.scene->cashArr[seat - 1]->visible(); }, 40));
+    EXPECT_TRUE(k.scene->arrow->visible());
+    const double price = k.scene->cashScore[seat - 1];
+    EXPECT_EQ(price, custMainjewel::price(c->jeweltype, c->jewelname->numCount, 1, 1));
+    k.frames(5);
+    EXPECT_EQ(k.customers().size(), 1u) << "only one customer comes on the guided level";
+    k.tap(*k.scene->cashArr[seat - 1]);
+    ASSERT_EQ(k.commands, std::vector<std::string>{"JewelLevelUp"});
+    EXPECT_EQ(GameVars::jewelscore, 120 + price);  // the money copied at the start, plus the pile
+    EXPECT_EQ(k.saved("jewellevels"), "2");
+    EXPECT_EQ(k.saved("storejewellevel"), "2");
+    EXPECT_EQ(GameVars::scores, price);
+    EXPECT_EQ(GameVars::targetscore, 25);
+}
+
+TEST(JewelLevelFlow, ReplayingTheFirstLevelKeepsEarnedMoney)
+{
+    JewelPlayKit k(1, {}, 3, 900, 6);
+    EXPECT_EQ(GameVars::jewelscore, 900);
+    EXPECT_EQ(k.saved("jewelscore"), "900");
+}
+
+struct ServedCase {
+    int level;
+    bool allBought;
+    const char* command;
+    const char* resume;
+    const char* unlocked;
+};
+
+class JewelServedLevel : public ::testing::TestWithParam<ServedCase> {};
+
+TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand)
+{
+    const ServedCase& sc = GetParam();
+    JewelPlayKit k(sc.level, sc.allBought ? allFlags() : std::vector<std::string>{}, 11, 50, sc.level);
+    k.startPlay();
+    ASSERT_TRUE(serveToEnd(k, 30 * 200));
+    EXPECT_EQ(k.commands, std::vector<std::string>{sc.command});
+    EXPECT_GE(k.scene->scored, k.scene->targetScore);
+    EXPECT_EQ(k.saved("jewellevels"), sc.resume);
+    EXPECT_EQ(k.saved("storejewellevel"), sc.unlocked);
+    EXPECT_EQ(k.saved("jewelscore"), Settings::numberText(50 + k.scene->scored));
+    EXPECT_EQ(GameVars::scores, k.scene->scored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, JewelServedLevel,
+                         ::testing::Values(ServedCase{2, false, "JewelLevelUp", "3", "3"},
+                                           ServedCase{7, true, "JewelLevelUp", "8", "8"},
+                                           ServedCase{25, true, "JewelGameWon", "1", "25"}));
+
+TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving)
+{
+    JewelPlayKit k(3, {}, 5, 70, 10);
+    k.startPlay();
+    const std::string before = k.saved("jewelscore");
+    ASSERT_TRUE(k.runUntilCommand(30 * 120));
+    EXPECT_EQ(k.commands, std::vector<std::string>{"JewelGameOver"});
+    EXPECT_EQ(GameVars::jewelscore, 70);
+    EXPECT_EQ(GameVars::scores, 0);
+    EXPECT_EQ(GameVars::targetscore, 200);
+    EXPECT_EQ(k.saved("jewelscore"), before);
+    EXPECT_EQ(k.saved("storejewellevel"), "10");
+    EXPECT_FALSE(k.customers().size());
+    k.frames(3);  // the ended scene does nothing more
+    EXPECT_EQ(k.commands.size(), 1u);
+}
+
+TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces)
+{
+    struct Case {
+        std::vector<std::string> owned;
+        std::size_t pieces;
+        bool coffee;
+    };
+    const Case cases[] = {{{}, 20, false}, {allFlags(), 43, true}, {{"jewelupItem20"}, 21, false}};
+    for (const Case& c : cases) {
+        JewelPlayKit k(4, c.owned);
+        EXPECT_EQ(k.scene->ornamentsArr.size(), c.pieces);
+        EXPECT_EQ(k.scene->coffeeMaker != nullptr, c.coffee);
+        if (c.owned.size() == 1) {
+            auto nine = k.scene->pieceOf(1, 9);
+            ASSERT_TRUE(nine);
+            EXPECT_FLOAT_EQ(nine->xpos, static_cast<float>(AssetsManager::convertWidth(110)));
+            EXPECT_FLOAT_EQ(nine->ypos, static_cast<float>(AssetsManager::convertHeight(215)));
+        }
+    }
+}
