@@ -12,6 +12,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/store/MemorySecureStore.h"
 #include "scenes/DressHud.h"
 #include "scenes/GameScene.h"
@@ -34,11 +35,19 @@ plat::Point middleOf(plat::DisplayObject& o)
 }  // namespace
 
 // The real atlas at 800 x 480, read once (without a running app the sheets load at once).
+// Pictures are cut for the screen class at first use and then cached, so the cache starts again
+// when the profile was another class or a picture in it was cut for another class.
 bool DressPlayKit::loadArt()
 {
-    DeviceManager::Profile profile;
+    const DeviceManager::Profile profile;
+    const bool sameClass = DeviceManager::usesDpi() == profile.dpi &&
+                           DeviceManager::GameWidth() == profile.size.width &&
+                           DeviceManager::GameHeight() == profile.size.height;
     DeviceManager::overrideProfile(profile);
-    if (AssetsManager::loadCount() != AssetsManager::kSheetCount || AssetsManager::mediaDir() != LISSELLE_MEDIA_DIR) {
+    const bool current = sameClass && AssetsManager::loadCount() == AssetsManager::kSheetCount &&
+                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR &&
+                         AssetsManager::getTexture("gamebg")->width() == profile.size.width;
+    if (!current) {
         AssetsManager::reset();
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
         AssetsManager::initialiseAtlas();
