@@ -160,6 +160,15 @@ void DressPlayKit::tapCustomer(const CustRecord& c)
         }
 }
 
+// One serving tap: the target when the assistant stands by the customer, else the customer.
+void DressPlayKit::tapFor(const CustRecord& c, bool attended, plat::DisplayObject& target)
+{
+    if (attended)
+        tap(target);
+    else
+        tapCustomer(c);
+}
+
 // What a player who serves everybody taps next, by the first customer that needs something.
 void DressPlayKit::serveStep()
 {
@@ -183,20 +192,14 @@ void DressPlayKit::serveStep()
             return;
         }
         if (c->State == "AskCashCounter" && !scene->counter->fill) {
-            if (attended)
-                tap(*scene->counter);
-            else
-                tapCustomer(*c);
+            tapFor(*c, attended, *scene->counter);
             return;
         }
         if (c->State == "AskDressingRoom") {
             items* room = freeRoom();
             if (!room)
                 continue;
-            if (attended)
-                tap(*room);
-            else
-                tapCustomer(*c);
+            tapFor(*c, attended, *room);
             return;
         }
         if (c->State == "AskingNextDress") {
@@ -211,10 +214,7 @@ void DressPlayKit::serveStep()
             items* d = dressOfType(c->dressNum, true);
             if (!d)
                 continue;
-            if (attended)
-                tap(*d);
-            else
-                tapCustomer(*c);
+            tapFor(*c, attended, *d);
             return;
         }
         if (c->State == "sitWait") {
