@@ -14,6 +14,21 @@ constexpr float kDesignW = 480, kDesignH = 320;
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
+// Each button's choice, by its up picture in either shop.
+struct ButtonChoice {
+    const char* dress;
+    const char* jewel;
+    DressBox::Choice choice;
+};
+constexpr ButtonChoice kButtonChoices[] = {
+    {"ok_01", "jewelok_0001", DressBox::Choice::Ok},
+    {"menu_001", "jewelmenu_0001", DressBox::Choice::Menu},
+    {"continue_01", "jewelcontinue_0001", DressBox::Choice::Continue},
+    {"back_01", "jewelback_0001", DressBox::Choice::Back},
+    {"yes_01", "jewelyes_0001", DressBox::Choice::Yes},
+    {"No_01", "jewelno_0001", DressBox::Choice::No},
+};
+
 }  // namespace
 
 const char* DressBox::helpText()
@@ -148,4 +163,16 @@ plat::Button* DressBox::button(const std::string& upPicture) const
         if (b->name() == upPicture)
             return b.get();
     return nullptr;
+}
+
+DressBox::Choice DressBox::choiceOf(const plat::EventDispatcher* target) const
+{
+    for (auto& b : buttons_) {
+        if (b.get() != target)
+            continue;
+        for (const ButtonChoice& c : kButtonChoices)
+            if (b->name() == c.dress || b->name() == c.jewel)
+                return c.choice;
+    }
+    return Choice::None;
 }

@@ -610,19 +610,16 @@ void GameScene::clickButtons(plat::Event& e)
     }
     if (!box)
         return;
-    const auto is = [&](const char* name) { return t == box->button(name); };
-    if (is("ok_01"))
-        closeTargetBox();
-    else if (is("menu_001"))
-        pauseMenu();
-    else if (is("continue_01"))
-        pauseContinue();
-    else if (is("back_01"))
-        helpBack();
-    else if (is("yes_01"))
-        exitYes();
-    else if (is("No_01"))
-        exitNo();
+    using C = DressBox::Choice;
+    switch (box->choiceOf(t)) {
+    case C::Ok: closeTargetBox(); break;
+    case C::Menu: pauseMenu(); break;
+    case C::Continue: pauseContinue(); break;
+    case C::Back: helpBack(); break;
+    case C::Yes: exitYes(); break;
+    case C::No: exitNo(); break;
+    case C::None: break;
+    }
 }
 
 void GameScene::closeTargetBox()
