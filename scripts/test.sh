@@ -9,7 +9,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   BUILD=build-asan
   EXTRA=(-DLISSELLE_SANITIZE=ON)
 fi
-JOBS=$(nproc)
+# The machine is shared: six jobs unless JOBS says otherwise.
+JOBS=${JOBS:-6}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

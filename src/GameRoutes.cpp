@@ -1,7 +1,13 @@
 #include "Game.h"
 
 #include "MainMenu.h"
+#include "jewelery/GameOverSceneJewel.h"
 #include "jewelery/GameSceneJewel.h"
+#include "jewelery/GameWonSceneJewel.h"
+#include "jewelery/HelpSceneJewel.h"
+#include "jewelery/LevelUpSceneJewel.h"
+#include "jewelery/MenuSceneJewel.h"
+#include "jewelery/ShopSceneJewel.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameWonScene.h"
@@ -22,4 +28,10 @@ void Game::registerGameScenes() {
     registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);
     registerScene<GameWonScene>("GameWon", &GameWonScene::backToMenu);
     registerScene<GameSceneJewel>("JewelGame", &GameSceneJewel::tryExit);
+    registerScene<MenuSceneJewel>("JewelMenu", &MenuSceneJewel::tryExit);
+    registerScene<HelpSceneJewel>("JewelHelp", &HelpSceneJewel::backToMenu);
+    registerScene<ShopSceneJewel>("JewelShop", &ShopSceneJewel::backToGames);
+    registerScene<LevelUpSceneJewel>("JewelLevelUp", &LevelUpSceneJewel::backToGames);
+    registerScene<GameOverSceneJewel>("JewelGameOver", &GameOverSceneJewel::backToMenu);
+    registerScene<GameWonSceneJewel>("JewelGameWon", &GameWonSceneJewel::backToMenu);
 }

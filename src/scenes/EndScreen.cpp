@@ -1,21 +1,30 @@
 #include "scenes/EndScreen.h"
 
+#include "Main.h"
 #include "events/GameEvent.h"
+#include "platform/ads/AdClient.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "platform/net/Probe.h"
+#include "scenes/PromoSpot.h"
 #include "scenes/ScreenDecor.h"
+#include "utils/BuildSettings.h"
+#include "utils/DeviceManager.h"
 
 namespace {
 using D = ScreenDecor;
 constexpr double kCentreX = 240, kCentreY = 165;
-constexpr double kTitleY = 40;
 constexpr double kLineTop = 100, kLineStep = 30, kLineH = 24, kTextSize = 18;
 constexpr double kLabelX = 130, kLabelW = 100, kValueX = 240, kValueW = 120;
+constexpr double kButtonsY = 230;
 } // namespace
 
-EndScreen::EndScreen() {
+const EndScreen::Look EndScreen::kDressLook{&ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 100};
+const EndScreen::Look EndScreen::kJewelLook{&ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 112};
+
+EndScreen::EndScreen(const Look& look) : look_(&look), alive_(std::make_shared<bool>(true)) {
     addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
         if (e.target() != this || built_) return;
         built_ = true;
@@ -23,24 +32,39 @@ EndScreen::EndScreen() {
     });
 }
 
-EndScreen::~EndScreen() = default;
+EndScreen::~EndScreen() {
+    alive_.reset();
+    if (ads_) ads_->dispose();
+}
+
+void EndScreen::page(const Page& p) {
+    decor(p.panelScaleX, p.panelScaleY);
+    title(p.title);
+    for (std::size_t i = 0; i < p.lines.size(); ++i) line(static_cast<int>(i), p.lines[i].first, p.lines[i].second);
+    const double first = kCentreX - look_->buttonPitch * (static_cast<double>(p.ways.size()) - 1) / 2;
+    for (std::size_t i = 0; i < p.ways.size(); ++i) {
+        const std::string command = p.ways[i].command;
+        addButton(p.ways[i].up, p.ways[i].down, first + look_->buttonPitch * static_cast<double>(i),
+                           kButtonsY, [this, command] { leave(command); });
+    }
+}
 
 void EndScreen::decor(float panelScaleX, float panelScaleY) {
-    D::menuDecor(*this);
-    D::panel(*this, kCentreX, kCentreY, panelScaleX, panelScaleY);
+    look_->decor(*this);
+    D::panel(*this, kCentreX, kCentreY, panelScaleX, panelScaleY, look_->panel);
 }
 
 void EndScreen::title(const std::string& picture) {
-    auto img = D::picture(*this, picture, 0, kTitleY);
+    auto img = D::picture(*this, picture, 0, look_->titleY);
     img->setX(D::dw(kCentreX) - img->width() / 2);
     img->setTouchable(false);
 }
 
 void EndScreen::line(int row, const std::string& label, const std::string& value) {
     const double y = kLineTop + kLineStep * row;
-    auto l = D::text(*this, label, kLabelX, y, kLabelW, kLineH, kTextSize, D::kPanelInk);
+    auto l = D::text(*this, label, kLabelX, y, kLabelW, kLineH, kTextSize, look_->ink);
     l->setHAlign(plat::HAlign::Right);
-    auto v = D::text(*this, value, kValueX, y, kValueW, kLineH, kTextSize, D::kPanelInk);
+    auto v = D::text(*this, value, kValueX, y, kValueW, kLineH, kTextSize, look_->ink);
     v->setHAlign(plat::HAlign::Left);
     lines_.push_back({label, v});
 }
@@ -61,9 +85,38 @@ std::shared_ptr<plat::Button> EndScreen::addButton(const std::string& up, const 
     return b;
 }
 
+void EndScreen::probe(std::function<void(bool)> onAnswer) {
+    std::weak_ptr<bool> alive = alive_;
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive, onAnswer = std::move(onAnswer)](bool reachable) {
+        if (alive.expired() || leaving_) return;
+        probeAnswered_ = true;
+        onAnswer(reachable);
+    });
+}
+
+double EndScreen::PromoPlace::x(int dpi) const {
+    if (dpi == DeviceManager::usesXhdpi) return xXhdpi;
+    if (dpi == DeviceManager::usesXdpi) return xXdpi;
+    return xOther;
+}
+
+void EndScreen::promoWhenReachable(const PromoPlace& place) {
+    probe([place](bool reachable) {
+        if (reachable) PromoSpot::showInside(place.x(DeviceManager::usesDpi()), place.y, place.scale);
+    });
+}
+
+void EndScreen::requestBanner() {
+    if (!ads_) ads_ = plat::AdClient::create();
+    ads_->setBannerUnitId(BuildSettings::bannerUnitId());
+    ads_->showBanner();
+}
+
 void EndScreen::leave(const std::string& command) {
     if (leaving_) return;
     leaving_ = true;
+    if (ads_) ads_->dispose();
+    if (probe_) probe_->stop();  // a late answer is dropped
     onLeave();
     lines_.clear();
     removeChildren(true);

@@ -1,5 +1,6 @@
-// The common frame of the dress shop's level-up, game-over, game-won and help screens.
+// The common frame of both shops' level-up, game-over, game-won and help screens: decor, lines, buttons, adverts.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,18 +9,56 @@
 #include "platform/display/Sprite.h"
 
 namespace plat {
+class AdClient;
 class Button;
+class DisplayObjectContainer;
+class Probe;
 class TextField;
 }
 
 class EndScreen : public plat::Sprite {
 public:
-    EndScreen();
+    // What one shop's screens look like: the decor under the panel, the panel picture, the
+    // colour of the texts, where the title sits and how far apart a row of buttons stands.
+    struct Look {
+        void (*decor)(plat::DisplayObjectContainer&);
+        const char* panel;
+        std::uint32_t ink;
+        double titleY;
+        double buttonPitch;
+    };
+    static const Look kDressLook;
+    static const Look kJewelLook;
+
+    // One button of a page: its pictures and the command it leaves with.
+    struct Way {
+        std::string up, down, command;
+    };
+    // One whole screen: the panel's scale, the title picture, the lines (label and value, top to
+    // bottom) and the buttons, in one row under the lines.
+    struct Page {
+        float panelScaleX = 1, panelScaleY = 1;
+        std::string title;
+        std::vector<std::pair<std::string, std::string>> lines;
+        std::vector<Way> ways;
+    };
+
+    // Where the house-advert clip goes once the network answers: x by screen class, y and scale.
+    struct PromoPlace {
+        double xXhdpi, xXdpi, xOther, y, scale;
+        double x(int dpi) const;
+    };
+
+    explicit EndScreen(const Look& look = kDressLook);
     ~EndScreen() override;
 
     // The text shown beside a label, by its label ("Level", "Cash", "Earned"); empty when none.
     std::string lineValue(const std::string& label) const;
     bool left() const { return leaving_; }
+    // The advertising client, once a banner was asked for.
+    const std::shared_ptr<plat::AdClient>& ads() const { return ads_; }
+    // The reachability probe has answered.
+    bool probeAnswered() const { return probeAnswered_; }
 
 protected:
     // Builds the screen; runs once, when the screen is first added to the display tree.
@@ -27,6 +66,8 @@ protected:
     // Runs once when the screen leaves, before its command is raised.
     virtual void onLeave() {}
 
+    // The decor, the panel, the title, the lines and the buttons of a page.
+    void page(const Page& p);
     // The decor and the panel at sx x sy of its size.
     void decor(float panelScaleX, float panelScaleY);
     // A title picture centred on the panel's top.
@@ -37,6 +78,13 @@ protected:
     // not leaving.
     std::shared_ptr<plat::Button> addButton(const std::string& up, const std::string& down, double cx, double y,
                                             std::function<void()> action, float scale = 1);
+    // Starts the reachability probe; its one answer goes to `onAnswer` unless the screen has
+    // left meanwhile (a late answer is dropped).
+    void probe(std::function<void(bool reachable)> onAnswer);
+    // Probes; a reachable answer shows the clip at `place`, kept on the screen.
+    void promoWhenReachable(const PromoPlace& place);
+    // Asks for the smart banner at the top centre; the client is disposed when the screen leaves.
+    void requestBanner();
     // Releases the children and raises `command`; only the first call does anything.
     void leave(const std::string& command);
 
@@ -45,7 +93,12 @@ private:
         std::string label;
         std::shared_ptr<plat::TextField> value;
     };
+    const Look* look_;
     bool built_ = false;
     bool leaving_ = false;
+    bool probeAnswered_ = false;
     std::vector<Line> lines_;
+    std::unique_ptr<plat::Probe> probe_;
+    std::shared_ptr<plat::AdClient> ads_;
+    std::shared_ptr<bool> alive_;
 };

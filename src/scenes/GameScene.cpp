@@ -106,27 +106,16 @@ void GameScene::onAdded()
 void GameScene::setUp()
 {
     hidePromo();
-    buildLayers();
-    scored = 0;
     loadgames1();
     Game::getLoaded = false;
     ads_ = plat::AdClient::create();
     ads_->setUnitIds(BuildSettings::fullScreenUnitId(), BuildSettings::fullScreenUnitId());
     ads_->cache();  // for the end of the level
-    Paused = true;
-    reachTimeUp = false;
-    buildFloorPicture();
-    buildNodes();
-    buildFurniture();
-    fillRack();
-    createActors();
+    buildFloor();
     startFrames();
-    applyPurchases();
     leveladding();
-    applyLevelToFloor();
     buildHud();
     targetSce();
-    attachFloorTaps();
     attachBookTaps();
     GameVars::levels = GameVars::level;
     Settings::save(); // also stores the decoration choices the purchases raised from 0 to 1

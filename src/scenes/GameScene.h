@@ -137,7 +137,7 @@ public:
 
     // The set-up, in order (run once by the "added" event).
     void setUp();
-    // The floor steps of the set-up in their order, without the level flow.
+    // The floor steps of the set-up in their order (the set-up runs them; tests run them alone).
     void buildFloor();
     // Floor steps of the set-up, public so tests can build a floor without the level flow.
     void buildLayers();

@@ -7,11 +7,11 @@
 #include <string>
 
 void GameWonScene::build() {
-    decor(0.8f, 1.1f);
-    title("gamewon");
-    line(0, "Level", std::to_string(GameVars::level));
-    line(1, "Cash", ScreenDecor::amount(GameVars::score));
-    addButton("playagain_01", "playagain_02", 240, 230, [this] { backToMenu(); });
+    page({.panelScaleX = 0.8f,
+          .panelScaleY = 1.1f,
+          .title = "gamewon",
+          .lines = {{"Level", std::to_string(GameVars::level)}, {"Cash", ScreenDecor::amount(GameVars::score)}},
+          .ways = {{"playagain_01", "playagain_02", "MainMenu"}}});
     GameVars::level = 1;
     GameVars::levelOver = "true";
     Settings::save();

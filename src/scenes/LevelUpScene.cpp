@@ -1,11 +1,7 @@
 #include "scenes/LevelUpScene.h"
 
-#include "Main.h"
-#include "platform/ads/AdClient.h"
-#include "platform/net/Probe.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/ScreenDecor.h"
-#include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -17,13 +13,6 @@ constexpr double kPromoY = 8;
 constexpr double kPromoScale = 0.7;
 } // namespace
 
-LevelUpScene::LevelUpScene() : alive_(std::make_shared<bool>(true)) {}
-
-LevelUpScene::~LevelUpScene() {
-    alive_.reset();
-    if (ads_) ads_->dispose();
-}
-
 double LevelUpScene::promoX(int dpi) {
     if (dpi == DeviceManager::usesXhdpi) return 100;
     if (dpi == DeviceManager::usesXdpi) return 80;
@@ -31,21 +20,15 @@ double LevelUpScene::promoX(int dpi) {
 }
 
 void LevelUpScene::build() {
-    decor(0.8f, 1.1f);
-    title("leveup");
-    line(0, "Level", std::to_string(GameVars::level));
-    line(1, "Cash", ScreenDecor::amount(GameVars::score));
-    addButton("ok_01", "ok_02", 190, 230, [this] { backToGame(); });
-    addButton("shop_01", "shop_02", 290, 230, [this] { leave("Shops"); });
+    page({.panelScaleX = 0.8f,
+          .panelScaleY = 1.1f,
+          .title = "leveup",
+          .lines = {{"Level", std::to_string(GameVars::level)}, {"Cash", ScreenDecor::amount(GameVars::score)}},
+          .ways = {{"ok_01", "ok_02", "Games"}, {"shop_01", "shop_02", "Shops"}}});
     GameVars::level += 1;
     Settings::save();
-    std::weak_ptr<bool> alive = alive_;
-    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive](bool reachable) {
-        if (!alive.expired() && !left()) onProbe(reachable);
-    });
-    ads_ = plat::AdClient::create();
-    ads_->setBannerUnitId(BuildSettings::bannerUnitId());
-    ads_->showBanner();
+    probe([this](bool reachable) { onProbe(reachable); });
+    requestBanner();
 }
 
 void LevelUpScene::onProbe(bool reachable) {
@@ -55,8 +38,4 @@ void LevelUpScene::onProbe(bool reachable) {
 
 void LevelUpScene::backToGame() { leave("Games"); }
 
-void LevelUpScene::onLeave() {
-    if (ads_) ads_->dispose();
-    if (probe_) probe_->stop();  // a late answer is dropped
-    PromoSpot::hide();
-}
+void LevelUpScene::onLeave() { PromoSpot::hide(); }

@@ -3,6 +3,9 @@
 #include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
+#include "utils/DeviceManager.h"
+
+#include <algorithm>
 
 namespace {
 PromoSpot::State spot;
@@ -13,6 +16,16 @@ void PromoSpot::show(double designX, std::optional<double> designY, double scale
     spot.x = static_cast<float>(AssetsManager::convertWidth(designX));
     if (designY) spot.y = static_cast<float>(AssetsManager::convertHeight(*designY));
     spot.scale = static_cast<float>(scale);
+    apply();
+}
+
+void PromoSpot::showInside(double designX, std::optional<double> designY, double scale) {
+    show(designX, designY, scale);
+    const auto clip = Main::addPromo;
+    if (!clip || !spot.x) return;
+    const float room = static_cast<float>(DeviceManager::GameWidth()) - clip->width();
+    if (*spot.x <= room) return;
+    spot.x = std::max(0.0f, room);
     apply();
 }
 

@@ -43,9 +43,9 @@ std::shared_ptr<plat::TextField> ScreenDecor::text(plat::DisplayObjectContainer&
     return t;
 }
 
-std::shared_ptr<plat::Sprite> ScreenDecor::backdrop(plat::DisplayObjectContainer& parent) {
+std::shared_ptr<plat::Sprite> ScreenDecor::backdrop(plat::DisplayObjectContainer& parent, const std::string& name) {
     auto layer = std::make_shared<plat::Sprite>();
-    picture(*layer, "menu_bg", 0, 0);
+    picture(*layer, name, 0, 0);
     parent.addChild(layer);
     layer->flatten();
     return layer;
@@ -62,10 +62,22 @@ void ScreenDecor::menuDecor(plat::DisplayObjectContainer& parent) {
     for (const Piece& p : kPieces) picture(parent, p.name, p.x, p.y)->setTouchable(false);
 }
 
+void ScreenDecor::jewelDecor(plat::DisplayObjectContainer& parent, bool ornamentBox) {
+    backdrop(parent, "jewelmenu_bg");
+    picture(parent, "jewelmenu_curtain_01", 0, 0)->setTouchable(false);
+    picture(parent, "jewelmenu_bgstand", 0, 200)->setTouchable(false);
+    if (ornamentBox) {
+        auto box = picture(parent, "jewelmenu_ornamentbox", 0, 0);
+        box->setPosition(dw(480) - box->width(), dh(320) - box->height());
+        box->setTouchable(false);
+    }
+    picture(parent, "jewelmenu_bgsand2", 0, 110)->setTouchable(false);
+}
+
 std::shared_ptr<plat::Image> ScreenDecor::panel(plat::DisplayObjectContainer& parent, double cx, double cy,
-                                                float sx, float sy) {
-    auto img = std::make_shared<plat::Image>(AssetsManager::getTexture("upgradebox"));
-    img->setName("upgradebox");
+                                                float sx, float sy, const std::string& name) {
+    auto img = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
+    img->setName(name);
     img->setScaleX(sx);
     img->setScaleY(sy);
     img->setPosition(dw(cx) - img->width() / 2, dh(cy) - img->height() / 2);

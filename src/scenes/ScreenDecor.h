@@ -1,4 +1,4 @@
-// Building blocks of the dress shop's screens: design-unit placing, pictures, texts, buttons and the menu decor.
+// Building blocks of both shops' screens: design-unit placing, pictures, texts, buttons and the menu decors.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,6 +16,8 @@ class ScreenDecor {
 public:
     // The colour of texts drawn on the light panel.
     static constexpr std::uint32_t kPanelInk = 0x8A2D55;
+    // The same on the jewellery shop's light lilac panel.
+    static constexpr std::uint32_t kJewelInk = 0x56287E;
 
     // 480 x 320 design units to stage pixels.
     static float dw(double v);
@@ -31,14 +33,20 @@ public:
     static std::shared_ptr<plat::TextField> text(plat::DisplayObjectContainer& parent, const std::string& words,
                                                  double x, double y, double w, double h, double size,
                                                  std::uint32_t color = 0xffffff);
-    // The flattened backdrop "menu_bg" in a layer of its own (drawn opaque on every screen class).
-    static std::shared_ptr<plat::Sprite> backdrop(plat::DisplayObjectContainer& parent);
+    // The flattened backdrop `name` in a layer of its own (drawn opaque on every screen class).
+    static std::shared_ptr<plat::Sprite> backdrop(plat::DisplayObjectContainer& parent,
+                                                  const std::string& name = "menu_bg");
     // The backdrop, the two top curtains, the dress on the right and the stand on the left, at
     // the places the menu's intro ends with.
     static void menuDecor(plat::DisplayObjectContainer& parent);
-    // The panel "upgradebox" centred on the design point (cx, cy), scaled sx x sy.
+    // The jewellery menu's decor: backdrop, curtain, stand, the ornament box at the bottom right
+    // when asked, and the sand on the left.
+    static void jewelDecor(plat::DisplayObjectContainer& parent, bool ornamentBox);
+    // The same with the ornament box (the jewellery end screens).
+    static void jewelEndDecor(plat::DisplayObjectContainer& parent) { jewelDecor(parent, true); }
+    // The panel `name` centred on the design point (cx, cy), scaled sx x sy.
     static std::shared_ptr<plat::Image> panel(plat::DisplayObjectContainer& parent, double cx, double cy,
-                                              float sx, float sy);
+                                              float sx, float sy, const std::string& name = "upgradebox");
     // The decimal text of an amount: "400", "2.5".
     static std::string amount(double v);
 };

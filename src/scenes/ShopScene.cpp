@@ -17,7 +17,6 @@
 namespace {
 
 using D = ScreenDecor;
-constexpr float kDimAlpha = 0.3f;
 constexpr double kCashSize = 16;
 
 // The fixed places of one page, design units.
@@ -187,12 +186,7 @@ void ShopScene::update() {
     cashValue_->setText(D::amount(GameVars::score));
     const auto defs = ShopTable::page(page_);
     for (std::size_t k = 0; k < slots_.size() && k < defs.size(); ++k) {
-        ShopSlot& s = *slots_[k];
-        const bool owned = ShopTable::bought(defs[k]);
-        const bool enabled = ShopTable::affordable(defs[k]);
-        s.setListening(enabled);
-        s.setDim(owned || enabled ? 1.0f : kDimAlpha);
-        s.showTick(owned);
+        slots_[k]->showState(ShopTable::bought(defs[k]), ShopTable::affordable(defs[k]));
     }
 }
 

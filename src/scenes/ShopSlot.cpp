@@ -12,7 +12,7 @@ namespace {
 using D = ScreenDecor;
 constexpr float kBoxScale = 1.3f;
 constexpr double kTickInset = 13;
-constexpr double kLabelDrop = 44, kLabelH = 14, kLabelSize = 12;
+constexpr double kLabelH = 14, kLabelSize = 12;
 constexpr float kFit = 0.85f;  // share of the box a picture may cover
 
 // Scales `img` down to fit in w x h and centres it on (cx, cy).
@@ -24,9 +24,14 @@ void fitCentred(plat::Image& img, float w, float h, float cx, float cy) {
 }
 } // namespace
 
-ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y) {
+const ShopSlot::Look ShopSlot::kDressLook{"shop_box_up", 44, ScreenDecor::kPanelInk, false};
+const ShopSlot::Look ShopSlot::kJewelLook{"jewelshop_box_up", 40, ScreenDecor::kJewelInk, true};
+
+ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y,
+                   const Look& look)
+    : dimLabel_(look.dimLabel) {
     setPosition(D::dw(x), D::dh(y));
-    box_ = std::make_shared<plat::Image>(AssetsManager::getTexture("shop_box_up"));
+    box_ = std::make_shared<plat::Image>(AssetsManager::getTexture(look.box));
     box_->setScale(kBoxScale);
     addChild(box_);
     const float w = box_->width(), h = box_->height();
@@ -47,7 +52,7 @@ ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::s
     tick_->setVisible(false);
     addChild(tick_);
     if (!price.empty()) {
-        label_ = D::text(*this, price, 0, kLabelDrop, 0, kLabelH, kLabelSize, D::kPanelInk);
+        label_ = D::text(*this, price, 0, look.labelDrop, 0, kLabelH, kLabelSize, look.ink);
         label_->setBoxSize(w, D::dh(kLabelH));
     }
 }
@@ -56,6 +61,13 @@ void ShopSlot::setDim(float alpha) {
     box_->setAlpha(alpha);
     picture_->setAlpha(alpha);
     if (overlay_) overlay_->setAlpha(alpha);
+    if (label_ && dimLabel_) label_->setAlpha(alpha);
+}
+
+void ShopSlot::showState(bool bought, bool buyable) {
+    setListening(buyable);
+    setDim(bought || buyable ? 1.0f : kDimAlpha);
+    showTick(bought);
 }
 
 float ShopSlot::dim() const { return box_->alpha(); }

@@ -1,5 +1,6 @@
 // One slot of the upgrade shop or the decoration chooser: the box, its picture, a tick and a price label.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,12 +16,29 @@ class TextField;
 
 class ShopSlot : public plat::Sprite {
 public:
+    // What one shop's slots look like: the box picture, how far below the box's top the price
+    // stands, its colour, and whether it dims with the box.
+    struct Look {
+        const char* box;
+        double labelDrop;
+        std::uint32_t ink;
+        bool dimLabel;
+    };
+    static const Look kDressLook;
+    static const Look kJewelLook;
+    // The opacity of a slot that cannot be bought now.
+    static constexpr float kDimAlpha = 0.3f;
+
     // The box at design (x, y), the picture fitted on it, an optional overlay and a price label
     // (none when `price` is empty).
-    ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y);
+    ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y,
+             const Look& look = kDressLook);
 
-    // Box, picture and overlay at `alpha`; the price label stays opaque.
+    // Box, picture and overlay at `alpha`, the price label too where the look says so.
     void setDim(float alpha);
+    // The slot as the money and its flag leave it: a bought one ticked and opaque, one that can
+    // be bought opaque and listening, any other dimmed; only the buyable one listens.
+    void showState(bool bought, bool buyable);
     float dim() const;
     void showTick(bool shown);
     bool tickShown() const;
@@ -41,4 +59,5 @@ private:
     std::shared_ptr<plat::TextField> label_;
     std::function<void()> onTouch_;
     plat::ListenerId listener_ = 0;
+    bool dimLabel_ = false;
 };

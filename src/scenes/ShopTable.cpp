@@ -31,6 +31,56 @@ constexpr ShopTable::Slot kPage2[] = {
     {2, 14, "floor1", nullptr, nullptr, 0},
 };
 
+// Items 1 to 23 show the ornament variant they add to the showcase, 24 to 28 the furniture.
+constexpr ShopTable::Slot kJewels[] = {
+    {ShopTable::kJewelPage, 1, "rings_0004", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 2, "rings_0005", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 3, "rings_0006", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 4, "rings_0007", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 5, "rings_0008", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 6, "rings_0009", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 7, "earring_0005", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 8, "earring_0006", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 9, "earring_0007", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 10, "earring_0008", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 11, "pendant_0005", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 12, "pendant_0006", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 13, "pendant_0007", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 14, "pendant_0008", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 15, "bangle_0004", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 16, "bangle_0005", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 17, "bangle_0006", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 18, "necklaces_7", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 19, "necklaces_8", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 20, "necklaces_9", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 21, "necklaces_10", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 22, "necklaces_11", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 23, "necklaces_12", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 24, "jewelmat", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 25, "jewellight", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 26, "jewelchair_2", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 27, "jewelac", nullptr, nullptr, 0},
+    {ShopTable::kJewelPage, 28, "jewelcoffemaker_001", nullptr, nullptr, 0},
+};
+
+// The price table, the flag family and the money of each page.
+struct Family {
+    int page;
+    const char* price;
+    const char* flag;
+    double* money;
+};
+const Family kFamilies[] = {
+    {1, "price", "upItem", &GameVars::score},
+    {2, "upprice", "upUpgrade", &GameVars::score},
+    {ShopTable::kJewelPage, "pricejewel", "jewelupItem", &GameVars::jewelscore},
+};
+const Family& familyOf(const ShopTable::Slot& s) {
+    for (const Family& f : kFamilies)
+        if (f.page == s.page) return f;
+    return kFamilies[0];
+}
+
 constexpr ShopTable::Pair kPairs[] = {
     {"forMatSmall", "mat_small", 1, 2, "mat_small1", 2, 3},
     {"forMatBig", "mat_big", 1, 4, "mat_big1", 2, 4},
@@ -45,18 +95,17 @@ constexpr ShopTable::Pair kPairs[] = {
 std::span<const ShopTable::Slot> ShopTable::page(int page) {
     if (page == 1) return kPage1;
     if (page == 2) return kPage2;
+    if (page == kJewelPage) return kJewels;
     return {};
 }
 
 std::span<const ShopTable::Pair> ShopTable::pairs() { return kPairs; }
 
-double ShopTable::price(const Slot& s) {
-    return GameVars::priceOf(s.page == 1 ? "price" : "upprice", s.number).value_or(0);
-}
+double ShopTable::price(const Slot& s) { return GameVars::priceOf(familyOf(s).price, s.number).value_or(0); }
 
-std::string& ShopTable::flag(const Slot& s) {
-    return *GameVars::flag(s.page == 1 ? "upItem" : "upUpgrade", s.number);
-}
+double& ShopTable::money(const Slot& s) { return *familyOf(s).money; }
+
+std::string& ShopTable::flag(const Slot& s) { return *GameVars::flag(familyOf(s).flag, s.number); }
 
 bool ShopTable::bought(const Slot& s) { return flag(s) == "true"; }
 
@@ -67,11 +116,11 @@ bool ShopTable::owned(int page, int number) {
     return false;
 }
 
-bool ShopTable::affordable(const Slot& s) { return !bought(s) && price(s) <= GameVars::score; }
+bool ShopTable::affordable(const Slot& s) { return !bought(s) && price(s) <= money(s); }
 
 bool ShopTable::buy(const Slot& s) {
     if (!affordable(s)) return false;
-    GameVars::score -= price(s);
+    money(s) -= price(s);
     flag(s) = "true";
     if (s.choice) *GameVars::choice(s.choice) = s.choiceValue;
     return true;

@@ -1,4 +1,4 @@
-// The dress upgrade shop's table: every slot of both pages with its price, flag, picture and the look it selects.
+// The upgrade shops' table: every slot of the dress pages and the jewellery page with its price, flag, picture and effect.
 #pragma once
 #include <optional>
 #include <span>
@@ -6,8 +6,12 @@
 
 class ShopTable {
 public:
-    // One buyable slot: page 1 holds the items (price n, upItem n), page 2 the upgrades
-    // (upprice n, upUpgrade n). The page and number name every field of the slot.
+    // The jewellery shop's one page.
+    static constexpr int kJewelPage = 9;
+
+    // One buyable slot: page 1 holds the dress items (price n, upItem n), page 2 the dress
+    // upgrades (upprice n, upUpgrade n), the jewellery page its upgrades (pricejewel n,
+    // jewelupItem n, bought with jewelscore). The page and number name every field of the slot.
     struct Slot {
         int page;
         int number;
@@ -30,6 +34,8 @@ public:
     static std::span<const Pair> pairs();
 
     static double price(const Slot& s);
+    // The money that buys a slot: score in the dress shop, jewelscore in the jewellery shop.
+    static double& money(const Slot& s);
     // The purchase flag of a slot ("true" / "false").
     static std::string& flag(const Slot& s);
     static bool bought(const Slot& s);

@@ -12,6 +12,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/store/MemorySecureStore.h"
 #include "scenes/DressHud.h"
 #include "scenes/GameScene.h"
@@ -34,11 +35,19 @@ plat::Point middleOf(plat::DisplayObject& o)
 }  // namespace
 
 // The real atlas at 800 x 480, read once (without a running app the sheets load at once).
+// Pictures are cut for the screen class at first use and then cached, so the cache starts again
+// when the profile was another class or a picture in it was cut for another class.
 bool DressPlayKit::loadArt()
 {
-    DeviceManager::Profile profile;
+    const DeviceManager::Profile profile;
+    const bool sameClass = DeviceManager::usesDpi() == profile.dpi &&
+                           DeviceManager::GameWidth() == profile.size.width &&
+                           DeviceManager::GameHeight() == profile.size.height;
     DeviceManager::overrideProfile(profile);
-    if (AssetsManager::loadCount() != AssetsManager::kSheetCount || AssetsManager::mediaDir() != LISSELLE_MEDIA_DIR) {
+    const bool current = sameClass && AssetsManager::loadCount() == AssetsManager::kSheetCount &&
+                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR &&
+                         AssetsManager::getTexture("gamebg")->width() == profile.size.width;
+    if (!current) {
         AssetsManager::reset();
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
         AssetsManager::initialiseAtlas();
@@ -151,6 +160,15 @@ void DressPlayKit::tapCustomer(const CustRecord& c)
         }
 }
 
+// One serving tap: the target when the assistant stands by the customer, else the customer.
+void DressPlayKit::tapFor(const CustRecord& c, bool attended, plat::DisplayObject& target)
+{
+    if (attended)
+        tap(target);
+    else
+        tapCustomer(c);
+}
+
 // What a player who serves everybody taps next, by the first customer that needs something.
 void DressPlayKit::serveStep()
 {
@@ -174,20 +192,14 @@ void DressPlayKit::serveStep()
             return;
         }
         if (c->State == "AskCashCounter" && !scene->counter->fill) {
-            if (attended)
-                tap(*scene->counter);
-            else
-                tapCustomer(*c);
+            tapFor(*c, attended, *scene->counter);
             return;
         }
         if (c->State == "AskDressingRoom") {
             items* room = freeRoom();
             if (!room)
                 continue;
-            if (attended)
-                tap(*room);
-            else
-                tapCustomer(*c);
+            tapFor(*c, attended, *room);
             return;
         }
         if (c->State == "AskingNextDress") {
@@ -202,10 +214,7 @@ void DressPlayKit::serveStep()
             items* d = dressOfType(c->dressNum, true);
             if (!d)
                 continue;
-            if (attended)
-                tap(*d);
-            else
-                tapCustomer(*c);
+            tapFor(*c, attended, *d);
             return;
         }
         if (c->State == "sitWait") {

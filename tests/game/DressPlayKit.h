@@ -56,5 +56,6 @@ private:
     items* freeRoom();
     items* dressOfType(int type, bool free);
     void tapCustomer(const CustRecord& c);
+    void tapFor(const CustRecord& c, bool attended, plat::DisplayObject& target);
     bool tapFirst(const std::vector<plat::DisplayObject*>& targets);
 };

@@ -21,9 +21,21 @@ public:
     void back() {}
 };
 
+// The test puts a stub end screen in the shared route table; the real routes come back after it,
+// even when an assertion stops it early.
+class DressRouter : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Game::registerGameScenes();
+        Settings::setStore(nullptr);
+        Settings::progressObject.clear();
+    }
+};
+
 }  // namespace
 
-TEST(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely)
+TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely)
 {
     DressPlayKit::loadArt();
     plat::Harness h;
@@ -61,8 +73,4 @@ TEST(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely)
     game->removeFromParent(true);
     game.reset();
     h.stepFrames(1);
-    Game::unregisterRoute("Games");
-    Game::unregisterRoute("GameOver");
-    Settings::setStore(nullptr);
-    Settings::progressObject.clear();
 }

@@ -17,9 +17,14 @@ FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen)
     // Without a running app the sheets load at once, so the atlas is read before the app starts.
     // The sheets stay loaded from one test to the next while the pictures are cut for this class
     // (the full-screen floor picture is as wide as the screen).
+    // The class the cached pictures were cut for (a picture first asked for now would be cut
+    // for the new class, so no cached picture tells).
+    static ScreenClass cutFor{};
     const bool current = AssetsManager::loadCount() == AssetsManager::kSheetCount &&
-                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR &&
+                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR && cutFor.dpi == screen.dpi &&
+                         cutFor.width == screen.width && cutFor.height == screen.height &&
                          AssetsManager::getTexture("gamebg")->width() == screen.width;
+    cutFor = screen;
     if (!current) {
         AssetsManager::reset();
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);

@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "support/TempDir.h"
 
 using namespace plat;
 using plat::testkit::SoftwareTarget;
@@ -190,9 +191,8 @@ TEST(DisplayRender, TexturesAreRemadeAfterLostContextAndOnAnotherRenderer) {
 }
 
 TEST(DisplayRender, PicturesLoadFromFilesAndMissingOnesAreReported) {
-    const auto dir = std::filesystem::temp_directory_path() / ("display_render_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "two.png").string();
+    const testsupport::TempDir dir;
+    const std::string path = dir.file("two.png");
     BitmapPtr b = testkit::solidBitmap(3, 2, 0xff00ff00u);
     b->setPixel(0, 0, 0x80ff0000u);
     ASSERT_EQ(IMG_SavePNG(b->surface(), path.c_str()), 0);
@@ -202,9 +202,8 @@ TEST(DisplayRender, PicturesLoadFromFilesAndMissingOnesAreReported) {
     EXPECT_EQ(back->pixel(0, 0), 0x80ff0000u);
     EXPECT_EQ(back->pixel(2, 1), 0xff00ff00u);
     EXPECT_NE(Texture::fromFile(path), nullptr);
-    EXPECT_EQ(Bitmap::load((dir / "missing.png").string()), nullptr);
-    EXPECT_EQ(Texture::fromFile((dir / "missing.png").string()), nullptr);
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(Bitmap::load(dir.file("missing.png")), nullptr);
+    EXPECT_EQ(Texture::fromFile(dir.file("missing.png")), nullptr);
 }
 
 // The leftmost and rightmost columns holding text pixels in the band y0..y1.

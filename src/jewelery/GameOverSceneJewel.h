@@ -1,0 +1,13 @@
+// The jewellery screen after a failed level: it keeps the money the level left, then the menu or a replay.
+#pragma once
+#include "scenes/EndScreen.h"
+
+class GameOverSceneJewel : public EndScreen {
+public:
+    GameOverSceneJewel();
+    // The back key: the jewellery menu, as Menu.
+    void backToMenu();
+
+private:
+    void build() override;
+};

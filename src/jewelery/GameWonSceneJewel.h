@@ -1,0 +1,13 @@
+// The jewellery screen after level 25 is passed: the shop starts over from level 1 with every level open.
+#pragma once
+#include "scenes/EndScreen.h"
+
+class GameWonSceneJewel : public EndScreen {
+public:
+    GameWonSceneJewel();
+    // The back key: the top menu, as the screen's button.
+    void backToMenu();
+
+private:
+    void build() override;
+};

@@ -1,0 +1,13 @@
+// The jewellery shop's help screen: the rules picture, and Back to the jewellery menu.
+#pragma once
+#include "scenes/EndScreen.h"
+
+class HelpSceneJewel : public EndScreen {
+public:
+    HelpSceneJewel();
+    // The back key and Back: the jewellery menu.
+    void backToMenu();
+
+private:
+    void build() override;
+};

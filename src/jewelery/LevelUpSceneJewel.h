@@ -1,0 +1,13 @@
+// The jewellery screen after a passed level below 25: the next level, or the upgrade shop.
+#pragma once
+#include "scenes/EndScreen.h"
+
+class LevelUpSceneJewel : public EndScreen {
+public:
+    LevelUpSceneJewel();
+    // The back key: the next level, as OK.
+    void backToGames();
+
+private:
+    void build() override;
+};

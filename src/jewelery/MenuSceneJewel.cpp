@@ -1,0 +1,278 @@
+#include "jewelery/MenuSceneJewel.h"
+
+#include "AssetsManager.h"
+#include "Main.h"
+#include "events/GameEvent.h"
+#include "platform/ads/AdClient.h"
+#include "platform/app/App.h"
+#include "platform/display/Button.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/net/Probe.h"
+#include "scenes/LevelMap.h"
+#include "scenes/PromoSpot.h"
+#include "scenes/ScreenDecor.h"
+#include "utils/BuildSettings.h"
+#include "utils/DeviceManager.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+using D = ScreenDecor;
+
+constexpr double kColumnX = 175, kColumnTop = 140, kColumnStep = 25;
+constexpr float kCornerScale = 0.7f;
+constexpr double kCornerMargin = 4;
+constexpr double kBoxX = 120, kBoxY = 30;
+constexpr float kBoxScaleY = 1.2f;
+constexpr double kMapX = 50, kMapY = 20;
+constexpr float kMapScaleX = 1.7f, kMapScaleY = 1.18f;
+constexpr double kMapButtonsY = 290, kMapBackX = 8, kMapMoreX = 418;
+constexpr float kPromoScale = 0.5f;
+
+// A stored number, or `fallback` when absent or none; with `zeroIsAbsent` a stored 0 too.
+double stored(const char* key, double fallback, bool zeroIsAbsent = false) {
+    const auto v = Settings::numberOf(key);
+    return v && !(zeroIsAbsent && *v == 0) ? *v : fallback;
+}
+std::string storedFlag(const std::string& key) { return GameVars::checkedFlag(Settings::textOf(key).value_or("false")); }
+void copyFlags(std::string* first, int count, const std::string& family) {
+    for (int i = 1; i <= count; ++i) first[i] = storedFlag(family + std::to_string(i));
+}
+
+} // namespace
+
+MenuSceneJewel::MenuSceneJewel() : alive_(std::make_shared<bool>(true)) {
+    map_ = std::make_unique<LevelMap>(*this, LevelMap::kJewelLayout, [this](int level) { pickLevel(level); });
+    addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
+        if (e.target() == this && !entered_) onAdded();
+    });
+}
+
+MenuSceneJewel::~MenuSceneJewel() {
+    alive_.reset();
+    if (ads_) ads_->dispose();
+}
+
+// ---- the progress copy
+
+void MenuSceneJewel::loadGames() {
+    using G = GameVars;
+    G::level = G::checkedLevel(stored("levels", 1), 1);
+    G::jewellevel = G::checkedLevel(stored("jewellevels", 1), 1);
+    G::checkPlayed = G::checkedInt(stored("checkPlayed", 1, true), 1, 1, 2);
+    G::storelevel = G::checkedLevel(stored("storelevel", 1, true), 1);
+    G::storejewellevel = G::checkedLevel(stored("storejewellevel", 1, true), 1);
+    if (Settings::present("levelOver")) G::levelOver = storedFlag("levelOver");
+    G::jewelscore = G::checkedMoney(stored("jewelscore", 0));
+    G::gamescore = G::checkedMoney(stored("score", 0));
+    copyFlags(G::upItem.data(), G::kUpItems, "upItem");
+    copyFlags(G::upUpgrade.data(), G::kUpUpgrades, "upUpgrade");
+    G::startnewUpgrade = Settings::textOf("startnewUpgrade").value_or("0");
+    struct Choice {
+        const char* key;
+        double fallback;
+    };
+    static constexpr Choice kChoices[] = {{"forMatSmall", 0}, {"forMatBig", 0}, {"forFlower", 0},
+                                          {"forBag1", 1},     {"forBag2", 0},   {"forBag3", 0}};
+    for (const Choice& c : kChoices) *G::choice(c.key) = G::checkedChoice(stored(c.key, c.fallback), c.fallback);
+    copyFlags(G::jewelupItem.data(), G::kJewelUpItems, "jewelupItem");
+    G::cash = G::jewelscore;
+    G::score = G::gamescore;
+    // Every save writes the dress shop's level to resume as well: keep the stored one.
+    G::levels = G::level;
+}
+
+// ---- entry
+
+void MenuSceneJewel::onAdded() {
+    entered_ = true;
+    Settings::loads();
+    loadGames();
+    bannerAd = netInfo = reacehedMenu = levelmappage = false;
+    map_->clear();
+    startProbe();
+    buildPicture();
+    buildButtons();
+    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { map_->frame(); });
+    reacehedMenu = true;
+}
+
+void MenuSceneJewel::buildPicture() {
+    D::backdrop(*this, "jewelmenu_bg");
+    D::picture(*this, "jewelmenu_curtain_01", 0, 0)->setTouchable(false);
+    auto stand = D::picture(*this, "jewelmenu_bgstand", 0, 200);
+    box_ = D::picture(*this, "jewelmenu_box", kBoxX, kBoxY);
+    box_->setTouchable(false);
+    placeBox(false);
+    auto character = D::picture(*this, "jewelmenu_character", 310, 30);
+    auto sand = D::picture(*this, "jewelmenu_bgsand2", 0, 110);
+    auto title = D::picture(*this, "menutitle_jewlery", 140, 50);
+    pictures_ = {character, sand, title, stand};
+    for (auto& p : pictures_) p->setTouchable(false);
+}
+
+// ---- buttons
+
+void MenuSceneJewel::listen(const std::shared_ptr<plat::Button>& b) {
+    b->addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
+}
+
+void MenuSceneJewel::buildButtons() {
+    auto column = [](int row) { return kColumnTop + kColumnStep * row; };
+    playOut = D::button(*this, "jewelplay_0001", "jewelplay_0002", kColumnX, column(0));
+    helpOut = D::button(*this, "help_0001", "help_0001", kColumnX, column(1));
+    buildSoundButton();
+    fbBtn = D::button(*this, "facebook", "facebook_over", 0, kCornerMargin, kCornerScale);
+    fbBtn->setX(D::dw(480 - kCornerMargin) - fbBtn->width());
+    mbBtn = D::button(*this, "moregame_0001", "moregame_0002", kColumnX, column(3));
+    backBtn = D::button(*this, "jewelback_0001", "jewelback_0002", kColumnX, column(4));
+    googleplayBtn = D::button(*this, "googleplay", "googleplay_over", 0, kCornerMargin, kCornerScale);
+    googleplayBtn->setX(fbBtn->x() - D::dw(kCornerMargin) - googleplayBtn->width());
+    for (const auto& b : {playOut, helpOut, fbBtn, mbBtn, backBtn, googleplayBtn}) listen(b);
+}
+
+void MenuSceneJewel::buildSoundButton() {
+    const bool on = Main::soundOn;
+    soundOut = D::button(*this, on ? "jewelsoundoff_0001" : "jewelsoundon_0001",
+                         on ? "jewelsoundoff_0002" : "jewelsoundon_0002", kColumnX, kColumnTop + kColumnStep * 2);
+    listen(soundOut);
+}
+
+void MenuSceneJewel::soundSwitch() {
+    if (Main::soundOn) AssetsManager::stopMusic();
+    soundOut->removeFromParent(true);
+    Main::soundOn = !Main::soundOn;
+    buildSoundButton();
+    if (Main::soundOn) AssetsManager::startMusic();
+}
+
+void MenuSceneJewel::clickButtons(plat::Event& e) {
+    if (leaving_) return;
+    auto* from = e.currentTarget();
+    auto is = [from](const std::shared_ptr<plat::Button>& b) { return b && from == b.get(); };
+    if (is(playOut)) levelMap();
+    else if (is(helpOut)) leave("JewelHelp");
+    else if (is(soundOut)) soundSwitch();
+    else if (is(mbBtn) || is(googleplayBtn) || is(mbBtn1)) plat::LinkOpener::shared()->open(BuildSettings::storeLink());
+    else if (is(fbBtn)) plat::LinkOpener::shared()->open(BuildSettings::socialLink());
+    else if (is(backBtn)) leave("MainMenu");
+    else if (is(backBtn1)) closeMap();
+}
+
+// ---- the probe and the house-advert clip
+
+void MenuSceneJewel::startProbe() {
+    std::weak_ptr<bool> alive = alive_;
+    probes_.push_back(std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive](bool reachable) {
+        if (!alive.expired() && !leaving_) onProbe(reachable);
+    }));
+}
+
+void MenuSceneJewel::onProbe(bool reachable) {
+    ++probesAnswered_;
+    netInfo = reachable;
+    if (!reachable || levelmappage) return;
+    PromoSpot::show(DeviceManager::usesDpi() == DeviceManager::usesXhdpi ? 35 : 30, std::nullopt, kPromoScale);
+}
+
+// ---- the level map
+
+void MenuSceneJewel::showMenuPieces(bool shown) {
+    for (const auto& b : {playOut, helpOut, soundOut, mbBtn, backBtn, fbBtn, googleplayBtn})
+        if (b) b->setVisible(shown);
+    for (auto& p : pictures_) p->setVisible(shown);
+}
+
+void MenuSceneJewel::placeBox(bool onMap) {
+    box_->setScaleX(onMap ? kMapScaleX : 1.0f);
+    box_->setScaleY(onMap ? kMapScaleY : kBoxScaleY);
+    box_->setPosition(D::dw(onMap ? kMapX : kBoxX), D::dh(onMap ? kMapY : kBoxY));
+}
+
+void MenuSceneJewel::levelMap() {
+    if (levelmappage || leaving_) return;
+    levelmappage = true;
+    showMenuPieces(false);
+    PromoSpot::hide();
+    placeBox(true);
+    map_->open(GameVars::storejewellevel);
+    mbBtn1 = D::button(*this, "moregames_01", "moregames_02", kMapMoreX, kMapButtonsY);
+    backBtn1 = D::button(*this, "back_01", "back_02", kMapBackX, kMapButtonsY);
+    listen(mbBtn1);
+    listen(backBtn1);
+    askBanner();
+}
+
+void MenuSceneJewel::askBanner() {
+    if (!ads_) {
+        ads_ = plat::AdClient::create();
+        std::weak_ptr<bool> alive = alive_;
+        ads_->on(plat::AdReport::BannerReceived, [this, alive] {
+            if (!alive.expired() && !leaving_) bannerAd = true;
+        });
+    }
+    ads_->setBannerUnitId(BuildSettings::bannerUnitId());
+    ads_->showBanner();
+}
+
+// A banner not received yet is left: it shows when it comes, and the next closing removes it.
+void MenuSceneJewel::closeMap() {
+    if (!levelmappage || leaving_) return;
+    levelmappage = false;
+    for (auto* b : {&mbBtn1, &backBtn1}) {
+        if (*b) (*b)->removeFromParent(true);
+        b->reset();
+    }
+    map_->close();
+    if (bannerAd) {
+        ads_->removeBanner();
+        bannerAd = false;
+    }
+    placeBox(false);
+    showMenuPieces(true);
+    startProbe();
+}
+
+void MenuSceneJewel::pickLevel(int level) {
+    GameVars::jewellevel = level;
+    GameVars::jewellevels = level;
+    Settings::save();
+    leave("JewelGame");
+}
+
+// ---- back key and leaving
+
+void MenuSceneJewel::tryExit() {
+    if (!reacehedMenu || leaving_) return;
+    loadGames();
+    if (levelmappage) closeMap();
+    else leave("MainMenu");
+}
+
+void MenuSceneJewel::clearMenus() {
+    leaving_ = true;
+    removeEventListener(plat::EventType::EnterFrame, frameListener_);
+    map_->clear();
+    pictures_.clear();
+    box_.reset();
+    playOut = helpOut = soundOut = mbBtn = backBtn = fbBtn = googleplayBtn = mbBtn1 = backBtn1 = nullptr;
+    for (auto& p : probes_) p->stop();
+    PromoSpot::hide();
+    if (ads_) {
+        ads_->removeBanner();
+        ads_->dispose();
+    }
+    plat::juggler().purge();
+    removeChildren(true);
+}
+
+void MenuSceneJewel::leave(const std::string& command) {
+    if (leaving_) return;
+    clearMenus();
+    GameEvent event(command);
+    dispatchEvent(event);
+}
