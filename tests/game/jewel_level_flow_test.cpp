@@ -183,6 +183,7 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey)
 
     // No HUD button works while something is dragged.
     k.begin(*c->jewelname, 2);
+    ASSERT_EQ(k.scene->draggedPiece(), c->jewelname.get());
     k.tap(*k.scene->hud->pause);
     EXPECT_FALSE(k.scene->boxIsOpen());
     k.end(JewelPlayKit::middleOf(*c->jewelname), 2);
@@ -194,6 +195,7 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey)
     const int times = c->times;
     k.frames(10);
     EXPECT_EQ(c->times, times) << "patience holds while a box is open";
+    ASSERT_TRUE(k.scene->box && k.scene->box->button("jewelback_0001"));
     k.tap(*k.scene->box->button("jewelback_0001"));
     EXPECT_FALSE(k.scene->Paused);
     k.scene->tryExit();

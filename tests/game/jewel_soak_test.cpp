@@ -44,7 +44,7 @@ TEST(JewelSoak, RandomPlayOverEveryLevel)
         SCOPED_TRACE(level);
         JewelPlayKit k(level, level % 2 ? owned : std::vector<std::string>{}, static_cast<std::uint64_t>(level));
         k.startPlay();
-        for (int f = 0; f < 1400 && k.commands.empty(); ++f) {
+        for (int f = 0; f < 2400 && k.commands.empty(); ++f) {
             if (f % 3 == 0)
                 k.randomAction(rng);
             if (f % 5 == 0)
