@@ -71,7 +71,8 @@ void MenuSceneJewel::loadGames() {
     G::gamescore = G::checkedMoney(stored("score", 0));
     copyFlags(G::upItem.data(), G::kUpItems, "upItem");
     copyFlags(G::upUpgrade.data(), G::kUpUpgrades, "upUpgrade");
-    G::startnewUpgrade = Settings::textOf("startnewUpgrade").value_or("0");
+    const std::string start = Settings::textOf("startnewUpgrade").value_or("0");
+    G::startnewUpgrade = start == "1" || start == "2" ? start : "0";
     struct Choice {
         const char* key;
         double fallback;
@@ -82,8 +83,9 @@ void MenuSceneJewel::loadGames() {
     copyFlags(G::jewelupItem.data(), G::kJewelUpItems, "jewelupItem");
     G::cash = G::jewelscore;
     G::score = G::gamescore;
-    // Every save writes the dress shop's level to resume as well: keep the stored one.
+    // Every save writes both shops' levels to resume: keep the stored ones.
     G::levels = G::level;
+    G::jewellevels = G::jewellevel;
 }
 
 // ---- entry

@@ -36,6 +36,7 @@ ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::s
     addChild(box_);
     const float w = box_->width(), h = box_->height();
     picture_ = std::make_shared<plat::Image>(AssetsManager::getTexture(picture));
+    picture_->setName(picture);
     fitCentred(*picture_, w, h, w / 2, h / 2);
     addChild(picture_);
     if (overlay) {

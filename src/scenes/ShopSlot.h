@@ -48,6 +48,8 @@ public:
     void onTouch(std::function<void()> fn) { onTouch_ = std::move(fn); }
 
     plat::Image* box() const { return box_.get(); }
+    // The item's picture, named after its atlas region.
+    plat::Image* picture() const { return picture_.get(); }
     plat::TextField* label() const { return label_.get(); }
     plat::Sprite* overlay() const { return overlay_.get(); }
 

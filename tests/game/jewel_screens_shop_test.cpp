@@ -1,0 +1,162 @@
+// The jewellery upgrade shop: each of the 28 upgrades (price, picture, place, flag, money), the
+// dimming after a purchase, the re-check at the touch, saves and the ways out.
+#include <gtest/gtest.h>
+
+#include "DressScreensKit.h"
+#include "jewelery/ShopSceneJewel.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/store/MemorySecureStore.h"
+#include "scenes/PromoSpot.h"
+#include "scenes/ShopSlot.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+namespace {
+
+struct Upgrade {
+    int n;
+    const char* picture;  // the ornament variant or the furniture it adds
+    int price;
+};
+const std::vector<Upgrade> kUpgrades = {
+    {1, "rings_0004", 500},     {2, "rings_0005", 500},     {3, "rings_0006", 500},     {4, "rings_0007", 800},
+    {5, "rings_0008", 800},     {6, "rings_0009", 800},     {7, "earring_0005", 800},   {8, "earring_0006", 1000},
+    {9, "earring_0007", 1200},  {10, "earring_0008", 1400}, {11, "pendant_0005", 500},  {12, "pendant_0006", 700},
+    {13, "pendant_0007", 900},  {14, "pendant_0008", 1100}, {15, "bangle_0004", 1000},  {16, "bangle_0005", 1200},
+    {17, "bangle_0006", 1400},  {18, "necklaces_7", 1500},  {19, "necklaces_8", 1800},  {20, "necklaces_9", 2000},
+    {21, "necklaces_10", 2500}, {22, "necklaces_11", 2800}, {23, "necklaces_12", 3000}, {24, "jewelmat", 500},
+    {25, "jewellight", 800},    {26, "jewelchair_2", 1000}, {27, "jewelac", 1500},      {28, "jewelcoffemaker_001", 2000},
+};
+
+ShopSceneJewel& openShop(DressScreensKit& k) {
+    k.go("JewelShop");
+    auto* shop = k.scene<ShopSceneJewel>();
+    EXPECT_NE(shop, nullptr);
+    return *shop;
+}
+
+void expectDimmed(ShopSlot& s, bool dimmed) {
+    const float a = dimmed ? ShopSlot::kDimAlpha : 1.0f;
+    EXPECT_FLOAT_EQ(s.box()->alpha(), a);
+    EXPECT_FLOAT_EQ(s.picture()->alpha(), a);
+    EXPECT_FLOAT_EQ(s.label()->alpha(), a) << "the price dims with its box";
+}
+
+// Each upgrade with one unit too little, then with its price exactly: dimmed and deaf, then
+// bought down to 0 with its own flag, saved, and ticked on the next frame.
+TEST(JewelShop, EachUpgradeIsBoughtWithItsPriceExactly) {
+    for (const Upgrade& u : kUpgrades) {
+        SCOPED_TRACE(u.n);
+        DressScreensKit k;
+        GameVars::jewelscore = u.price - 1;
+        GameVars::score = 99999;  // the dress money buys nothing here
+        ShopSceneJewel& shop = openShop(k);
+        ASSERT_EQ(shop.slotCount(), 28);
+        ShopSlot& s = *shop.slot(u.n);
+        EXPECT_EQ(s.picture()->name(), u.picture);
+        EXPECT_EQ(s.label()->text(), std::to_string(u.price));
+        // Row (n - 1) / 7 from the top, column (n - 1) mod 7 from the left.
+        const ShopSlot& first = *shop.slot(1);
+        const int row = (u.n - 1) / 7, column = (u.n - 1) % 7;
+        const float pitchX = shop.slot(2)->x() - first.x(), pitchY = shop.slot(8)->y() - first.y();
+        EXPECT_NEAR(s.x(), first.x() + pitchX * column, 0.5);
+        EXPECT_NEAR(s.y(), first.y() + pitchY * row, 0.5);
+        expectDimmed(s, true);
+        EXPECT_FALSE(s.listening());
+        const int commits = k.store->commitCount();
+        k.tap(s);
+        EXPECT_EQ(GameVars::jewelupItem[u.n], "false");
+        GameVars::jewelscore = u.price;
+        k.frames(1);
+        expectDimmed(s, false);
+        ASSERT_TRUE(s.listening());
+        k.tap(s);
+        EXPECT_EQ(GameVars::jewelscore, 0);
+        EXPECT_EQ(GameVars::score, 99999);
+        for (int i = 1; i <= GameVars::kJewelUpItems; ++i)
+            EXPECT_EQ(GameVars::jewelupItem[i], i == u.n ? "true" : "false") << i;
+        EXPECT_EQ(k.store->commitCount(), commits + 1);
+        EXPECT_EQ(k.stored("jewelupItem" + std::to_string(u.n)), "true");
+        EXPECT_EQ(k.stored("jewelscore"), "0");
+        k.frames(1);
+        EXPECT_TRUE(s.tickShown());
+        EXPECT_FALSE(s.listening());
+        expectDimmed(s, false);
+        EXPECT_EQ(shop.cashValue()->text(), "0");
+    }
+}
+
+// 1000 buys ring 4 (500); the next frame dims what is now too dear, labels included; a touch
+// on a slot that still listens from before that frame is refused by the re-check.
+TEST(JewelShop, PurchaseDimsWhatIsNowTooDearAndTheTouchChecksAgain) {
+    DressScreensKit k;
+    GameVars::jewelscore = 1000;
+    ShopSceneJewel& shop = openShop(k);
+    EXPECT_EQ(shop.cashValue()->text(), "1000");
+    k.tap(*shop.slot(1));
+    EXPECT_EQ(GameVars::jewelscore, 500);
+    k.tap(*shop.slot(15));  // 1000, still listening until the next frame
+    EXPECT_EQ(GameVars::jewelupItem[15], "false");
+    EXPECT_EQ(GameVars::jewelscore, 500);
+    k.frames(1);
+    EXPECT_EQ(shop.cashValue()->text(), "500");
+    for (const Upgrade& u : kUpgrades) {
+        if (u.n == 1) continue;
+        expectDimmed(*shop.slot(u.n), u.price > 500);
+        EXPECT_EQ(shop.slot(u.n)->listening(), u.price <= 500) << u.n;
+    }
+    k.tap(*shop.slot(24));
+    k.frames(1);
+    EXPECT_EQ(GameVars::jewelscore, 0);
+    for (const Upgrade& u : kUpgrades) {
+        const bool bought = u.n == 1 || u.n == 24;
+        EXPECT_EQ(shop.slot(u.n)->tickShown(), bought) << u.n;
+        expectDimmed(*shop.slot(u.n), !bought);
+    }
+}
+
+TEST(JewelShop, EverythingBoughtIsTickedAndDeaf) {
+    DressScreensKit k;
+    GameVars::jewelscore = 50000;
+    for (int i = 1; i <= GameVars::kJewelUpItems; ++i) GameVars::jewelupItem[i] = "true";
+    ShopSceneJewel& shop = openShop(k);
+    for (int n = 1; n <= 28; ++n) {
+        ShopSlot& s = *shop.slot(n);
+        EXPECT_TRUE(s.tickShown()) << n;
+        EXPECT_FALSE(s.listening()) << n;
+        expectDimmed(s, false);
+        k.tap(s);
+    }
+    EXPECT_EQ(GameVars::jewelscore, 50000);
+}
+
+// Entering and leaving without a purchase saves twice and changes nothing; the close button and
+// the back key both lead to the next level; the clip stays hidden while the shop is up.
+TEST(JewelShop, CloseAndBackKeySaveAndStartTheNextLevel) {
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "back key" : "close button");
+        DressScreensKit k;
+        GameVars::jewelscore = 640;
+        GameVars::jewellevels = 6;
+        PromoSpot::show(30, 8, 0.5);
+        ShopSceneJewel& shop = openShop(k);
+        EXPECT_FALSE(PromoSpot::state().visible);
+        EXPECT_EQ(k.store->commitCount(), 1);
+        PromoSpot::show(30, 8, 0.5);
+        k.frames(1);
+        EXPECT_FALSE(PromoSpot::state().visible) << "hidden on every frame";
+        if (byKey) k.back();
+        else k.tap(*shop.closeButton());
+        ASSERT_FALSE(k.commands.empty());
+        EXPECT_EQ(k.commands.front(), "JewelGame");
+        EXPECT_EQ(k.commitsAtCommand.front(), 2);
+        EXPECT_EQ(k.stored("jewelscore"), "640");
+        EXPECT_EQ(k.stored("jewellevels"), "6");
+        EXPECT_TRUE(shop.left());
+        EXPECT_EQ(shop.numChildren(), 0);
+    }
+}
+
+} // namespace
