@@ -14,21 +14,6 @@ constexpr float kDesignW = 480, kDesignH = 320;
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
-// Each button's choice, by its up picture in either shop.
-struct ButtonChoice {
-    const char* dress;
-    const char* jewel;
-    DressBox::Choice choice;
-};
-constexpr ButtonChoice kButtonChoices[] = {
-    {"ok_01", "jewelok_0001", DressBox::Choice::Ok},
-    {"menu_001", "jewelmenu_0001", DressBox::Choice::Menu},
-    {"continue_01", "jewelcontinue_0001", DressBox::Choice::Continue},
-    {"back_01", "jewelback_0001", DressBox::Choice::Back},
-    {"yes_01", "jewelyes_0001", DressBox::Choice::Yes},
-    {"No_01", "jewelno_0001", DressBox::Choice::No},
-};
-
 }  // namespace
 
 const char* DressBox::helpText()
@@ -157,22 +142,32 @@ void DressBox::addButton(const std::string& up, const std::string& down, float d
     buttons_.push_back(b);
 }
 
+DressBox::Action DressBox::actionOf(const plat::EventDispatcher* target) const
+{
+    struct Entry {
+        const char* dress;
+        const char* jewel;
+        Action action;
+    };
+    static constexpr Entry kActions[] = {
+        {"ok_01", "jewelok_0001", Action::Ok},           {"menu_001", "jewelmenu_0001", Action::Menu},
+        {"continue_01", "jewelcontinue_0001", Action::Continue}, {"back_01", "jewelback_0001", Action::Back},
+        {"yes_01", "jewelyes_0001", Action::Yes},        {"No_01", "jewelno_0001", Action::No},
+    };
+    for (const auto& b : buttons_) {
+        if (static_cast<const plat::EventDispatcher*>(b.get()) != target)
+            continue;
+        for (const Entry& e : kActions)
+            if (b->name() == e.dress || b->name() == e.jewel)
+                return e.action;
+    }
+    return Action::None;
+}
+
 plat::Button* DressBox::button(const std::string& upPicture) const
 {
     for (auto& b : buttons_)
         if (b->name() == upPicture)
             return b.get();
     return nullptr;
-}
-
-DressBox::Choice DressBox::choiceOf(const plat::EventDispatcher* target) const
-{
-    for (auto& b : buttons_) {
-        if (b.get() != target)
-            continue;
-        for (const ButtonChoice& c : kButtonChoices)
-            if (b->name() == c.dress || b->name() == c.jewel)
-                return c.choice;
-    }
-    return Choice::None;
 }

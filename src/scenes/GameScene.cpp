@@ -610,15 +610,15 @@ void GameScene::clickButtons(plat::Event& e)
     }
     if (!box)
         return;
-    using C = DressBox::Choice;
-    switch (box->choiceOf(t)) {
-    case C::Ok: closeTargetBox(); break;
-    case C::Menu: pauseMenu(); break;
-    case C::Continue: pauseContinue(); break;
-    case C::Back: helpBack(); break;
-    case C::Yes: exitYes(); break;
-    case C::No: exitNo(); break;
-    case C::None: break;
+    using A = DressBox::Action;
+    switch (box->actionOf(t)) {
+    case A::Ok: closeTargetBox(); break;
+    case A::Menu: pauseMenu(); break;
+    case A::Continue: pauseContinue(); break;
+    case A::Back: helpBack(); break;
+    case A::Yes: exitYes(); break;
+    case A::No: exitNo(); break;
+    case A::None: break;
     }
 }
 

@@ -1,4 +1,4 @@
-// The play boxes' buttons: each one's choice in both shops' pictures.
+// The play boxes' buttons: each one's action in both shops' pictures.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,11 +7,11 @@
 #include "platform/display/Button.h"
 #include "scenes/DressBox.h"
 
-TEST(DressBoxChoices, EveryButtonNamesItsChoiceInBothShops)
+TEST(DressBoxActions, EveryButtonNamesItsActionInBothShops)
 {
     DressPlayKit::loadArt();
     using K = DressBox::Kind;
-    using C = DressBox::Choice;
+    using C = DressBox::Action;
     using S = DressBox::Shop;
     struct Case {
         K kind;
@@ -31,15 +31,15 @@ TEST(DressBoxChoices, EveryButtonNamesItsChoiceInBothShops)
     for (const Case& c : cases) {
         DressBox box(c.kind, 3, 500, c.shop);
         ASSERT_EQ(box.buttons().size(), c.buttons.size());
-        for (const auto& [name, choice] : c.buttons) {
+        for (const auto& [name, action] : c.buttons) {
             SCOPED_TRACE(name);
             ASSERT_NE(box.button(name), nullptr);
-            EXPECT_EQ(box.choiceOf(box.button(name)), choice);
+            EXPECT_EQ(box.actionOf(box.button(name)), action);
         }
-        EXPECT_EQ(box.choiceOf(&box), C::None) << "the box itself is no button";
-        EXPECT_EQ(box.choiceOf(nullptr), C::None);
+        EXPECT_EQ(box.actionOf(&box), C::None) << "the box itself is no button";
+        EXPECT_EQ(box.actionOf(nullptr), C::None);
     }
     DressBox other(K::Exit, 3, 500);
     DressBox open(K::Exit, 3, 500);
-    EXPECT_EQ(open.choiceOf(other.button("yes_01")), C::None) << "a button of another box";
+    EXPECT_EQ(open.actionOf(other.button("yes_01")), C::None) << "a button of another box";
 }
