@@ -21,14 +21,6 @@
 
 #include <filesystem>
 
-namespace {
-// Stand-ins for scenes other engineers own, while they are not in the route table yet.
-class StubScene : public plat::Sprite {
-public:
-    void back() {}
-};
-} // namespace
-
 DressScreensKit::DressScreensKit(std::shared_ptr<plat::MemorySecureStore> carried, ScreenClass screen)
     : store(carried ? std::move(carried) : std::make_shared<plat::MemorySecureStore>()) {
     plat::AdClient::setScript({.receiveAfterFrames = 1, .dismissAfterFrames = 1, .bannerAfterFrames = 1, .draw = false});
@@ -47,14 +39,6 @@ DressScreensKit::DressScreensKit(std::shared_ptr<plat::MemorySecureStore> carrie
     links = std::make_shared<plat::RecordingLinkOpener>();
     plat::LinkOpener::install(links);
     Game::registerGameScenes();
-    if (!Game::hasRoute("Games")) {
-        Game::registerScene<GameScene>("Games", &GameScene::tryExit);
-        stubs_.push_back("Games");
-    }
-    if (!Game::hasRoute("MainMenu")) {
-        Game::registerScene<StubScene>("MainMenu", &StubScene::back);
-        stubs_.push_back("MainMenu");
-    }
     game = std::make_shared<Game>();
     // Heard before the router's own listener, which builds the next scene.
     game->addEventListener(GameEvent::CONTROL_TYPE, [this](plat::Event& e) {
@@ -70,7 +54,6 @@ DressScreensKit::~DressScreensKit() {
     game.reset();
     h().stepFrames(1);  // released scenes go
     Game::scene.reset();
-    for (const auto& c : stubs_) Game::unregisterRoute(c);
     plat::LinkOpener::install(nullptr);
     Settings::setStore(nullptr);
     LocalStorage::setRecordStore(nullptr);

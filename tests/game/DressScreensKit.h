@@ -53,5 +53,4 @@ public:
 
 private:
     std::unique_ptr<FloorTestKit> floor_;
-    std::vector<std::string> stubs_;
 };
