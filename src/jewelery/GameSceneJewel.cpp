@@ -243,11 +243,7 @@ void GameSceneJewel::buildHud()
     hud = std::make_unique<DressHud>(*this, *Bg3, GameVars::jewellevel, DressHud::jewelPictures());
     for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
         listenButton(**b);
-    hud->showSound(Main::soundOn);
-    if (Main::soundOn)
-        AssetsManager::startMusic();
-    else
-        AssetsManager::stopMusic();
+    hud->followSound(Main::soundOn);
     hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
 }
 
@@ -483,19 +479,16 @@ void GameSceneJewel::clickButtons(plat::Event& e)
     }
     if (!box)
         return;
-    const auto is = [&](const char* name) { return t == box->button(name); };
-    if (is("jewelok_0001"))
-        closeTargetBox();
-    else if (is("jewelmenu_0001"))
-        leaveToMenu();
-    else if (is("jewelcontinue_0001"))
-        pauseContinue();
-    else if (is("jewelback_0001"))
-        helpBack();
-    else if (is("jewelyes_0001"))
-        exitYes();
-    else if (is("jewelno_0001"))
-        exitNo();
+    using A = DressBox::Action;
+    switch (box->actionOf(t)) {
+    case A::Ok: closeTargetBox(); break;
+    case A::Menu: leaveToMenu(); break;
+    case A::Continue: pauseContinue(); break;
+    case A::Back: helpBack(); break;
+    case A::Yes: exitYes(); break;
+    case A::No: exitNo(); break;
+    case A::None: break;
+    }
 }
 
 void GameSceneJewel::closeTargetBox()
@@ -569,12 +562,8 @@ void GameSceneJewel::tryExit()
 void GameSceneJewel::soundUp()
 {
     Main::soundOn = !Main::soundOn;
-    if (Main::soundOn)
-        AssetsManager::startMusic();
-    else
-        AssetsManager::stopMusic();
     if (hud)
-        hud->showSound(Main::soundOn);
+        hud->followSound(Main::soundOn);
 }
 
 // ---- the advert wait after a passed level

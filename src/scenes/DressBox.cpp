@@ -142,6 +142,28 @@ void DressBox::addButton(const std::string& up, const std::string& down, float d
     buttons_.push_back(b);
 }
 
+DressBox::Action DressBox::actionOf(const plat::EventDispatcher* target) const
+{
+    struct Entry {
+        const char* dress;
+        const char* jewel;
+        Action action;
+    };
+    static constexpr Entry kActions[] = {
+        {"ok_01", "jewelok_0001", Action::Ok},           {"menu_001", "jewelmenu_0001", Action::Menu},
+        {"continue_01", "jewelcontinue_0001", Action::Continue}, {"back_01", "jewelback_0001", Action::Back},
+        {"yes_01", "jewelyes_0001", Action::Yes},        {"No_01", "jewelno_0001", Action::No},
+    };
+    for (const auto& b : buttons_) {
+        if (static_cast<const plat::EventDispatcher*>(b.get()) != target)
+            continue;
+        for (const Entry& e : kActions)
+            if (b->name() == e.dress || b->name() == e.jewel)
+                return e.action;
+    }
+    return Action::None;
+}
+
 plat::Button* DressBox::button(const std::string& upPicture) const
 {
     for (auto& b : buttons_)

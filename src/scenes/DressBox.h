@@ -8,6 +8,7 @@
 
 namespace plat {
 class Button;
+class EventDispatcher;
 class TextField;
 }
 
@@ -23,7 +24,12 @@ public:
     // Builds the box of `kind`, centred on the design screen; the target box shows level and target.
     DressBox(Kind kind, int level, int target, Shop shop = Shop::Dress);
 
+    // What a box button does, whichever shop's pictures it shows.
+    enum class Action { None, Ok, Menu, Continue, Back, Yes, No };
+
     Kind kind() const { return kind_; }
+    // The action of the box button that `target` is (None for anything else).
+    Action actionOf(const plat::EventDispatcher* target) const;
     // The box's buttons by their up picture ("ok_01", "menu_001", "continue_01", "back_01",
     // "yes_01", "No_01"; "jewelok_0001", "jewelmenu_0001", "jewelcontinue_0001", "jewelback_0001",
     // "jewelyes_0001", "jewelno_0001"); nullptr when the box has no such button.

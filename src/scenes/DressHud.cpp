@@ -116,6 +116,15 @@ void DressHud::showSound(bool soundOn)
     sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOffDown : p.soundOnDown));
 }
 
+void DressHud::followSound(bool soundOn)
+{
+    if (soundOn)
+        AssetsManager::startMusic();
+    else
+        AssetsManager::stopMusic();
+    showSound(soundOn);
+}
+
 void DressHud::remove()
 {
     for (auto& t : texts)

@@ -28,6 +28,8 @@ public:
     void refresh(int secondsLeft, double cash, double scored, double target);
     // The sound button's pictures for the sound switch's state.
     void showSound(bool soundOn);
+    // The music follows the sound switch, and the button shows its state.
+    void followSound(bool soundOn);
 
     std::shared_ptr<plat::Button> menu, help, sound, pause;
     // Labels then values, left to right: Level, Earned, Cash, Timer.

@@ -8,6 +8,11 @@
 #include "objects/items.h"
 #include "platform/display/Image.h"
 #include "AssetsManager.h"
+#include "platform/ads/AdClient.h"
+#include "platform/ads/AdScript.h"
+#include "platform/display/Button.h"
+#include "platform/store/MemorySecureStore.h"
+#include "scenes/DressHud.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
@@ -165,4 +170,85 @@ TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces)
             EXPECT_FLOAT_EQ(nine->ypos, static_cast<float>(AssetsManager::convertHeight(215)));
         }
     }
+}
+
+TEST(JewelLevelFlow, BoxesAndTheBackKey)
+{
+    JewelPlayKit k(5, {}, 8, 30, 5);
+    k.scene->tryExit();  // the start box open: as OK
+    ASSERT_FALSE(k.scene->Paused);
+    ASSERT_FALSE(k.scene->boxIsOpen());
+    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+    auto c = k.customer(0);
+
+    // No HUD button works while something is dragged.
+    k.begin(*c->jewelname, 2);
+    ASSERT_EQ(k.scene->draggedPiece(), c->jewelname.get());
+    k.tap(*k.scene->hud->pause);
+    EXPECT_FALSE(k.scene->boxIsOpen());
+    k.end(JewelPlayKit::middleOf(*c->jewelname), 2);
+
+    // Help, its Back, then the back key opens the exit box; there the back key does nothing.
+    k.tap(*k.scene->hud->help);
+    ASSERT_TRUE(k.scene->boxIsOpen());
+    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Help);
+    const int times = c->times;
+    k.frames(10);
+    EXPECT_EQ(c->times, times) << "patience holds while a box is open";
+    ASSERT_TRUE(k.scene->box && k.scene->box->button("jewelback_0001"));
+    k.tap(*k.scene->box->button("jewelback_0001"));
+    EXPECT_FALSE(k.scene->Paused);
+    k.scene->tryExit();
+    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Exit);
+    k.scene->tryExit();
+    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Exit);
+    k.tap(*k.scene->box->button("jewelno_0001"));
+    EXPECT_FALSE(k.scene->Paused);
+
+    // Pause, then its Menu leaves without saving.
+    k.tap(*k.scene->hud->pause);
+    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Pause);
+    const auto commits = k.store->commitCount();
+    k.tap(*k.scene->box->button("jewelmenu_0001"));
+    EXPECT_EQ(k.commands, std::vector<std::string>{"JewelMenu"});
+    EXPECT_EQ(k.store->commitCount(), commits);
+    k.frames(3);
+    EXPECT_EQ(k.commands.size(), 1u);
+}
+
+TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel)
+{
+    struct Case {
+        const char* what;
+        plat::AdScript script;
+        bool reachable;
+        int maxFrames;  // frames from the pass to the level-up
+    };
+    const Case cases[] = {
+        {"no network: at once", {-1, -1, -1, false}, false, 0},
+        {"no advert comes: the wait gives up", {-1, -1, -1, false}, true, 600},
+        {"an advert shown and closed after 40 frames", {5, 40, -1, false}, true, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::AdClient::setScript(c.script);
+        JewelPlayKit k(2, {}, 3);
+        k.scene->setNetworkReachable(c.reachable);
+        k.startPlay();
+        for (int i = 0; i < 30 * 200 && !k.scene->advertWaiting() && k.commands.empty(); ++i) {
+            k.serveStep();
+            k.frame();
+        }
+        EXPECT_EQ(k.saved("jewellevels"), "3") << "saved before any wait";
+        int frames = 0;
+        for (; frames < 2000 && k.commands.empty(); ++frames)
+            k.h.stepFrames(1);
+        EXPECT_EQ(k.commands, std::vector<std::string>{"JewelLevelUp"});
+        EXPECT_LE(frames, c.maxFrames);
+        if (c.maxFrames == 600) {
+            EXPECT_EQ(frames, 600);
+        }
+        EXPECT_FALSE(k.scene->advertWaiting());
+    }
+    plat::AdClient::setScript({});
 }

@@ -159,15 +159,14 @@ void JewelPlayKit::randomAction(std::mt19937& rng)
 {
     if (scene->levelEnded())
         return;
-    std::vector<const plat::DisplayObject*> things;
+    // Held shared: a tap may remove what it touched (the reset button, the cup).
+    std::vector<plat::DisplayObjectPtr> things;
     for (auto& p : scene->ornamentsArr)
-        things.push_back(p.get());
+        things.push_back(p);
     for (auto& p : scene->cashArr)
-        things.push_back(p.get());
-    for (auto* o : {static_cast<plat::DisplayObject*>(scene->jewelBox.get()),
-                    static_cast<plat::DisplayObject*>(scene->coffeeMaker.get()),
-                    static_cast<plat::DisplayObject*>(scene->cup.get()),
-                    static_cast<plat::DisplayObject*>(scene->resetBtn.get())})
+        things.push_back(p);
+    for (plat::DisplayObjectPtr o : {plat::DisplayObjectPtr(scene->jewelBox), plat::DisplayObjectPtr(scene->coffeeMaker),
+                                     plat::DisplayObjectPtr(scene->cup), plat::DisplayObjectPtr(scene->resetBtn)})
         if (o)
             things.push_back(o);
     std::vector<plat::Point> targets;
@@ -178,7 +177,8 @@ void JewelPlayKit::randomAction(std::mt19937& rng)
         targets.push_back(middleOf(*scene->jewelBox));
     targets.push_back({std::uniform_real_distribution<float>(0, 800)(rng),
                        std::uniform_real_distribution<float>(0, 480)(rng)});
-    const auto& from = *things[std::uniform_int_distribution<std::size_t>(0, things.size() - 1)(rng)];
+    const plat::DisplayObjectPtr fromPtr = things[std::uniform_int_distribution<std::size_t>(0, things.size() - 1)(rng)];
+    const plat::DisplayObject& from = *fromPtr;
     const plat::Point to = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(rng)];
     switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
     case 0: tap(from); break;

@@ -1,0 +1,231 @@
+// Jewellery customers: arrivals, the seated state machine as the scene drives it, and the price.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "jewel_play_kit.h"
+#include "jewelery/GameSceneJewel.h"
+#include "objects/custMainjewel.h"
+#include "objects/itemjewels.h"
+#include "objects/items.h"
+#include "platform/display/Image.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+struct Seated {
+    JewelPlayKit k;
+    std::shared_ptr<CustRecord> c;
+    explicit Seated(int level) : k(level, {}, 9)
+    {
+        k.startPlay();
+        EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+        c = k.customer(0);
+    }
+    GameSceneJewel& s() { return *k.scene; }
+    std::shared_ptr<itemjewels> otherPiece(bool sameKind)
+    {
+        for (auto& p : s().ornamentsArr)
+            if (p != c->jewelname && (p->itemCount == c->jeweltype) == sameKind)
+                return p;
+        return nullptr;
+    }
+    // What the scene writes when a piece is dropped on her.
+    void give(const std::shared_ptr<itemjewels>& piece)
+    {
+        piece->goHome();
+        piece->setVisible(false);
+        piece->draggable = false;
+        c->jewelItem = piece;
+        c->State = "gotJewel";
+    }
+    void toAskingPack()
+    {
+        give(c->jewelname);
+        ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
+    }
+    void coffee()
+    {
+        c->readingState = c->State;
+        c->State = "giveCoffee";
+    }
+    bool pileShown() { return s().cashArr[c->seatNum - 1]->visible(); }
+};
+
+struct StateCase {
+    const char* name;
+    std::function<void(Seated&)> setUp;
+    int frames;
+    const char* state;
+    std::function<void(Seated&)> check;
+};
+
+}  // namespace
+
+TEST(JewelCustomerStates, TheStateTable)
+{
+    const StateCase cases[] = {
+        {"right piece", [](Seated& t) { t.give(t.c->jewelname); }, 1, "TryJewel",
+         [](Seated& t) {
+             EXPECT_FALSE(t.s().mirrorArr[t.c->seatNum - 1]->visible());
+             EXPECT_EQ(t.s().cashScore[t.c->seatNum - 1],
+                       custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 1, 4));
+         }},
+        {"try-on ends in the box wish", [](Seated& t) { t.give(t.c->jewelname); }, 101, "AskingPack",
+         [](Seated& t) {
+             EXPECT_TRUE(t.c->jewelname->visible());
+             EXPECT_TRUE(t.s().mirrorArr[t.c->seatNum - 1]->visible());
+             EXPECT_TRUE(t.c->cashOnPopup);
+         }},
+        {"piece of another kind", [](Seated& t) { t.give(t.otherPiece(false)); }, 1, "sitWithAngry",
+         [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->visible()); }},
+        {"other variant of her kind", [](Seated& t) { t.give(t.otherPiece(true)); }, 1, "sitWithAngry",
+         [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->draggable); }},
+        {"stage rises every 200 frames", [](Seated& t) { t.c->times = 199; }, 1, "AskingOrder",
+         [](Seated& t) { EXPECT_EQ(t.c->timeNum, 2); }},
+        {"patience runs out at 1300", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 1, "sitWithAngry",
+         [](Seated& t) { EXPECT_FALSE(t.c->iconName); }},
+        {"angry customer leaves her seat at once", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; },
+         31, "Going",
+         [](Seated& t) {
+             EXPECT_EQ(t.s().customer->seatArr.back(), t.c->seatNum);
+             EXPECT_FALSE(t.pileShown());
+         }},
+        {"right piece in the last frame pays stage 7",
+         [](Seated& t) {
+             t.c->times = custMainjewel::kPatience - 1;
+             t.c->timeNum = 7;
+             t.give(t.c->jewelname);
+         },
+         1, "TryJewel",
+         [](Seated& t) {
+             EXPECT_EQ(t.s().cashScore[t.c->seatNum - 1],
+                       custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 7, 4));
+         }},
+        {"coffee holds the wish's patience",
+         [](Seated& t) {
+             t.c->times = 450;
+             t.c->timeNum = 3;
+             t.coffee();
+         },
+         101, "AskingOrder",
+         [](Seated& t) {
+             EXPECT_EQ(t.c->times, 450);
+             EXPECT_EQ(t.c->timeNum, 3);
+             EXPECT_FALSE(t.c->cashOnPopup);
+             EXPECT_TRUE(t.c->quadName);
+         }},
+        {"coffee during the box wish brings the box bubble back",
+         [](Seated& t) {
+             t.toAskingPack();
+             t.c->times = 120;
+             t.coffee();
+         },
+         101, "AskingPack",
+         [](Seated& t) {
+             EXPECT_EQ(t.c->times, 120);
+             EXPECT_TRUE(t.c->cashOnPopup);
+         }},
+        {"drinking", [](Seated& t) { t.coffee(); }, 50, "cofeeDrinking", nullptr},
+        {"right box",
+         [](Seated& t) {
+             t.toAskingPack();
+             t.c->jewelItem = t.c->jewelname;
+             t.c->State = "gotJewelPack";
+         },
+         1, "happyMood", [](Seated& t) { EXPECT_TRUE(t.c->packName); }},
+        {"served customer leaves her pile and keeps her seat",
+         [](Seated& t) {
+             t.toAskingPack();
+             t.c->jewelItem = t.c->jewelname;
+             t.c->State = "gotJewelPack";
+         },
+         22, "Going",
+         [](Seated& t) {
+             EXPECT_TRUE(t.pileShown());
+             EXPECT_EQ(t.c->packNum, 1);
+             for (int seat : t.s().customer->seatArr)
+                 EXPECT_NE(seat, t.c->seatNum);
+         }},
+        {"wrong box",
+         [](Seated& t) {
+             t.toAskingPack();
+             t.c->jewelItem = t.otherPiece(true);
+             t.c->State = "gotJewelPack";
+         },
+         1, "sitWithAngry", [](Seated& t) { EXPECT_FALSE(t.pileShown()); }},
+    };
+    for (const StateCase& sc : cases) {
+        SCOPED_TRACE(sc.name);
+        Seated t(4);
+        ASSERT_TRUE(t.c);
+        sc.setUp(t);
+        t.k.frames(sc.frames);
+        EXPECT_EQ(t.c->State, sc.state);
+        if (sc.check)
+            sc.check(t);
+    }
+}
+
+TEST(JewelCustomerStates, PriceTable)
+{
+    struct Case {
+        int kind, variant, stage, level;
+        double price;
+    };
+    const Case cases[] = {{2, 4, 3, 10, 153}, {1, 12, 7, 25, 492}, {5, 1, 1, 1, 16},
+                          {3, 9, 1, 10, 231}, {4, 8, 7, 1, 132}, {1, 1, 1, 1, 36}};
+    for (const Case& c : cases)
+        EXPECT_EQ(custMainjewel::price(c.kind, c.variant, c.stage, c.level), c.price)
+            << c.kind << " " << c.variant << " " << c.stage << " " << c.level;
+}
+
+TEST(JewelCustomerStates, ArrivalsDoorAndWishes)
+{
+    JewelPlayKit k(3, {}, 13);
+    k.startPlay();
+    k.frames(11);
+    EXPECT_EQ(k.scene->door->nums, 1);
+    k.frame();
+    EXPECT_EQ(k.scene->door->nums, 2) << "the door opens on the 12th frame";
+    k.frames(7);
+    EXPECT_TRUE(k.scene->customer->arrayCust.empty());
+    k.frame();
+    ASSERT_EQ(k.scene->customer->arrayCust.size(), 1u) << "the first customer comes on the 20th frame";
+    EXPECT_EQ(k.scene->door->nums, 1) << "she closes the door as she sets off";
+    // Every kind is wished once within each block of five arrivals; seats are never shared.
+    std::vector<int> kinds;
+    for (int i = 0; i < 30 * 200 && kinds.size() < 5; ++i) {
+        k.frame();
+        const auto& slots = k.scene->customer->arrayCust;
+        if (slots.size() > kinds.size())
+            kinds.push_back(slots.back().rec->jeweltype);
+        // Keep seats free: send seated customers away angry.
+        for (const CustSlot& s : slots)
+            if (!s.empty() && s.rec->State == "AskingOrder")
+                s.rec->times = custMainjewel::kPatience - 1;
+    }
+    ASSERT_EQ(kinds.size(), 5u);
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST(JewelCustomerStates, SecondWishIsOfTheSameKindAndComesOnce)
+{
+    for (int seed = 1; seed <= 6; ++seed) {
+        JewelPlayKit k(9, {}, static_cast<std::uint64_t>(seed));
+        k.startPlay();
+        ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+        auto c = k.customer(0);
+        const int kind = c->jeweltype;
+        for (int round = 0; round < 2 && c->State == "AskingOrder"; ++round) {
+            c->jewelname->setVisible(false);
+            c->jewelItem = c->jewelname;
+            c->State = "gotJewel";
+            ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingOrder" || c->State == "AskingPack"; }, 150));
+            EXPECT_EQ(c->jeweltype, kind);
+            EXPECT_EQ(c->jewelname->itemCount, kind);
+        }
+        EXPECT_EQ(c->State, "AskingPack") << "no third wish";
+    }
+}

@@ -1,0 +1,241 @@
+// Jewellery drag and drop: cancelled drags, touch ownership, separate sessions, replaced figures.
+#include <gtest/gtest.h>
+
+#include "jewel_play_kit.h"
+#include "AssetsManager.h"
+#include "utils/GameVars.h"
+#include "jewelery/GameSceneJewel.h"
+#include "objects/custMainjewel.h"
+#include "objects/itemjewels.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "scenes/DressHud.h"
+
+namespace {
+
+// Level 4 with the coffee maker, played until the first customer waits for her wish.
+struct Floor {
+    JewelPlayKit k{4, {"jewelupItem28"}, 21};
+    std::shared_ptr<CustRecord> c;
+
+    Floor()
+    {
+        k.startPlay();
+        EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 300));
+        c = k.customer(0);
+    }
+    GameSceneJewel& s() { return *k.scene; }
+    plat::Point away() const { return {400, 460}; }
+    plat::Point cupHome() const
+    {
+        return {static_cast<float>(AssetsManager::convertWidth(442)), static_cast<float>(AssetsManager::convertHeight(135))};
+    }
+    void toAskingPack()
+    {
+        k.drag(*c->jewelname, k.zoneOf(*c));
+        ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
+    }
+    void wishInBox()
+    {
+        k.drag(*c->jewelname, JewelPlayKit::middleOf(*s().jewelBox));
+        ASSERT_EQ(s().injewelBox(), c->jewelname.get());
+    }
+    void cupOut()
+    {
+        k.tap(*s().coffeeMaker);
+        ASSERT_TRUE(s().cup);
+    }
+};
+
+enum class Thing { Piece, Cup, Box };
+enum class Cancel { BackKey, FocusLoss, TouchCancelled };
+
+struct CancelCase {
+    Thing thing;
+    Cancel how;
+};
+
+class JewelDragCancel : public ::testing::TestWithParam<CancelCase> {};
+
+}  // namespace
+
+TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck)
+{
+    const CancelCase cc = GetParam();
+    Floor f;
+    ASSERT_TRUE(f.c);
+    std::shared_ptr<plat::DisplayObject> grabbed;
+    if (cc.thing == Thing::Piece)
+        grabbed = f.c->jewelname;
+    if (cc.thing == Thing::Cup) {
+        f.cupOut();
+        grabbed = f.s().cup;
+    }
+    if (cc.thing == Thing::Box) {
+        f.toAskingPack();
+        f.wishInBox();
+        grabbed = f.s().jewelBox;
+    }
+    const std::string state = f.c->State;
+    const plat::Point over = f.k.zoneOf(*f.c);
+    f.k.begin(*grabbed);
+    f.k.moveTo(over);
+    ASSERT_TRUE(f.s().anyDrag());
+    switch (cc.how) {
+    case Cancel::BackKey:
+        f.s().tryExit();
+        ASSERT_TRUE(f.s().boxIsOpen());
+        f.k.end(over);  // released under the box: ignored
+        f.k.tap(*f.s().box->button("jewelno_0001"));
+        break;
+    case Cancel::FocusLoss:
+        f.k.h.setFocus(false);
+        f.k.h.setFocus(true);
+        f.k.end(over);
+        break;
+    case Cancel::TouchCancelled:
+        f.k.h.touch(0, plat::TouchPhase::Cancelled, over.x, over.y);
+        break;
+    }
+    EXPECT_FALSE(f.s().anyDrag());
+    ASSERT_FALSE(f.s().Paused);
+    f.k.frame();
+    EXPECT_EQ(f.c->State, state) << "the drop was not given";
+    switch (cc.thing) {
+    case Thing::Piece:
+        EXPECT_TRUE(f.c->jewelname->visible());
+        EXPECT_TRUE(f.c->jewelname->draggable);
+        EXPECT_FLOAT_EQ(f.c->jewelname->x(), f.c->jewelname->xpos);
+        EXPECT_FLOAT_EQ(f.c->jewelname->y(), f.c->jewelname->ypos);
+        break;
+    case Thing::Cup:
+        ASSERT_TRUE(f.s().cup);
+        EXPECT_FLOAT_EQ(f.s().cup->x(), f.cupHome().x);
+        EXPECT_FLOAT_EQ(f.s().cup->y(), f.cupHome().y);
+        break;
+    case Thing::Box:
+        EXPECT_TRUE(f.s().jewelBox->visible());
+        EXPECT_FLOAT_EQ(f.s().jewelBox->x(), static_cast<float>(AssetsManager::convertWidth(-10)));
+        EXPECT_EQ(f.s().injewelBox(), f.c->jewelname.get());
+        EXPECT_TRUE(f.c->jewelname->visible());
+        EXPECT_TRUE(f.s().resetBtn);
+        EXPECT_FALSE(f.s().boxDragPicture);
+        break;
+    }
+    // Nothing is left unfinished: the HUD works and the thing can be dragged and given again.
+    f.k.tap(*f.s().hud->pause);
+    EXPECT_TRUE(f.s().boxIsOpen());
+    f.k.tap(*f.s().box->button("jewelcontinue_0001"));
+    ASSERT_FALSE(f.s().Paused);
+    f.k.drag(*grabbed, f.k.zoneOf(*f.c));
+    f.k.frame();
+    const char* given[] = {"TryJewel", "cofeeDrinking", "happyMood"};
+    EXPECT_EQ(f.c->State, given[static_cast<int>(cc.thing)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, JewelDragCancel,
+    ::testing::Values(CancelCase{Thing::Piece, Cancel::BackKey}, CancelCase{Thing::Piece, Cancel::FocusLoss},
+                      CancelCase{Thing::Piece, Cancel::TouchCancelled}, CancelCase{Thing::Cup, Cancel::BackKey},
+                      CancelCase{Thing::Cup, Cancel::FocusLoss}, CancelCase{Thing::Cup, Cancel::TouchCancelled},
+                      CancelCase{Thing::Box, Cancel::BackKey}, CancelCase{Thing::Box, Cancel::FocusLoss},
+                      CancelCase{Thing::Box, Cancel::TouchCancelled}));
+
+TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt)
+{
+    Floor f;
+    ASSERT_TRUE(f.c);
+    itemjewels& wish = *f.c->jewelname;
+    itemjewels* other = nullptr;
+    for (auto& p : f.s().ornamentsArr)
+        if (p.get() != &wish)
+            other = p.get();
+    f.k.begin(wish, 0);
+    f.k.begin(*other, 1);
+    EXPECT_EQ(f.s().draggedPiece(), &wish) << "a second finger picks up nothing";
+    const float x = wish.x();
+    f.k.moveTo(f.k.zoneOf(*f.c), 1);
+    f.k.end(f.k.zoneOf(*f.c), 1);
+    EXPECT_FLOAT_EQ(wish.x(), x) << "another finger neither moves nor ends the drag";
+    EXPECT_EQ(f.s().draggedPiece(), &wish);
+    EXPECT_TRUE(other->visible());
+    f.k.moveTo(f.k.zoneOf(*f.c), 0);
+    f.k.end(f.k.zoneOf(*f.c), 0);
+    f.k.frame();
+    EXPECT_EQ(f.c->State, "TryJewel");
+}
+
+TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox)
+{
+    Floor f;
+    ASSERT_TRUE(f.c);
+    f.toAskingPack();
+    f.wishInBox();
+    f.cupOut();
+    f.k.begin(*f.s().cup, 1);
+    f.k.moveTo(f.k.zoneOf(*f.c), 1);  // the cup's session hits her
+    f.k.begin(*f.s().jewelBox, 0);
+    f.k.moveTo(f.away(), 0);
+    f.k.end(f.away(), 0);             // the box's session never did
+    f.k.frame();
+    EXPECT_EQ(f.c->State, "AskingPack");
+    EXPECT_EQ(f.s().injewelBox(), f.c->jewelname.get());
+    f.k.moveTo(f.away(), 1);
+    f.k.end(f.away(), 1);
+    EXPECT_EQ(f.c->State, "AskingPack");
+    f.k.drag(*f.s().jewelBox, f.k.zoneOf(*f.c));
+    f.k.frame();
+    EXPECT_EQ(f.c->State, "happyMood");
+    EXPECT_EQ(f.s().injewelBox(), nullptr);
+    EXPECT_TRUE(f.c->jewelname->visible()) << "the boxed piece is back on show";
+}
+
+TEST(JewelDrag, ACustomerWhoseFigureWasReplacedNeverTakesTheDrop)
+{
+    Floor f;
+    ASSERT_TRUE(f.c);
+    f.cupOut();
+    f.k.begin(*f.s().cup);
+    f.k.moveTo(f.k.zoneOf(*f.c));
+    f.c->times = custMainjewel::kPatience - 1;  // her patience runs out while the cup is over her
+    f.k.frame();
+    ASSERT_EQ(f.c->State, "sitWithAngry");
+    f.k.end(f.k.zoneOf(*f.c));
+    EXPECT_EQ(f.c->State, "sitWithAngry");
+    ASSERT_TRUE(f.s().cup);
+    EXPECT_FLOAT_EQ(f.s().cup->x(), f.cupHome().x);
+}
+
+TEST(JewelDrag, BoxResetAndCashPileRules)
+{
+    Floor f;
+    ASSERT_TRUE(f.c);
+    // The empty box cannot be picked up.
+    f.k.begin(*f.s().jewelBox);
+    EXPECT_FALSE(f.s().boxDragged());
+    f.k.end(JewelPlayKit::middleOf(*f.s().jewelBox));
+    // A second piece sends the first one home; reset empties the box.
+    f.wishInBox();
+    itemjewels* second = nullptr;
+    for (auto& p : f.s().ornamentsArr)
+        if (p != f.c->jewelname && p->visible())
+            second = p.get();
+    f.k.drag(*second, JewelPlayKit::middleOf(*f.s().jewelBox));
+    EXPECT_EQ(f.s().injewelBox(), second);
+    EXPECT_TRUE(f.c->jewelname->draggable);
+    EXPECT_FLOAT_EQ(f.c->jewelname->x(), f.c->jewelname->xpos);
+    f.k.tap(*f.s().resetBtn);
+    EXPECT_EQ(f.s().injewelBox(), nullptr);
+    EXPECT_FALSE(f.s().resetBtn);
+    EXPECT_TRUE(second->draggable);
+    // A hidden pile credits nothing; a shown one once.
+    f.s().cashScore[2] = 40;
+    f.k.tap(*f.s().cashArr[2]);
+    EXPECT_EQ(f.s().scored, 0);
+    f.s().cashArr[2]->setVisible(true);
+    f.k.tap(*f.s().cashArr[2]);
+    f.k.tap(*f.s().cashArr[2]);
+    EXPECT_EQ(f.s().scored, 40);
+    EXPECT_EQ(GameVars::cash, 40);
+    EXPECT_EQ(f.s().customer->seatArr.back(), 3);
+}
