@@ -1,4 +1,5 @@
 #include "jewelery/GameSceneJewel.h"
+#include "jewelery/MenuSceneJewel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,24 +56,6 @@ bool acceptsCoffee(const std::string& s) { return s == "AskingOrder" || s == "As
 bool intersects(const plat::Rect& a, const plat::Rect& b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-double storedNumber(const char* key, double fallback)
-{
-    const auto v = Settings::numberOf(key);
-    return v && std::isfinite(*v) ? *v : fallback;
-}
-
-// The three fields whose stored 0 also counts as missing.
-double storedNonZero(const char* key, double fallback)
-{
-    const double v = storedNumber(key, fallback);
-    return v == 0 ? fallback : v;
-}
-
-std::string storedFlag(const std::string& key)
-{
-    return GameVars::checkedFlag(Settings::textOf(key).value_or("false"));
 }
 
 } // namespace
@@ -271,34 +254,10 @@ void GameSceneJewel::listenButton(plat::Button& b)
 
 // ---- the level flow
 
+// The same copy as the jewellery menu's.
 void GameSceneJewel::loadGames()
 {
-    using G = GameVars;
-    G::level = G::checkedLevel(storedNumber("levels", 1), 1);
-    G::jewellevel = G::checkedLevel(storedNumber("jewellevels", 1), 1);
-    G::checkPlayed = G::checkedInt(storedNonZero("checkPlayed", 1), 1, 1, 2);
-    G::storelevel = G::checkedLevel(storedNonZero("storelevel", 1), 1);
-    G::storejewellevel = G::checkedLevel(storedNonZero("storejewellevel", 1), 1);
-    if (const auto over = Settings::textOf("levelOver"))
-        G::levelOver = G::checkedFlag(*over);
-    G::jewelscore = G::checkedMoney(storedNumber("jewelscore", 0));
-    G::gamescore = G::checkedMoney(storedNumber("score", 0));
-    G::cash = G::jewelscore;
-    G::score = G::gamescore;
-    for (int i = 1; i <= G::kUpItems; ++i)
-        G::upItem[i] = storedFlag("upItem" + std::to_string(i));
-    for (int i = 1; i <= G::kUpUpgrades; ++i)
-        G::upUpgrade[i] = storedFlag("upUpgrade" + std::to_string(i));
-    const std::string start = Settings::textOf("startnewUpgrade").value_or("0");
-    G::startnewUpgrade = start == "1" || start == "2" ? start : "0";
-    G::forMatSmall = G::checkedChoice(storedNumber("forMatSmall", 0), 0);
-    G::forMatBig = G::checkedChoice(storedNumber("forMatBig", 0), 0);
-    G::forFlower = G::checkedChoice(storedNumber("forFlower", 0), 0);
-    G::forBag[1] = G::checkedChoice(storedNumber("forBag1", 1), 1);
-    G::forBag[2] = G::checkedChoice(storedNumber("forBag2", 0), 0);
-    G::forBag[3] = G::checkedChoice(storedNumber("forBag3", 0), 0);
-    for (int i = 1; i <= G::kJewelUpItems; ++i)
-        G::jewelupItem[i] = storedFlag("jewelupItem" + std::to_string(i));
+    MenuSceneJewel::loadGames();
 }
 
 void GameSceneJewel::leveladding()

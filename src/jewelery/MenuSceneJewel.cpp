@@ -1,6 +1,5 @@
 #include "jewelery/MenuSceneJewel.h"
 
-#include "AssetsManager.h"
 #include "Main.h"
 #include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
@@ -145,11 +144,7 @@ void MenuSceneJewel::buildSoundButton() {
 }
 
 void MenuSceneJewel::soundSwitch() {
-    if (Main::soundOn) AssetsManager::stopMusic();
-    soundOut->removeFromParent(true);
-    Main::soundOn = !Main::soundOn;
-    buildSoundButton();
-    if (Main::soundOn) AssetsManager::startMusic();
+    D::switchSound(soundOut, [this] { buildSoundButton(); });
 }
 
 void MenuSceneJewel::clickButtons(plat::Event& e) {

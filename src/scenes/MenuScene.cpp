@@ -209,11 +209,7 @@ void MenuScene::buildSoundButton() {
 }
 
 void MenuScene::soundSwitch() {
-    if (Main::soundOn) AssetsManager::stopMusic();
-    soundOut->removeFromParent(true);
-    Main::soundOn = !Main::soundOn;
-    buildSoundButton();
-    if (Main::soundOn) AssetsManager::startMusic();
+    D::switchSound(soundOut, [this] { buildSoundButton(); });
 }
 
 void MenuScene::clickButtons(plat::Event& e) {

@@ -1,6 +1,7 @@
 #include "scenes/ScreenDecor.h"
 
 #include "AssetsManager.h"
+#include "Main.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -84,6 +85,14 @@ std::shared_ptr<plat::Image> ScreenDecor::panel(plat::DisplayObjectContainer& pa
     img->setTouchable(false);
     parent.addChild(img);
     return img;
+}
+
+void ScreenDecor::switchSound(std::shared_ptr<plat::Button>& button, const std::function<void()>& rebuild) {
+    if (Main::soundOn) AssetsManager::stopMusic();
+    if (button) button->removeFromParent(true);
+    Main::soundOn = !Main::soundOn;
+    rebuild();
+    if (Main::soundOn) AssetsManager::startMusic();
 }
 
 std::string ScreenDecor::amount(double v) { return Settings::numberText(v); }

@@ -1,6 +1,7 @@
 // Building blocks of both shops' screens: design-unit placing, pictures, texts, buttons and the menu decors.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,9 @@ public:
     // The panel `name` centred on the design point (cx, cy), scaled sx x sy.
     static std::shared_ptr<plat::Image> panel(plat::DisplayObjectContainer& parent, double cx, double cy,
                                               float sx, float sy, const std::string& name = "upgradebox");
+    // Flips the sound switch of a menu: the music follows it; the old button goes and
+    // `rebuild` makes the new one in its place.
+    static void switchSound(std::shared_ptr<plat::Button>& button, const std::function<void()>& rebuild);
     // The decimal text of an amount: "400", "2.5".
     static std::string amount(double v);
 };
