@@ -2,7 +2,6 @@
 // a purchase, the next level, and a restart on the same store; screenshots of every screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "DressPlayKit.h"
 #include "DressScreensKit.h"
@@ -236,40 +235,33 @@ TEST(DressJourney, ScreenshotsOfEveryScreen) {
     GameVars::score = 2600;
     GameVars::scores = 180;
     GameVars::targetscore = 200;
-    std::vector<std::string> shots;
-    auto shoot = [&](const std::string& name) {
-        k.frames(1);
-        const std::string path = k.screenshot(name);
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
-        shots.push_back(path);
-    };
     k.go("Menu");
     auto* menu = k.scene<MenuScene>();
     k.frames(40);
-    shoot("dress-menu-intro");
+    k.shoot("dress-menu-intro");
     k.passIntro();
-    shoot("dress-menu");
+    k.shoot("dress-menu");
     k.tap(*menu->playOut);
     k.tap(*menu->map().cell(9));
-    shoot("dress-level-map");
+    k.shoot("dress-level-map");
     for (const char* screen : {"Help", "LevelUp", "GameOver", "GameWon"}) {
         GameVars::score = 1830;
         GameVars::level = std::string(screen) == "GameWon" ? 25 : 7;
         k.go(screen);
-        shoot(std::string("dress-") + screen);
+        k.shoot(std::string("dress-") + screen);
     }
     GameVars::score = 2600;  // the menu loaded the empty store: own a few looks again
     GameVars::upItem[2] = GameVars::upUpgrade[3] = GameVars::upItem[1] = "true";
     GameVars::forMatSmall = 2;
     k.go("Shops");
     auto* shop = k.scene<ShopScene>();
-    shoot("dress-shop-page1");
+    k.shoot("dress-shop-page1");
     k.tap(*shop->pageButton());
-    shoot("dress-shop-page2");
+    k.shoot("dress-shop-page2");
     k.tap(*shop->chooserButton());
-    shoot("dress-decoration-chooser");
+    k.shoot("dress-decoration-chooser");
     // A drawn screen is not blank: the backdrop's middle has the colour of its picture.
-    for (const auto& p : shots) EXPECT_TRUE(plat::Harness::readPixel(p, 240, 160).has_value()) << p;
+    for (const auto& p : k.shots) EXPECT_TRUE(plat::Harness::readPixel(p, 240, 160).has_value()) << p;
 }
 
 } // namespace

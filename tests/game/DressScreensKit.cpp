@@ -1,5 +1,7 @@
 #include "DressScreensKit.h"
 
+#include <gtest/gtest.h>
+
 #include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
@@ -113,4 +115,11 @@ std::string DressScreensKit::screenshot(const std::string& name) {
     const std::string path = dir + "/" + name + ".png";
     h().screenshot(path);
     return path;
+}
+
+void DressScreensKit::shoot(const std::string& name) {
+    frames(1);
+    const std::string path = screenshot(name);
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    shots.push_back(path);
 }

@@ -41,6 +41,9 @@ public:
     std::string stored(const std::string& field) const;
     // Writes a picture of the stage into the build folder; its path.
     std::string screenshot(const std::string& name);
+    // One frame on, then a screenshot that must be written; its path is kept in `shots`.
+    void shoot(const std::string& name);
+    std::vector<std::string> shots;
 
     std::shared_ptr<plat::MemorySecureStore> store;
     std::shared_ptr<Game> game;
