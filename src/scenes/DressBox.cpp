@@ -63,15 +63,16 @@ void DressBox::buildDress(int level, int target)
     }
 }
 
-// The jewellery shop's boxes: its own panel, pictures and buttons; white texts on the dark panel.
+// The jewellery shop's boxes: its own panel, pictures and buttons. The texts take the panel ink,
+// since white does not read on the light panel.
 void DressBox::buildJewel(int level, int target)
 {
-    constexpr unsigned white = 0xffffff;
+    constexpr unsigned ink = ScreenDecor::kPanelInk;
     switch (kind_) {
     case Kind::Target:
         addPanel(0.7f, 0.7f, "jewelmenu_box");
-        addText("Level " + std::to_string(level), -30, 150, 24, 16, white);
-        addText("Target " + std::to_string(target), 0, 150, 24, 16, white);
+        addText("Level " + std::to_string(level), -30, 150, 24, 16, ink);
+        addText("Target " + std::to_string(target), 0, 150, 24, 16, ink);
         addButton("jewelok_0001", "jewelok_0002", 0, 40, 0.7f);
         break;
     case Kind::Pause:

@@ -107,6 +107,7 @@ TEST(JewelLevelFlow, ReplayingTheFirstLevelKeepsEarnedMoney)
 
 struct ServedCase {
     int level;
+    int unlockedBefore;
     bool allBought;
     const char* command;
     const char* resume;
@@ -118,7 +119,7 @@ class JewelServedLevel : public ::testing::TestWithParam<ServedCase> {};
 TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand)
 {
     const ServedCase& sc = GetParam();
-    JewelPlayKit k(sc.level, sc.allBought ? allFlags() : std::vector<std::string>{}, 11, 50, sc.level);
+    JewelPlayKit k(sc.level, sc.allBought ? allFlags() : std::vector<std::string>{}, 11, 50, sc.unlockedBefore);
     k.startPlay();
     ASSERT_TRUE(serveToEnd(k, 30 * 200));
     EXPECT_EQ(k.commands, std::vector<std::string>{sc.command});
@@ -130,9 +131,11 @@ TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, JewelServedLevel,
-                         ::testing::Values(ServedCase{2, false, "JewelLevelUp", "3", "3"},
-                                           ServedCase{7, true, "JewelLevelUp", "8", "8"},
-                                           ServedCase{25, true, "JewelGameWon", "1", "25"}));
+                         ::testing::Values(ServedCase{2, 2, false, "JewelLevelUp", "3", "3"},
+                                           ServedCase{3, 10, false, "JewelLevelUp", "4", "10"},
+                                           ServedCase{7, 7, true, "JewelLevelUp", "8", "8"},
+                                           ServedCase{16, 16, true, "JewelLevelUp", "17", "17"},
+                                           ServedCase{25, 25, true, "JewelGameWon", "1", "25"}));
 
 TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving)
 {
@@ -251,4 +254,29 @@ TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel)
         EXPECT_FALSE(k.scene->advertWaiting());
     }
     plat::AdClient::setScript({});
+}
+
+TEST(JewelLevelFlow, FullSeatsHoldArrivalsAndTimeUpStopsThem)
+{
+    JewelPlayKit k(6, {}, 17);
+    k.startPlay();
+    // Five customers fill the five seats; their patience is held so they stay.
+    ASSERT_TRUE(k.runUntil([&] {
+        for (const auto& c : k.customers())
+            c->times = 0;
+        return k.scene->customer->seatArr.empty();
+    }, 30 * 60));
+    const auto arrived = k.scene->customer->arrayCust.size();
+    EXPECT_EQ(arrived, 5u);
+    const int counted = k.scene->customer->custTimes;
+    k.frames(300);
+    EXPECT_EQ(k.scene->customer->arrayCust.size(), arrived);
+    EXPECT_EQ(k.scene->customer->custTimes, counted) << "the spawn clock stands still";
+    // Time up: no one else comes in, and the level waits for everyone to leave.
+    k.scene->timesUp();
+    for (const auto& c : k.customers())
+        c->times = custMainjewel::kPatience - 1;
+    ASSERT_TRUE(k.runUntilCommand(30 * 30));
+    EXPECT_EQ(k.scene->customer ? k.scene->customer->arrayCust.size() : arrived, arrived);
+    EXPECT_EQ(k.commands, std::vector<std::string>{"JewelGameOver"});
 }

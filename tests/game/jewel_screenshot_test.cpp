@@ -5,6 +5,8 @@
 
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
+#include "scenes/DressHud.h"
+#include "platform/display/Button.h"
 #include "utils/GameVars.h"
 
 TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers)
@@ -32,4 +34,22 @@ TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers)
     // The floor is drawn: the middle of the shop is not the empty stage colour.
     const auto centre = plat::Harness::readPixel(path, 400, 200);
     ASSERT_TRUE(centre);
+}
+
+TEST(JewelScreenshot, BoxesOfTheLevel)
+{
+    JewelPlayKit k(1);
+    const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
+    std::filesystem::create_directories(dir);
+    k.frame();
+    ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-start.png"));
+    k.startPlay();
+    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+    ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-tutorial.png"));
+    k.tap(*k.scene->hud->help);
+    ASSERT_TRUE(k.scene->boxIsOpen());
+    ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-help.png"));
+    k.scene->tryExit();
+    k.scene->tryExit();
+    ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-exit.png"));
 }

@@ -1,0 +1,71 @@
+// The jewellery level under the real router: the guided level played, the level-up screen, the next level.
+#include <gtest/gtest.h>
+
+#include "DressScreensKit.h"
+#include "jewelery/GameSceneJewel.h"
+#include "jewelery/LevelUpSceneJewel.h"
+#include "objects/CustSlot.h"
+#include "objects/custMainjewel.h"
+#include "objects/itemjewels.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "utils/GameVars.h"
+
+namespace {
+
+plat::Point middle(const plat::DisplayObject& o)
+{
+    const plat::Rect b = o.bounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+void dragTo(DressScreensKit& k, const plat::DisplayObject& from, plat::Point to)
+{
+    const plat::Point p = middle(from);
+    k.h().touch(0, plat::TouchPhase::Began, p.x, p.y);
+    k.h().touch(0, plat::TouchPhase::Moved, to.x, to.y);
+    k.h().touch(0, plat::TouchPhase::Ended, to.x, to.y);
+}
+
+}  // namespace
+
+TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo)
+{
+    DressScreensKit k;
+    k.go("JewelGame");
+    auto* play = k.scene<GameSceneJewel>();
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(play->box);
+    k.tap(*play->box->button("jewelok_0001"));
+    auto seated = [&] {
+        return play->customer && !play->customer->arrayCust.empty() && !play->customer->arrayCust[0].empty() &&
+               play->customer->arrayCust[0].rec->State == "AskingOrder";
+    };
+    for (int i = 0; i < 300 && !seated(); ++i)
+        k.frames(1);
+    ASSERT_TRUE(seated());
+    auto c = play->customer->arrayCust[0].rec;
+    dragTo(k, *c->jewelname, middle(*c->quadName));
+    for (int i = 0; i < 150 && c->State != "AskingPack"; ++i)
+        k.frames(1);
+    ASSERT_EQ(c->State, "AskingPack");
+    dragTo(k, *c->jewelname, middle(*play->jewelBox));
+    dragTo(k, *play->jewelBox, middle(*c->quadName));
+    auto& pile = play->cashArr[c->seatNum - 1];
+    for (int i = 0; i < 60 && !pile->visible(); ++i)
+        k.frames(1);
+    ASSERT_TRUE(pile->visible());
+    k.tap(*pile);
+    k.frames(2);
+    ASSERT_FALSE(k.commands.empty());
+    EXPECT_EQ(k.commands.back(), "JewelLevelUp");
+    ASSERT_TRUE(k.scene<LevelUpSceneJewel>());
+    EXPECT_EQ(k.stored("jewellevels"), "2");
+    k.back();
+    k.frames(2);
+    auto* next = k.scene<GameSceneJewel>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(GameVars::jewellevel, 2);
+    EXPECT_EQ(next->targetScore, 100);
+}
