@@ -611,19 +611,16 @@ void GameScene::clickButtons(plat::Event& e)
     }
     if (!box)
         return;
-    const auto is = [&](const char* name) { return t == box->button(name); };
-    if (is("ok_01"))
-        closeTargetBox();
-    else if (is("menu_001"))
-        pauseMenu();
-    else if (is("continue_01"))
-        pauseContinue();
-    else if (is("back_01"))
-        helpBack();
-    else if (is("yes_01"))
-        exitYes();
-    else if (is("No_01"))
-        exitNo();
+    using A = DressBox::Action;
+    switch (box->actionOf(t)) {
+    case A::Ok: closeTargetBox(); break;
+    case A::Menu: pauseMenu(); break;
+    case A::Continue: pauseContinue(); break;
+    case A::Back: helpBack(); break;
+    case A::Yes: exitYes(); break;
+    case A::No: exitNo(); break;
+    case A::None: break;
+    }
 }
 
 void GameScene::closeTargetBox()
