@@ -22,6 +22,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/net/Probe.h"
+#include "scenes/AdvertCover.h"
 #include "scenes/DressHud.h"
 #include "scenes/PromoSpot.h"
 #include "utils/BuildSettings.h"
@@ -572,14 +573,7 @@ void GameSceneJewel::startAdvertWait()
 {
     advertWait_ = true;
     AdtimeNum = 0;
-    advertCover_ = std::make_shared<plat::Sprite>();
-    advertCover_->addChild(std::make_shared<plat::Image>(AssetsManager::getTexture("jewelmenu_bg")));
-    auto loader = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", 4, 4), 12);
-    loader->setPosition(cw(195), ch(140));
-    loader->setAlpha(0.4f);
-    loader->setScale(1.8f);
-    advertCover_->addChild(loader);
-    plat::juggler().add(loader);
+    advertCover_ = std::make_shared<AdvertCover>("jewelmenu_bg");
     addChild(advertCover_);
     framesOn_ = false;
     startFrames();

@@ -8,7 +8,6 @@
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
-#include "platform/net/LinkOpener.h"
 #include "platform/net/Probe.h"
 #include "scenes/LevelMap.h"
 #include "scenes/PromoSpot.h"
@@ -148,16 +147,13 @@ void MenuSceneJewel::soundSwitch() {
 }
 
 void MenuSceneJewel::clickButtons(plat::Event& e) {
-    if (leaving_) return;
     auto* from = e.currentTarget();
-    auto is = [from](const std::shared_ptr<plat::Button>& b) { return b && from == b.get(); };
-    if (is(playOut)) levelMap();
-    else if (is(helpOut)) leave("JewelHelp");
-    else if (is(soundOut)) soundSwitch();
-    else if (is(mbBtn) || is(googleplayBtn) || is(mbBtn1)) plat::LinkOpener::shared()->open(BuildSettings::storeLink());
-    else if (is(fbBtn)) plat::LinkOpener::shared()->open(BuildSettings::socialLink());
-    else if (is(backBtn)) leave("MainMenu");
-    else if (is(backBtn1)) closeMap();
+    if (leaving_ || openLink(from)) return;
+    if (is(from, playOut)) levelMap();
+    else if (is(from, helpOut)) leave("JewelHelp");
+    else if (is(from, soundOut)) soundSwitch();
+    else if (is(from, backBtn)) leave("MainMenu");
+    else if (is(from, backBtn1)) closeMap();
 }
 
 // ---- the probe and the house-advert clip
@@ -179,8 +175,7 @@ void MenuSceneJewel::onProbe(bool reachable) {
 // ---- the level map
 
 void MenuSceneJewel::showMenuPieces(bool shown) {
-    for (const auto& b : {playOut, helpOut, soundOut, mbBtn, backBtn, fbBtn, googleplayBtn})
-        if (b) b->setVisible(shown);
+    showButtons(shown);
     for (auto& p : pictures_) p->setVisible(shown);
 }
 
@@ -220,10 +215,7 @@ void MenuSceneJewel::askBanner() {
 void MenuSceneJewel::closeMap() {
     if (!levelmappage || leaving_) return;
     levelmappage = false;
-    for (auto* b : {&mbBtn1, &backBtn1}) {
-        if (*b) (*b)->removeFromParent(true);
-        b->reset();
-    }
+    removeMapButtons();
     map_->close();
     if (bannerAd) {
         ads_->removeBanner();
@@ -256,7 +248,7 @@ void MenuSceneJewel::clearMenus() {
     map_->clear();
     pictures_.clear();
     box_.reset();
-    playOut = helpOut = soundOut = mbBtn = backBtn = fbBtn = googleplayBtn = mbBtn1 = backBtn1 = nullptr;
+    dropButtons();
     for (auto& p : probes_) p->stop();
     PromoSpot::hide();
     if (ads_) {

@@ -6,6 +6,7 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
+#include "scenes/MenuButtons.h"
 
 namespace plat {
 class AdClient;
@@ -16,7 +17,7 @@ class Probe;
 }
 class LevelMap;
 
-class MenuSceneJewel : public plat::Sprite {
+class MenuSceneJewel : public plat::Sprite, public MenuButtons {
 public:
     MenuSceneJewel();
     ~MenuSceneJewel() override;
@@ -38,9 +39,6 @@ public:
     bool levelmappage = false;  // the map is open
     bool bannerAd = false;      // the map's banner was received and not yet removed
 
-    // Buttons of the menu and of the map (none before they are built).
-    std::shared_ptr<plat::Button> playOut, helpOut, soundOut, mbBtn, backBtn, fbBtn, googleplayBtn;
-    std::shared_ptr<plat::Button> mbBtn1, backBtn1;
     LevelMap& map() { return *map_; }
     // The box that is the menu's panel and the map's.
     plat::Image* box() const { return box_.get(); }

@@ -330,23 +330,19 @@ void custMainjewel::showDoor(bool open)
 
 bool custMainjewel::doorOpen() const { return game_class.door && game_class.door->nums == 2; }
 
-void custMainjewel::pausegames()
-{
-    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-        if (arrayCust[i].empty() || !rec(i).walk || facing(rec(i)) == 0)
-            continue;
-        const WalkLooks& l = kWalkLooks[facing(rec(i))];
-        changeCusts1(servedLeaver(rec(i)) ? l.idleWithBag : l.idle, i);
-    }
-}
+void custMainjewel::pausegames() { swapWalkLooks(true); }
 
-void custMainjewel::unpausegames()
+void custMainjewel::unpausegames() { swapWalkLooks(false); }
+
+// Walkers facing a way take its still look while play halts, and its walk again after.
+void custMainjewel::swapWalkLooks(bool still)
 {
     for (std::size_t i = 0; i < arrayCust.size(); ++i) {
         if (arrayCust[i].empty() || !rec(i).walk || facing(rec(i)) == 0)
             continue;
         const WalkLooks& l = kWalkLooks[facing(rec(i))];
-        changeCusts1(servedLeaver(rec(i)) ? l.withBag : l.walk, i);
+        const bool bag = servedLeaver(rec(i));
+        changeCusts1(still ? (bag ? l.idleWithBag : l.idle) : (bag ? l.withBag : l.walk), i);
     }
 }
 

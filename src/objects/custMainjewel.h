@@ -65,6 +65,7 @@ private:
     void showDoor(bool open);
     bool doorOpen() const;
     void startLeaving(std::size_t slot);
+    void swapWalkLooks(bool still);
 
     // The bubbles and the pictures on a seated figure.
     void popupAdded(std::size_t slot);

@@ -11,6 +11,7 @@
 #include "utils/BuildSettings.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
+#include "scenes/AdvertCover.h"
 #include "scenes/DressHud.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/DressLevelTable.h"
@@ -1059,15 +1060,7 @@ void GameScene::startAdvertWait()
 {
     advertWait_ = true;
     advertCount_ = 0;
-    advertCover_ = std::make_shared<plat::Sprite>();
-    advertCover_->addChild(std::make_shared<plat::Image>(AssetsManager::getTexture("menu_bg")));
-    auto loader = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", 4, 4), 12);
-    loader->setX(cw(195));
-    loader->setY(ch(140));
-    loader->setAlpha(0.4f);
-    loader->setScale(1.8f);
-    advertCover_->addChild(loader);
-    plat::juggler().add(loader);
+    advertCover_ = std::make_shared<AdvertCover>("menu_bg");
     addChild(advertCover_);
     startFrames();
 }

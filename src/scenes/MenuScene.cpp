@@ -12,7 +12,6 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
-#include "platform/net/LinkOpener.h"
 #include "platform/net/Probe.h"
 #include "scenes/LevelMap.h"
 #include "scenes/PromoSpot.h"
@@ -213,16 +212,13 @@ void MenuScene::soundSwitch() {
 }
 
 void MenuScene::clickButtons(plat::Event& e) {
-    if (leaving_) return;
     auto* from = e.currentTarget();
-    auto is = [from](const std::shared_ptr<plat::Button>& b) { return b && from == b.get(); };
-    if (is(playOut)) levelMaps();
-    else if (is(helpOut)) leave("Help");
-    else if (is(soundOut)) soundSwitch();
-    else if (is(mbBtn) || is(googleplayBtn) || is(mbBtn1)) plat::LinkOpener::shared()->open(BuildSettings::storeLink());
-    else if (is(fbBtn)) plat::LinkOpener::shared()->open(BuildSettings::socialLink());
-    else if (is(backBtn)) leave("MainMenu");
-    else if (is(backBtn1)) closeMap();
+    if (leaving_ || openLink(from)) return;
+    if (is(from, playOut)) levelMaps();
+    else if (is(from, helpOut)) leave("Help");
+    else if (is(from, soundOut)) soundSwitch();
+    else if (is(from, backBtn)) leave("MainMenu");
+    else if (is(from, backBtn1)) closeMap();
 }
 
 // ---- the house-advert clip
@@ -250,8 +246,7 @@ void MenuScene::update() {
 // ---- the level map
 
 void MenuScene::showMenuPieces(bool shown) {
-    for (const auto& b : {playOut, helpOut, soundOut, mbBtn, backBtn, fbBtn, googleplayBtn})
-        if (b) b->setVisible(shown);
+    showButtons(shown);
     if (credit_) credit_->setVisible(shown);
     if (newUpimage) newUpimage->setVisible(shown);
     for (auto& img : arrayMenus) img->setVisible(shown);
@@ -286,10 +281,7 @@ void MenuScene::closeMap() {
     if (!levelmappage) return;
     levelmappage = false;
     showMenuPieces(true);
-    for (auto* b : {&mbBtn1, &backBtn1}) {
-        if (*b) (*b)->removeFromParent(true);
-        b->reset();
-    }
+    removeMapButtons();
     if (mapPanel_) mapPanel_->removeFromParent(true);
     mapPanel_.reset();
     map_->close();
@@ -322,7 +314,7 @@ void MenuScene::clearMenus() {
     removeEventListener(plat::EventType::EnterFrame, frameListener_);
     map_->clear();
     arrayMenus.clear();
-    playOut = helpOut = soundOut = mbBtn = backBtn = fbBtn = googleplayBtn = mbBtn1 = backBtn1 = nullptr;
+    dropButtons();
     newUpimage.reset();
     credit_.reset();
     mapPanel_.reset();

@@ -6,6 +6,7 @@
 
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
+#include "scenes/MenuButtons.h"
 
 namespace plat {
 class AdClient;
@@ -19,7 +20,7 @@ class TextField;
 class items;
 class LevelMap;
 
-class MenuScene : public plat::Sprite {
+class MenuScene : public plat::Sprite, public MenuButtons {
 public:
     MenuScene();
     ~MenuScene() override;
@@ -43,9 +44,6 @@ public:
     std::vector<std::shared_ptr<plat::Image>> arrayMenus;  // the seven intro pictures
     std::shared_ptr<items> newUpimage;                     // the new-upgrades badge, if built
 
-    // Buttons of the menu and of the map (none before they are built).
-    std::shared_ptr<plat::Button> playOut, helpOut, soundOut, mbBtn, backBtn, fbBtn, googleplayBtn;
-    std::shared_ptr<plat::Button> mbBtn1, backBtn1;
     LevelMap& map() { return *map_; }
     bool left() const { return leaving_; }
     // The probe has reported.

@@ -294,6 +294,7 @@ TEST(JewelMenu, ReachableProbeShowsTheClipOnlyWhileTheMapIsClosed) {
 TEST(JewelMenu, ProbeStillOutWhenTheMenuLeavesIsDropped) {
     DressScreensKit k;
     MenuSceneJewel& m = openMenu(k);
+    const auto keep = Game::scene;  // the menu outlives its leaving for the checks below
     k.frames(2);
     EXPECT_EQ(m.probesAnswered(), 1);
     k.tap(*m.playOut);
