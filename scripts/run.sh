@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"${JOBS:-6}" --target lisselle
+cmake --build build -j"${JOBS:-$(nproc)}" --target lisselle
 exec ./build/bin/lisselle "$@"

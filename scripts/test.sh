@@ -9,8 +9,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   BUILD=build-asan
   EXTRA=(-DLISSELLE_SANITIZE=ON)
 fi
-# The machine is shared: six jobs unless JOBS says otherwise.
-JOBS=${JOBS:-6}
+# One job per core unless JOBS says otherwise.
+JOBS=${JOBS:-$(nproc)}
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

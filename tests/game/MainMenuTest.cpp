@@ -18,6 +18,7 @@
 #include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
+#include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
@@ -60,6 +61,7 @@ protected:
         server.route("/probe", answer(200, "ok"));
         Main::setProbeAddress(server.url("/probe"));
         Main::soundOn = true;
+        DeviceManager::overrideProfile(DeviceManager::loadDesktopDefaults());  // the harness's 800 x 480
         AssetsManager::reset();
         AssetsManager::setAudio(audio);
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);

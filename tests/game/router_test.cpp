@@ -109,6 +109,7 @@ protected:
         game.reset();
         h.stepFrames(1);
         for (const auto& [command, method] : kBackMethods) Game::unregisterRoute(command);
+        Game::registerGameScenes();  // later tests in this process see the real routes
     }
     TestScene* current() const { return dynamic_cast<TestScene*>(Game::scene.get()); }
     // Raises a command from inside the tree (the current scene, or a child of the root).

@@ -70,6 +70,7 @@ protected:
         AssetsManager::setDescriptorSource(nullptr);
         tiny.reset();
         Game::unregisterRoute("MainMenu");
+        Game::registerGameScenes();  // later tests in this process see the real routes
         GameVars::resetToLaunch();
     }
 
