@@ -12,7 +12,6 @@
 #include "objects/itemjewels.h"
 #include "objects/items.h"
 #include "objects/tileNodesJewel.h"
-#include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
@@ -22,10 +21,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/net/Probe.h"
-#include "scenes/AdvertCover.h"
 #include "scenes/DressHud.h"
 #include "scenes/PromoSpot.h"
-#include "utils/BuildSettings.h"
 #include "utils/Counter.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -62,6 +59,12 @@ bool intersects(const plat::Rect& a, const plat::Rect& b)
 } // namespace
 
 GameSceneJewel::GameSceneJewel()
+    : advert_({"jewelmenu_bg", kAdvertFrames, -1, true},
+              [this] {
+                  stopFrames();
+                  raise("JewelLevelUp");
+              },
+              [] { Game::getLoaded = false; })
 {
     addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
 }
@@ -71,7 +74,7 @@ GameSceneJewel::~GameSceneJewel()
     // The clock, the probe and the advertising client go with the scene: no late report reaches it.
     clock.reset();
     probe_.reset();
-    disposeAdverts();
+    advert_.dispose();
 }
 
 void GameSceneJewel::onAdded()
@@ -125,9 +128,7 @@ void GameSceneJewel::addInitGame()
     Game::getLoaded = false;
     Settings::loads();
     loadGames();
-    ads_ = plat::AdClient::create();
-    ads_->setUnitIds(BuildSettings::fullScreenUnitId(), BuildSettings::fullScreenUnitId());
-    ads_->cache();
+    advert_.prepare();
     cashScore.fill(0);
     reachTimeUp = false;
     scored = targetScore = 0;
@@ -290,8 +291,8 @@ void GameSceneJewel::startFrames()
         return;
     framesOn_ = true;
     frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
-        if (advertWait_)
-            advertFrame();
+        if (advert_.waiting())
+            advert_.step();
         else
             actions();
     });
@@ -299,7 +300,7 @@ void GameSceneJewel::startFrames()
 
 void GameSceneJewel::stopFrames()
 {
-    if (!framesOn_ || advertWait_)
+    if (!framesOn_ || advert_.waiting())
         return;
     framesOn_ = false;
     removeEventListener(plat::EventType::EnterFrame, frameListener_);
@@ -571,52 +572,9 @@ void GameSceneJewel::soundUp()
 
 void GameSceneJewel::startAdvertWait()
 {
-    advertWait_ = true;
-    AdtimeNum = 0;
-    advertCover_ = std::make_shared<AdvertCover>("jewelmenu_bg");
-    addChild(advertCover_);
+    advert_.start(*this);
     framesOn_ = false;
     startFrames();
-}
-
-void GameSceneJewel::advertFrame()
-{
-    if (advertShown_)
-        return;  // the advert is up: its dismissal goes on
-    if (ads_ && ads_->isReady()) {
-        advertShown_ = true;
-        ads_->on(plat::AdReport::Dismissed, [this] {
-            if (advertWait_)
-                endAdvertWait();
-        });
-        ads_->cache();
-        ads_->show();
-        return;
-    }
-    if (++AdtimeNum >= kAdvertFrames) {
-        Game::getLoaded = false;
-        AdtimeNum = 0;
-        endAdvertWait();
-    }
-}
-
-void GameSceneJewel::endAdvertWait()
-{
-    disposeAdverts();
-    advertWait_ = false;
-    if (advertCover_)
-        advertCover_->removeFromParent(true);
-    advertCover_.reset();
-    stopFrames();
-    raise("JewelLevelUp");
-}
-
-void GameSceneJewel::disposeAdverts()
-{
-    if (!ads_)
-        return;
-    auto ads = std::move(ads_);
-    ads->dispose();
 }
 
 // ---- drag and drop

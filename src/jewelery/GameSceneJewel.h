@@ -10,10 +10,10 @@
 #include "objects/RouteTable.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
+#include "scenes/AdvertWait.h"
 #include "scenes/DressBox.h"
 
 namespace plat {
-class AdClient;
 class Button;
 class Event;
 class Image;
@@ -106,7 +106,7 @@ public:
     std::unique_ptr<DressHud> hud;
     std::shared_ptr<DressBox> box;  // the box open now
     bool levelEnded() const { return ended_; }
-    bool advertWaiting() const { return advertWait_; }
+    bool advertWaiting() const { return advert_.waiting(); }
     DressBox::Kind openBoxKind() const;
     bool boxIsOpen() const { return box != nullptr; }
     void setNetworkReachable(bool r) { netInfo_ = r; }
@@ -156,9 +156,6 @@ private:
     void startFrames();
     void stopFrames();
     void startAdvertWait();
-    void advertFrame();
-    void endAdvertWait();
-    void disposeAdverts();
 
     const plat::Touch* ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const;
     void dropTest(Drag& d, const plat::DisplayObject& dragged, Accepts accepts);
@@ -190,12 +187,8 @@ private:
     bool setUpDone_ = false;
     bool ended_ = false;
     bool netInfo_ = false;
-    bool advertWait_ = false;
-    bool advertShown_ = false;
-    int AdtimeNum = 0;
     bool framesOn_ = false;
     plat::ListenerId frameListener_ = 0;
-    std::shared_ptr<plat::Sprite> advertCover_;
     std::unique_ptr<plat::Probe> probe_;
-    std::shared_ptr<plat::AdClient> ads_;
+    AdvertWait advert_;  // ends as soon as the advert closes
 };

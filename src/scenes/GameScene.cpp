@@ -6,12 +6,9 @@
 #include "AssetsManager.h"
 #include "Game.h"
 #include "Main.h"
-#include "platform/ads/AdClient.h"
 #include "platform/net/Probe.h"
-#include "utils/BuildSettings.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
-#include "scenes/AdvertCover.h"
 #include "scenes/DressHud.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/DressLevelTable.h"
@@ -77,6 +74,10 @@ float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v));
 } // namespace
 
 GameScene::GameScene(bool setUpWhenAdded)
+    : advert_({"menu_bg", 600, 100, false}, [this] {
+          stopFrames();
+          raise("LevelUp");
+      })
 {
     if (setUpWhenAdded)
         addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
@@ -87,7 +88,7 @@ GameScene::~GameScene()
     // The clock, the probe and the advertising client go with the scene: no late report reaches it.
     clock.reset();
     probe_.reset();
-    disposeAdverts();
+    advert_.dispose();
     if (customer)
         custSlots = nullptr;
 }
@@ -109,9 +110,7 @@ void GameScene::setUp()
     hidePromo();
     loadgames1();
     Game::getLoaded = false;
-    ads_ = plat::AdClient::create();
-    ads_->setUnitIds(BuildSettings::fullScreenUnitId(), BuildSettings::fullScreenUnitId());
-    ads_->cache();  // for the end of the level
+    advert_.prepare();  // for the end of the level
     buildFloor();
     startFrames();
     leveladding();
@@ -1037,8 +1036,8 @@ void GameScene::startFrames()
         return;
     framesOn_ = true;
     frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
-        if (advertWait_)
-            advertFrame();
+        if (advert_.waiting())
+            advert_.step();
         else
             actions();
     });
@@ -1046,7 +1045,7 @@ void GameScene::startFrames()
 
 void GameScene::stopFrames()
 {
-    if (!framesOn_ || advertWait_)
+    if (!framesOn_ || advert_.waiting())
         return;
     framesOn_ = false;
     removeEventListener(plat::EventType::EnterFrame, frameListener_);
@@ -1058,51 +1057,6 @@ void GameScene::hidePromo() { PromoSpot::hide(); }
 
 void GameScene::startAdvertWait()
 {
-    advertWait_ = true;
-    advertCount_ = 0;
-    advertCover_ = std::make_shared<AdvertCover>("menu_bg");
-    addChild(advertCover_);
+    advert_.start(*this);
     startFrames();
-}
-
-void GameScene::advertFrame()
-{
-    if (advertDismissed_) {
-        disposeAdverts();
-        if (++advertCount_ >= 100)
-            endAdvertWait();
-        return;
-    }
-    if (advertShown_)
-        return;  // the advert is up: the count waits
-    if (ads_ && ads_->isReady()) {
-        advertShown_ = true;
-        ads_->on(plat::AdReport::Dismissed, [this] {
-            advertDismissed_ = true;
-            advertCount_ = 0;
-        });
-        ads_->show();
-        return;
-    }
-    if (++advertCount_ >= 600)
-        endAdvertWait();
-}
-
-void GameScene::endAdvertWait()
-{
-    disposeAdverts();
-    advertWait_ = false;
-    if (advertCover_)
-        advertCover_->removeFromParent(true);
-    advertCover_.reset();
-    stopFrames();
-    raise("LevelUp");
-}
-
-void GameScene::disposeAdverts()
-{
-    if (!ads_)
-        return;
-    auto ads = std::move(ads_);
-    ads->dispose();
 }

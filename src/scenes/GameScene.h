@@ -15,11 +15,11 @@
 #include "objects/RouteTable.h"
 #include "objects/items.h"
 #include "platform/display/EventDispatcher.h"
+#include "scenes/AdvertWait.h"
 #include "scenes/DressBox.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
-class AdClient;
 class Probe;
 class Button;
 class Event;
@@ -174,7 +174,7 @@ public:
     bool levelEnded() const { return ended_; }
     bool pauseBoxOpen() const { return pauseOpen_; }
     bool helpBoxOpen() const { return helpOpen_; }
-    bool advertWaiting() const { return advertWait_; }
+    bool advertWaiting() const { return advert_.waiting(); }
     // The probe's answer: the network was found reachable.
     void setNetworkReachable(bool reachable) { probeAnswer_ = reachable; }
 
@@ -213,8 +213,6 @@ private:
     void stopFrames();
     void hidePromo();
     void startAdvertWait();
-    void advertFrame();
-    void endAdvertWait();
 
     struct Drag {
         int touchId = -1;
@@ -225,16 +223,10 @@ private:
     bool helpOpen_ = false;
     bool probeAnswer_ = false;
     bool ended_ = false;
-    bool advertWait_ = false;
-    int advertCount_ = 0;
     plat::ListenerId frameListener_ = 0;
     bool framesOn_ = false;
-    std::shared_ptr<plat::Sprite> advertCover_;
-    bool advertShown_ = false;      // a ready advert was shown (once)
-    bool advertDismissed_ = false;  // and closed: 100 more frames under the cover
     std::unique_ptr<plat::Probe> probe_;
-    std::shared_ptr<plat::AdClient> ads_;
-    void disposeAdverts();
+    AdvertWait advert_;  // 100 more frames under the cover once the advert closes
 
     void onAdded();
     std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,

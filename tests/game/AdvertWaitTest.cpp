@@ -1,0 +1,57 @@
+// The advert wait both play scenes run after a passed level: how long it lasts and what it leaves behind.
+#include <gtest/gtest.h>
+
+#include "DressPlayKit.h"
+#include "platform/ads/AdClient.h"
+#include "platform/ads/AdScript.h"
+#include "platform/app/Harness.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Sprite.h"
+#include "scenes/AdvertWait.h"
+
+TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway)
+{
+    struct Case {
+        const char* what;
+        plat::AdScript script;
+        AdvertWait::Plan plan;
+        int minFrames, maxFrames;  // frames from the start to the end
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {"no advert: the dress limit", {-1, -1, -1, false}, {"menu_bg", 600, 100, false}, 600, 600, true},
+        {"no advert: a short limit", {-1, -1, -1, false}, {"jewelmenu_bg", 30, -1, true}, 30, 30, true},
+        {"closed advert, then 100 frames under the cover", {5, 40, -1, false}, {"menu_bg", 600, 100, false}, 141,
+         160, false},
+        {"closed advert ends the wait at once", {5, 40, -1, false}, {"jewelmenu_bg", 600, -1, true}, 41, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::AdClient::setScript(c.script);
+        plat::Harness h((DressPlayKit::loadArt(), plat::HarnessConfig{}));
+        auto host = h.stage().addChild(std::make_shared<plat::Sprite>());
+        int ends = 0, timeouts = 0;
+        AdvertWait wait(c.plan, [&] { ++ends; }, [&] { ++timeouts; });
+        wait.prepare();
+        host->addEventListener(plat::EventType::EnterFrame, [&](plat::Event&) {
+            if (wait.waiting())
+                wait.step();
+        });
+        wait.start(*host);
+        EXPECT_TRUE(wait.waiting());
+        EXPECT_EQ(host->numChildren(), 1);
+        int frames = 0;
+        while (frames < 2000 && ends == 0) {
+            h.stepFrames(1);
+            ++frames;
+        }
+        EXPECT_GE(frames, c.minFrames);
+        EXPECT_LE(frames, c.maxFrames);
+        h.stepFrames(5);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(timeouts, c.timedOut ? 1 : 0);
+        EXPECT_FALSE(wait.waiting());
+        EXPECT_EQ(host->numChildren(), 0) << "the cover is gone";
+    }
+    plat::AdClient::setScript({});
+}
