@@ -1,18 +1,15 @@
 #include "jewelery/MenuSceneJewel.h"
 
 #include "Main.h"
-#include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
-#include "platform/net/Probe.h"
 #include "scenes/LevelMap.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/ScreenDecor.h"
-#include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -43,17 +40,8 @@ void copyFlags(std::string* first, int count, const std::string& family) {
 
 } // namespace
 
-MenuSceneJewel::MenuSceneJewel() : alive_(std::make_shared<bool>(true)) {
-    map_ = std::make_unique<LevelMap>(*this, LevelMap::kJewelLayout, [this](int level) { pickLevel(level); });
-    addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
-        if (e.target() == this && !entered_) onAdded();
-    });
-}
-
-MenuSceneJewel::~MenuSceneJewel() {
-    alive_.reset();
-    if (ads_) ads_->dispose();
-}
+MenuSceneJewel::MenuSceneJewel()
+    : MenuSceneBase(LevelMap::kJewelLayout, {&GameVars::jewellevel, &GameVars::jewellevels, "JewelGame", "JewelHelp"}) {}
 
 // ---- the progress copy
 
@@ -89,15 +77,14 @@ void MenuSceneJewel::loadGames() {
 // ---- entry
 
 void MenuSceneJewel::onAdded() {
-    entered_ = true;
     Settings::loads();
     loadGames();
     bannerAd = netInfo = reacehedMenu = levelmappage = false;
-    map_->clear();
+    map().clear();
     startProbe();
     buildPicture();
     buildButtons();
-    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { map_->frame(); });
+    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { map().frame(); });
     reacehedMenu = true;
 }
 
@@ -116,10 +103,6 @@ void MenuSceneJewel::buildPicture() {
 }
 
 // ---- buttons
-
-void MenuSceneJewel::listen(const std::shared_ptr<plat::Button>& b) {
-    b->addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
-}
 
 void MenuSceneJewel::buildButtons() {
     auto column = [](int row) { return kColumnTop + kColumnStep * row; };
@@ -142,28 +125,7 @@ void MenuSceneJewel::buildSoundButton() {
     listen(soundOut);
 }
 
-void MenuSceneJewel::soundSwitch() {
-    D::switchSound(soundOut, [this] { buildSoundButton(); });
-}
-
-void MenuSceneJewel::clickButtons(plat::Event& e) {
-    auto* from = e.currentTarget();
-    if (leaving_ || openLink(from)) return;
-    if (is(from, playOut)) levelMap();
-    else if (is(from, helpOut)) leave("JewelHelp");
-    else if (is(from, soundOut)) soundSwitch();
-    else if (is(from, backBtn)) leave("MainMenu");
-    else if (is(from, backBtn1)) closeMap();
-}
-
 // ---- the probe and the house-advert clip
-
-void MenuSceneJewel::startProbe() {
-    std::weak_ptr<bool> alive = alive_;
-    probes_.push_back(std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive](bool reachable) {
-        if (!alive.expired() && !leaving_) onProbe(reachable);
-    }));
-}
 
 void MenuSceneJewel::onProbe(bool reachable) {
     ++probesAnswered_;
@@ -191,7 +153,7 @@ void MenuSceneJewel::levelMap() {
     showMenuPieces(false);
     PromoSpot::hide();
     placeBox(true);
-    map_->open(GameVars::storejewellevel);
+    map().open(GameVars::storejewellevel);
     mbBtn1 = D::button(*this, "moregames_01", "moregames_02", kMapMoreX, kMapButtonsY);
     backBtn1 = D::button(*this, "back_01", "back_02", kMapBackX, kMapButtonsY);
     listen(mbBtn1);
@@ -199,26 +161,14 @@ void MenuSceneJewel::levelMap() {
     askBanner();
 }
 
-void MenuSceneJewel::askBanner() {
-    if (!ads_) {
-        ads_ = plat::AdClient::create();
-        std::weak_ptr<bool> alive = alive_;
-        ads_->on(plat::AdReport::BannerReceived, [this, alive] {
-            if (!alive.expired() && !leaving_) bannerAd = true;
-        });
-    }
-    ads_->setBannerUnitId(BuildSettings::bannerUnitId());
-    ads_->showBanner();
-}
-
 // A banner not received yet is left: it shows when it comes, and the next closing removes it.
 void MenuSceneJewel::closeMap() {
     if (!levelmappage || leaving_) return;
     levelmappage = false;
     removeMapButtons();
-    map_->close();
+    map().close();
     if (bannerAd) {
-        ads_->removeBanner();
+        ads()->removeBanner();
         bannerAd = false;
     }
     placeBox(false);
@@ -226,42 +176,9 @@ void MenuSceneJewel::closeMap() {
     startProbe();
 }
 
-void MenuSceneJewel::pickLevel(int level) {
-    GameVars::jewellevel = level;
-    GameVars::jewellevels = level;
-    Settings::save();
-    leave("JewelGame");
-}
+// ---- leaving
 
-// ---- back key and leaving
-
-void MenuSceneJewel::tryExit() {
-    if (!reacehedMenu || leaving_) return;
-    loadGames();
-    if (levelmappage) closeMap();
-    else leave("MainMenu");
-}
-
-void MenuSceneJewel::clearMenus() {
-    leaving_ = true;
-    removeEventListener(plat::EventType::EnterFrame, frameListener_);
-    map_->clear();
+void MenuSceneJewel::clearPictures() {
     pictures_.clear();
     box_.reset();
-    dropButtons();
-    for (auto& p : probes_) p->stop();
-    PromoSpot::hide();
-    if (ads_) {
-        ads_->removeBanner();
-        ads_->dispose();
-    }
-    plat::juggler().purge();
-    removeChildren(true);
-}
-
-void MenuSceneJewel::leave(const std::string& command) {
-    if (leaving_) return;
-    clearMenus();
-    GameEvent event(command);
-    dispatchEvent(event);
 }

@@ -2,7 +2,6 @@
 
 #include "AssetsManager.h"
 #include "Main.h"
-#include "events/GameEvent.h"
 #include "objects/items.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
@@ -12,11 +11,9 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
-#include "platform/net/Probe.h"
 #include "scenes/LevelMap.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/ScreenDecor.h"
-#include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -49,17 +46,7 @@ std::string storedFlag(const std::string& key) { return GameVars::checkedFlag(Se
 
 } // namespace
 
-MenuScene::MenuScene() : alive_(std::make_shared<bool>(true)) {
-    map_ = std::make_unique<LevelMap>(*this, LevelMap::kDressLayout, [this](int level) { pickLevel(level); });
-    addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
-        if (e.target() == this && !entered_) onAdded();
-    });
-}
-
-MenuScene::~MenuScene() {
-    alive_.reset();
-    if (ads_) ads_->dispose();
-}
+MenuScene::MenuScene() : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, "Games", "Help"}) {}
 
 // ---- the progress copy
 
@@ -95,15 +82,11 @@ void MenuScene::loadGames() {
 // ---- entry and intro
 
 void MenuScene::onAdded() {
-    entered_ = true;
     bannerAd = reacehedMenu = levelmappage = false;
-    map_->clear();
+    map().clear();
     Settings::loads();
     loadGames();
-    std::weak_ptr<bool> alive = alive_;
-    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive](bool reachable) {
-        if (!alive.expired() && !leaving_) onProbe(reachable);
-    });
+    startProbe();
     buildBackdrop();
     frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { update(); });
     startIntro();
@@ -169,10 +152,6 @@ void MenuScene::endIntro() {
 
 // ---- buttons
 
-void MenuScene::listen(const std::shared_ptr<plat::Button>& b) {
-    b->addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
-}
-
 void MenuScene::buildButtons() {
     auto column = [](int row) { return kColumnTop + kColumnStep * row; };
     playOut = D::button(*this, "play_01", "play_02", kColumnX, column(0));
@@ -207,20 +186,6 @@ void MenuScene::buildSoundButton() {
     listen(soundOut);
 }
 
-void MenuScene::soundSwitch() {
-    D::switchSound(soundOut, [this] { buildSoundButton(); });
-}
-
-void MenuScene::clickButtons(plat::Event& e) {
-    auto* from = e.currentTarget();
-    if (leaving_ || openLink(from)) return;
-    if (is(from, playOut)) levelMaps();
-    else if (is(from, helpOut)) leave("Help");
-    else if (is(from, soundOut)) soundSwitch();
-    else if (is(from, backBtn)) leave("MainMenu");
-    else if (is(from, backBtn1)) closeMap();
-}
-
 // ---- the house-advert clip
 
 void MenuScene::placePromo() {
@@ -240,7 +205,7 @@ void MenuScene::update() {
         if (levelmappage) PromoSpot::hide();
         else placePromo();
     }
-    map_->frame();
+    map().frame();
 }
 
 // ---- the level map
@@ -261,20 +226,12 @@ void MenuScene::levelMaps() {
     mapPanel_->setScaleX(1.3f);
     mapPanel_->setScaleY(1.25f);
     mapPanel_->setTouchable(false);
-    map_->open(GameVars::storelevel);
+    map().open(GameVars::storelevel);
     mbBtn1 = D::button(*this, "moregames_01", "moregames_02", 395, 285);
     backBtn1 = D::button(*this, "back_01", "back_02", 20, 285);
     listen(mbBtn1);
     listen(backBtn1);
-    if (!ads_) {
-        ads_ = plat::AdClient::create();
-        std::weak_ptr<bool> alive = alive_;
-        ads_->on(plat::AdReport::BannerReceived, [this, alive] {
-            if (!alive.expired() && !leaving_) bannerAd = true;
-        });
-    }
-    ads_->setBannerUnitId(BuildSettings::bannerUnitId());
-    ads_->showBanner();
+    askBanner();
 }
 
 void MenuScene::closeMap() {
@@ -284,53 +241,20 @@ void MenuScene::closeMap() {
     removeMapButtons();
     if (mapPanel_) mapPanel_->removeFromParent(true);
     mapPanel_.reset();
-    map_->close();
+    map().close();
     if (netInfo) placePromo();
     else PromoSpot::hide();
     if (bannerAd) {
-        ads_->removeBanner();
+        ads()->removeBanner();
         bannerAd = false;
     }
 }
 
-void MenuScene::pickLevel(int level) {
-    GameVars::level = level;
-    GameVars::levels = level;
-    Settings::save();
-    leave("Games");
-}
+// ---- leaving
 
-// ---- back key and leaving
-
-void MenuScene::tryExit() {
-    if (!reacehedMenu || leaving_) return;
-    loadGames();
-    if (levelmappage) closeMap();
-    else leave("MainMenu");
-}
-
-void MenuScene::clearMenus() {
-    leaving_ = true;
-    removeEventListener(plat::EventType::EnterFrame, frameListener_);
-    map_->clear();
+void MenuScene::clearPictures() {
     arrayMenus.clear();
-    dropButtons();
     newUpimage.reset();
     credit_.reset();
     mapPanel_.reset();
-    if (probe_) probe_->stop();
-    PromoSpot::hide();
-    if (ads_) {
-        ads_->removeBanner();
-        ads_->dispose();
-    }
-    plat::juggler().purge();
-    removeChildren(true);
-}
-
-void MenuScene::leave(const std::string& command) {
-    if (leaving_) return;
-    clearMenus();
-    GameEvent event(command);
-    dispatchEvent(event);
 }
