@@ -285,26 +285,9 @@ void GameSceneJewel::timesUp()
         reachTimeUp = true;
 }
 
-void GameSceneJewel::startFrames()
-{
-    if (framesOn_)
-        return;
-    framesOn_ = true;
-    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
-        if (advert_.waiting())
-            advert_.step();
-        else
-            actions();
-    });
-}
+void GameSceneJewel::startFrames() { frames_.start(); }
 
-void GameSceneJewel::stopFrames()
-{
-    if (!framesOn_ || advert_.waiting())
-        return;
-    framesOn_ = false;
-    removeEventListener(plat::EventType::EnterFrame, frameListener_);
-}
+void GameSceneJewel::stopFrames() { frames_.stop(); }
 
 void GameSceneJewel::actions()
 {
@@ -573,8 +556,7 @@ void GameSceneJewel::soundUp()
 void GameSceneJewel::startAdvertWait()
 {
     advert_.start(*this);
-    framesOn_ = false;
-    startFrames();
+    frames_.restart();
 }
 
 // ---- drag and drop

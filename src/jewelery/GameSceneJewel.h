@@ -11,6 +11,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "scenes/AdvertWait.h"
+#include "scenes/PlayFrames.h"
 #include "scenes/DressBox.h"
 
 namespace plat {
@@ -187,8 +188,7 @@ private:
     bool setUpDone_ = false;
     bool ended_ = false;
     bool netInfo_ = false;
-    bool framesOn_ = false;
-    plat::ListenerId frameListener_ = 0;
     std::unique_ptr<plat::Probe> probe_;
     AdvertWait advert_;  // ends as soon as the advert closes
+    PlayFrames frames_{*this, advert_, [this] { actions(); }};
 };

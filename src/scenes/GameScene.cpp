@@ -1030,26 +1030,9 @@ void GameScene::attachBookTaps()
 
 // ---- the per-frame hook
 
-void GameScene::startFrames()
-{
-    if (framesOn_)
-        return;
-    framesOn_ = true;
-    frameListener_ = addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
-        if (advert_.waiting())
-            advert_.step();
-        else
-            actions();
-    });
-}
+void GameScene::startFrames() { frames_.start(); }
 
-void GameScene::stopFrames()
-{
-    if (!framesOn_ || advert_.waiting())
-        return;
-    framesOn_ = false;
-    removeEventListener(plat::EventType::EnterFrame, frameListener_);
-}
+void GameScene::stopFrames() { frames_.stop(); }
 
 void GameScene::hidePromo() { PromoSpot::hide(); }
 

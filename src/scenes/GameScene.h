@@ -16,6 +16,7 @@
 #include "objects/items.h"
 #include "platform/display/EventDispatcher.h"
 #include "scenes/AdvertWait.h"
+#include "scenes/PlayFrames.h"
 #include "scenes/DressBox.h"
 #include "platform/display/Sprite.h"
 
@@ -223,10 +224,9 @@ private:
     bool helpOpen_ = false;
     bool probeAnswer_ = false;
     bool ended_ = false;
-    plat::ListenerId frameListener_ = 0;
-    bool framesOn_ = false;
     std::unique_ptr<plat::Probe> probe_;
     AdvertWait advert_;  // 100 more frames under the cover once the advert closes
+    PlayFrames frames_{*this, advert_, [this] { actions(); }};
 
     void onAdded();
     std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
