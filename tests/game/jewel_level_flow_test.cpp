@@ -15,6 +15,7 @@
 #include "scenes/DressHud.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
+#include "StateText.h"
 
 namespace {
 
