@@ -716,8 +716,7 @@ void GameSceneJewel::endPieceDrag(bool judge)
         putInBox(piece);
     } else {
         piece->goHome();
-        const std::string state = tutorialState();
-        if (state == "AskingOrder" || state == "AskingPack")
+        if (!tutorialState().empty())  // the guided customer is in her slot, whatever her state
             pointArrowAt(*piece, 10, -13);
     }
 }
