@@ -14,7 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/store/MemorySecureStore.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
