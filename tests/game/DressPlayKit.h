@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/CustRecord.h"
+#include "objects/DressCust.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Sprite.h"
 
@@ -40,7 +40,7 @@ public:
     void randomTap(std::mt19937& rng);
 
     bool assistantIdle() const;
-    std::vector<std::shared_ptr<CustRecord>> customers() const;
+    std::vector<std::shared_ptr<DressCust>> customers() const;
     int queueSize() const;
 
     static bool loadArt();
@@ -56,7 +56,7 @@ public:
 private:
     items* freeRoom();
     items* dressOfType(int type, bool free);
-    void tapCustomer(const CustRecord& c);
-    void tapFor(const CustRecord& c, bool attended, plat::DisplayObject& target);
+    void tapCustomer(const DressCust& c);
+    void tapFor(const DressCust& c, bool attended, plat::DisplayObject& target);
     bool tapFirst(const std::vector<plat::DisplayObject*>& targets);
 };
