@@ -58,8 +58,9 @@ bool DressPlayKit::loadArt()
     return AssetsManager::loadCount() == AssetsManager::kSheetCount;
 }
 
-DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money)
-    : art(loadArt()), h(plat::HarnessConfig{800, 480, 0, 0, 480, 320, seed, 30})
+DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money,
+                           int windowWidth, int windowHeight)
+    : art(loadArt()), h(plat::HarnessConfig{800, 480, windowWidth, windowHeight, 480, 320, seed, 30})
 {
     GameVars::resetToLaunch();
     store = std::make_shared<plat::MemorySecureStore>();

@@ -17,9 +17,10 @@ class DisplayObject;
 
 class DressPlayKit {
 public:
-    // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...).
+    // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...), on a
+    // window of the stage's size unless another is given.
     explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
-                          double money = 0);
+                          double money = 0, int windowWidth = 0, int windowHeight = 0);
     ~DressPlayKit();
 
     // One played frame without drawing: the clock moves one frame, timers fire, the frame runs.
