@@ -6,6 +6,7 @@
 #include "AssetsManager.h"
 #include "Game.h"
 #include "Main.h"
+#include "platform/app/Statics.h"
 #include "platform/net/Probe.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
@@ -30,6 +31,8 @@
 #include "utils/Settings.h"
 
 namespace {
+
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(GameScene::Paused);
 
 bool owned(const std::string& flag) { return flag == "true"; }
 bool upItem(int n) { return owned(GameVars::upItem[n]); }

@@ -1,3 +1,4 @@
+#include "platform/app/Statics.h"
 #include "utils/DeviceManager.h"
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ std::optional<Computed>& state() {
     static std::optional<Computed> s;
     return s;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(state());
 
 // The longer side of the current display mode; 0 when no video is up (only phones need it).
 int screenLongerSide(int& w, int& h) {

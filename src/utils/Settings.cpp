@@ -1,5 +1,6 @@
 #include "utils/Settings.h"
 
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/PrefFolder.h"
@@ -117,6 +118,7 @@ std::shared_ptr<plat::SecureStore>& storeSlot() {
     static std::shared_ptr<plat::SecureStore> slot;
     return slot;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeSlot(), Settings::progressObject);
 
 }  // namespace
 
