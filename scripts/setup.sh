@@ -8,6 +8,7 @@ PKGS=(
   libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-comfortaa fonts-quicksand fonts-cantarell fonts-dejavu-core
+  desktop-file-utils appstream
   python3
 )
 missing=()

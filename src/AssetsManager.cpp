@@ -9,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
 #include "utils/DeviceManager.h"
+#include "utils/MediaFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -103,13 +104,12 @@ std::string joinPath(const std::string& dir, std::string_view file) {
     return dir.back() == '/' ? dir + std::string(file) : dir + "/" + std::string(file);
 }
 
+// The media folder next to the executable (a build) or in share/lisselle beside its bin/ (an
+// installed game); the build's place when neither holds every file.
 std::string defaultMediaDir() {
-    std::string dir = "media";
-    if (char* base = SDL_GetBasePath()) {
-        dir = std::string(base) + "media";
-        SDL_free(base);
-    }
-    return dir;
+    const std::string exeDir = MediaFolder::executableDir();
+    const MediaFolder::Lookup found = MediaFolder::locate(exeDir, AssetsManager::mediaFiles());
+    return found.folder.empty() ? MediaFolder::candidates(exeDir).front() : found.folder;
 }
 
 bool readInt(const pugi::xml_node& node, const char* attr, int& out) {
@@ -425,6 +425,15 @@ void AssetsManager::playSound(const std::string& name) {
         audio().loadEffect(name, joinPath(s.mediaDir, name + ".wav"));
     }
     audio().playEffect(name);
+}
+
+std::vector<std::string> AssetsManager::mediaFiles() {
+    std::vector<std::string> files;
+    for (const auto& sheet : kSheets) files.emplace_back(sheet.file);
+    for (const auto& picture : kBuiltInPictures) files.emplace_back(picture.file);
+    for (const char* effect : kEffects) files.push_back(std::string(effect) + ".wav");
+    files.emplace_back(kMusicFile);
+    return files;
 }
 
 void AssetsManager::setMediaDir(std::string dir) { st().mediaDir = std::move(dir); }

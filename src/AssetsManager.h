@@ -67,7 +67,9 @@ public:
     static void playSound(const std::string& name);
     static bool musicStarted();
 
-    // The media folder ("media" next to the executable unless set).
+    // The files the service reads from the media folder: sheets, built-in pictures, sounds, music.
+    static std::vector<std::string> mediaFiles();
+    // The media folder (found next to the executable, or installed, unless set).
     static void setMediaDir(std::string dir);
     static const std::string& mediaDir();
     // Hooks: the loading bar's progress, and a report after every sheet handled (tests).

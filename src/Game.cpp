@@ -187,6 +187,7 @@ void Game::showFirstMenu() {
     scene = it->second.build();
     sceneBack_ = it->second.back;
     addChild(scene);
+    plat::trace("Game: top menu shown");
 }
 
 // --- the scene router ---

@@ -40,6 +40,12 @@ std::optional<std::string> gProbeAddress;
                                                            gProbeAddress);
 } // namespace
 
+std::vector<std::string> Main::fontFiles() {
+    std::vector<std::string> files;
+    for (const auto& f : kFonts) files.emplace_back(f.file);
+    return files;
+}
+
 std::string Main::probeAddress() { return gProbeAddress ? *gProbeAddress : BuildSettings::probeAddress(); }
 void Main::setProbeAddress(std::optional<std::string> address) { gProbeAddress = std::move(address); }
 

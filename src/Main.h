@@ -34,6 +34,9 @@ public:
     // How long the loading screen waits for the network once the first sheets are in.
     static constexpr int kNetworkWaitFrames = 500;
 
+    // The font files Main registers, as paths inside the media folder.
+    static std::vector<std::string> fontFiles();
+
     // The reachability probe's address: the build setting unless replaced (tests).
     static std::string probeAddress();
     static void setProbeAddress(std::optional<std::string> address);

@@ -16,6 +16,7 @@
 #include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
+#include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
 #include <array>
@@ -54,18 +55,6 @@ constexpr double kClipScale = 0.5;
 constexpr std::array<const char*, 5> kDialogTextures = {"exitgame", "jewelyes_0001", "jewelno_0001",
                                                         "jewelyes_0002", "jewelno_0002"};
 
-// The top menu's copy: a stored level or marker of 0 takes the default too.
-struct WholeField {
-    int* field;
-    const char* property;
-    int fallback;
-};
-struct ChoiceField {
-    double* field;
-    const char* property;
-    double fallback;
-};
-
 std::optional<std::string>& storeLinkOverride() {
     static std::optional<std::string> link;
     return link;
@@ -75,20 +64,6 @@ std::optional<std::string>& socialLinkOverride() {
     return link;
 }
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeLinkOverride(), socialLinkOverride(), MainMenu::netInfo);
-
-double numberOr(const char* property, double fallback, bool zeroIsAbsent) {
-    auto v = Settings::numberOf(property);
-    if (!v || (zeroIsAbsent && *v == 0)) return fallback;
-    return *v;  // not-a-number goes on to the checked conversion, which takes the fallback
-}
-
-std::string flagOr(const std::string& property) {
-    return GameVars::checkedFlag(Settings::textOf(property).value_or("false"));
-}
-
-void copyFlags(std::string* first, int count, const std::string& prefix) {
-    for (int i = 1; i <= count; ++i) first[i] = flagOr(prefix + std::to_string(i));
-}
 
 }  // namespace
 
@@ -115,27 +90,7 @@ void MainMenu::init() {
     build();
 }
 
-void MainMenu::loadGames() {
-    using G = GameVars;
-    G::init();
-    const WholeField levels[] = {{&G::level, "levels", 1}, {&G::jewellevel, "jewellevels", 1}};
-    for (const auto& f : levels) *f.field = G::checkedLevel(numberOr(f.property, f.fallback, true), f.fallback);
-    G::jewelscore = G::checkedMoney(numberOr("jewelscore", 0, false), 0);
-    G::levelOver = Settings::textOf("levelOver").value_or("false");
-    copyFlags(G::upItem.data(), G::kUpItems, "upItem");
-    copyFlags(G::upUpgrade.data(), G::kUpUpgrades, "upUpgrade");
-    G::newUpgrade = flagOr("newUpgrade");
-    const WholeField unlocked[] = {{&G::storelevel, "storelevel", 1}, {&G::storejewellevel, "storejewellevel", 1}};
-    for (const auto& f : unlocked) *f.field = G::checkedLevel(numberOr(f.property, f.fallback, true), f.fallback);
-    G::checkPlayed = G::checkedInt(numberOr("checkPlayed", 1, true), 1, 1, 2);
-    G::startnewUpgrade = Settings::textOf("startnewUpgrade").value_or("0");
-    const ChoiceField choices[] = {{&G::forMatSmall, "forMatSmall", 0}, {&G::forMatBig, "forMatBig", 0},
-                                   {&G::forFlower, "forFlower", 0},     {&G::forBag[1], "forBag1", 1},
-                                   {&G::forBag[2], "forBag2", 0},       {&G::forBag[3], "forBag3", 0}};
-    for (const auto& f : choices) *f.field = G::checkedChoice(numberOr(f.property, f.fallback, false), f.fallback);
-    copyFlags(G::jewelupItem.data(), G::kJewelUpItems, "jewelupItem");
-    G::levelOver = "true";
-}
+void MainMenu::loadGames() { ProgressCopy::copy(ProgressCopy::Reader::TopMenu); }
 
 std::shared_ptr<plat::Image> MainMenu::addPicture(const char* name, double x, double y) {
     auto image = std::make_shared<plat::Image>(AM::getTexture(name));

@@ -25,13 +25,14 @@
 #include "scenes/PromoSpot.h"
 #include "utils/Counter.h"
 #include "utils/GameVars.h"
+#include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
 namespace {
 
 float cw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
-bool bought(int n) { return GameVars::jewelupItem[static_cast<std::size_t>(n)] == "true"; }
+bool bought(int n) { return GameVars::jewelupItem[static_cast<std::size_t>(n)]; }
 
 // Seconds and target by level: target = base + perLevel x level.
 struct LevelRow {
@@ -256,10 +257,9 @@ void GameSceneJewel::listenButton(plat::Button& b)
 
 // ---- the level flow
 
-// The same copy as the jewellery menu's.
 void GameSceneJewel::loadGames()
 {
-    MenuSceneJewel::loadGames();
+    ProgressCopy::copy(ProgressCopy::Reader::JewelPlay);
 }
 
 void GameSceneJewel::leveladding()

@@ -13,6 +13,7 @@
 #include "scenes/ScreenDecor.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
+#include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
 namespace {
@@ -31,16 +32,6 @@ constexpr float kMapScaleX = 1.7f, kMapScaleY = 1.18f;
 constexpr double kMapButtonsY = 290, kMapBackX = 8, kMapMoreX = 418;
 constexpr float kPromoScale = 0.5f;
 
-// A stored number, or `fallback` when absent or none; with `zeroIsAbsent` a stored 0 too.
-double stored(const char* key, double fallback, bool zeroIsAbsent = false) {
-    const auto v = Settings::numberOf(key);
-    return v && !(zeroIsAbsent && *v == 0) ? *v : fallback;
-}
-std::string storedFlag(const std::string& key) { return GameVars::checkedFlag(Settings::textOf(key).value_or("false")); }
-void copyFlags(std::string* first, int count, const std::string& family) {
-    for (int i = 1; i <= count; ++i) first[i] = storedFlag(family + std::to_string(i));
-}
-
 } // namespace
 
 MenuSceneJewel::MenuSceneJewel()
@@ -48,34 +39,7 @@ MenuSceneJewel::MenuSceneJewel()
 
 // ---- the progress copy
 
-void MenuSceneJewel::loadGames() {
-    using G = GameVars;
-    G::level = G::checkedLevel(stored("levels", 1), 1);
-    G::jewellevel = G::checkedLevel(stored("jewellevels", 1), 1);
-    G::checkPlayed = G::checkedInt(stored("checkPlayed", 1, true), 1, 1, 2);
-    G::storelevel = G::checkedLevel(stored("storelevel", 1, true), 1);
-    G::storejewellevel = G::checkedLevel(stored("storejewellevel", 1, true), 1);
-    if (Settings::present("levelOver")) G::levelOver = storedFlag("levelOver");
-    G::jewelscore = G::checkedMoney(stored("jewelscore", 0));
-    G::gamescore = G::checkedMoney(stored("score", 0));
-    copyFlags(G::upItem.data(), G::kUpItems, "upItem");
-    copyFlags(G::upUpgrade.data(), G::kUpUpgrades, "upUpgrade");
-    const std::string start = Settings::textOf("startnewUpgrade").value_or("0");
-    G::startnewUpgrade = start == "1" || start == "2" ? start : "0";
-    struct Choice {
-        const char* key;
-        double fallback;
-    };
-    static constexpr Choice kChoices[] = {{"forMatSmall", 0}, {"forMatBig", 0}, {"forFlower", 0},
-                                          {"forBag1", 1},     {"forBag2", 0},   {"forBag3", 0}};
-    for (const Choice& c : kChoices) *G::choice(c.key) = G::checkedChoice(stored(c.key, c.fallback), c.fallback);
-    copyFlags(G::jewelupItem.data(), G::kJewelUpItems, "jewelupItem");
-    G::cash = G::jewelscore;
-    G::score = G::gamescore;
-    // Every save writes both shops' levels to resume: keep the stored ones.
-    G::levels = G::level;
-    G::jewellevels = G::jewellevel;
-}
+void MenuSceneJewel::loadGames() { ProgressCopy::copy(ProgressCopy::Reader::JewelMenu); }
 
 // ---- entry
 

@@ -44,11 +44,9 @@ const DeckRow& decksOf(int level)
 // Seat -> the stop the customer sits on.
 int seatStop(int seat) { return seat == 1 ? 24 : seat == 2 ? 23 : 22; }
 
-bool owned(const std::string& flag) { return flag == "true"; }
-
 bool bagUpgraded(int packType)
 {
-    return packType >= 1 && packType <= 3 && owned(GameVars::upUpgrade[5 + packType]);
+    return packType >= 1 && packType <= 3 && GameVars::upUpgrade[5 + packType];
 }
 
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
@@ -616,7 +614,7 @@ void CustMain::popupAdded(std::size_t slot)
 {
     CustRecord& c = *arrayCust[slot].rec;
     auto picture = [](const std::string& key, int upgrade, const std::string& better) {
-        return std::make_shared<items>(upgrade && owned(GameVars::upUpgrade[upgrade]) ? better : key);
+        return std::make_shared<items>(upgrade && GameVars::upUpgrade[upgrade] ? better : key);
     };
     detach(c.iconName);
     detach(c.dressItem);

@@ -43,8 +43,8 @@ DressPayment::Flags DressPayment::ownedFlags()
 {
     Flags f{};
     for (int n = 1; n <= kItems; ++n)
-        f[n - 1] = GameVars::upItem[n] == "true";
+        f[n - 1] = GameVars::upItem[n];
     for (int n = 1; n <= 14; ++n)
-        f[kItems + n - 1] = GameVars::upUpgrade[n] == "true";
+        f[kItems + n - 1] = GameVars::upUpgrade[n];
     return f;
 }

@@ -34,13 +34,13 @@ const itemjewels::Kind* itemjewels::kindOfPrefix(const std::string& prefix)
     return nullptr;
 }
 
-std::vector<int> itemjewels::variantsOnShow(const Kind& kind, std::span<const std::string> flags)
+std::vector<int> itemjewels::variantsOnShow(const Kind& kind, std::span<const bool> flags)
 {
     std::vector<int> list;
     for (int v = 1; v <= kind.baseVariants; ++v)
         list.push_back(v);
     for (int n = kind.firstFlag; n <= kind.lastFlag; ++n)
-        if (n >= 0 && n < static_cast<int>(flags.size()) && flags[n] == "true")
+        if (n >= 0 && n < static_cast<int>(flags.size()) && flags[n])
             list.push_back(n + kind.flagToVariant);
     return list;
 }

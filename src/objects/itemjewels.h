@@ -30,8 +30,8 @@ public:
     static const Kind* kindOf(int itemCount);
     // The kind whose prefix this is, or nullptr.
     static const Kind* kindOfPrefix(const std::string& prefix);
-    // The variant numbers on show for these purchase flags ("true" = bought), base ones first.
-    static std::vector<int> variantsOnShow(const Kind& kind, std::span<const std::string> flags);
+    // The variant numbers on show for these purchase flags (true = bought), base ones first.
+    static std::vector<int> variantsOnShow(const Kind& kind, std::span<const bool> flags);
     // The home place (design units) of the piece at index i of a kind's list.
     static void homePlace(int itemCount, int index, float& x, float& y);
     // "necklaces_" with 7 gives "necklaces_7"; "rings_000" with 4 gives "rings_0004".

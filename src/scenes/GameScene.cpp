@@ -28,15 +28,15 @@
 #include "platform/display/Image.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
+#include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
 namespace {
 
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(GameScene::Paused);
 
-bool owned(const std::string& flag) { return flag == "true"; }
-bool upItem(int n) { return owned(GameVars::upItem[n]); }
-bool upUpgrade(int n) { return owned(GameVars::upUpgrade[n]); }
+bool upItem(int n) { return GameVars::upItem[n]; }
+bool upUpgrade(int n) { return GameVars::upUpgrade[n]; }
 
 // Where each rack stand is served: the assistant's route column and its customer's.
 struct StandNodes {
@@ -465,55 +465,16 @@ void GameScene::attachFloorTaps()
 // ---- level flow: the copy of the saved progress, the level table and clock, the HUD and boxes,
 // the per-frame loop and the end of the level.
 
-namespace {
-
-std::string storedFlag(const std::string& name)
-{
-    return GameVars::checkedFlag(Settings::textOf(name).value_or("false"));
-}
-
-double storedNumber(const std::string& name, double fallback)
-{
-    const auto v = Settings::numberOf(name);
-    return v && std::isfinite(*v) ? *v : fallback;
-}
-
-}  // namespace
-
 void GameScene::loadgames1()
 {
-    using G = GameVars;
-    G::level = G::checkedLevel(storedNumber("levels", 1), 1);
-    G::jewelscore = G::checkedMoney(storedNumber("jewelscore", 0));
-    G::gamescore = G::checkedMoney(storedNumber("score", 0));
-    G::jewellevel = G::checkedLevel(storedNumber("jewellevels", 1), 1);
-    for (int i = 1; i <= G::kUpItems; ++i)
-        G::upItem[i] = storedFlag("upItem" + std::to_string(i));
-    for (int i = 1; i <= G::kUpUpgrades; ++i)
-        G::upUpgrade[i] = storedFlag("upUpgrade" + std::to_string(i));
-    for (int i = 1; i <= G::kJewelUpItems; ++i)
-        G::jewelupItem[i] = storedFlag("jewelupItem" + std::to_string(i));
-    G::newUpgrade = storedFlag("newUpgrade");
-    G::storelevel = G::checkedLevel(storedNumber("storelevel", 1), 1);
-    G::storejewellevel = G::checkedLevel(storedNumber("storejewellevel", 1), 1);
-    G::checkPlayed = G::checkedInt(storedNumber("checkPlayed", 1), 1, 1, 2);
-    const std::string start = Settings::textOf("startnewUpgrade").value_or("0");
-    G::startnewUpgrade = start == "1" || start == "2" ? start : "0";
-    G::forMatSmall = G::checkedChoice(storedNumber("forMatSmall", 0), 0);
-    G::forMatBig = G::checkedChoice(storedNumber("forMatBig", 0), 0);
-    G::forFlower = G::checkedChoice(storedNumber("forFlower", 0), 0);
-    G::forBag[1] = G::checkedChoice(storedNumber("forBag1", 1), 1);
-    G::forBag[2] = G::checkedChoice(storedNumber("forBag2", 0), 0);
-    G::forBag[3] = G::checkedChoice(storedNumber("forBag3", 0), 0);
-    G::cash = G::gamescore;
-    G::score = G::gamescore;
+    ProgressCopy::copy(ProgressCopy::Reader::DressPlay);
 }
 
 void GameScene::leveladding()
 {
     const int level = GameVars::level;
     GameVars::timer = DressLevelTable::seconds(level);
-    targetScore = DressLevelTable::target(level, GameVars::newUpgrade == "true");
+    targetScore = DressLevelTable::target(level, GameVars::newUpgrade);
     // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
     clock = std::make_unique<Counter>(static_cast<std::uint32_t>(GameVars::timer), 0, "down",
                                       [this] { timesUp(); });

@@ -13,7 +13,7 @@ void GameWonScene::build() {
           .lines = {{"Level", std::to_string(GameVars::level)}, {"Cash", ScreenDecor::amount(GameVars::score)}},
           .ways = {{"playagain_01", "playagain_02", "MainMenu"}}});
     GameVars::level = 1;
-    GameVars::levelOver = "true";
+    GameVars::levelOver = true;
     Settings::save();
 }
 

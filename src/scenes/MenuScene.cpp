@@ -16,6 +16,7 @@
 #include "scenes/ScreenDecor.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
+#include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
 #include <cmath>
@@ -35,49 +36,13 @@ constexpr float kBadgeScale = 0.8f;
 constexpr double kBadgeX = 370, kBadgeY = 290;
 constexpr float kPromoScale = 0.6f;
 
-// The value of a stored number, or `fallback` when absent or none.
-double stored(const char* key, double fallback) { return Settings::numberOf(key).value_or(fallback); }
-// The same, where a stored 0 also counts as absent.
-double storedNonZero(const char* key, double fallback) {
-    const auto v = Settings::numberOf(key);
-    return v && *v != 0 ? *v : fallback;
-}
-std::string storedFlag(const std::string& key) { return GameVars::checkedFlag(Settings::textOf(key).value_or("false")); }
-
 } // namespace
 
 MenuScene::MenuScene() : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, "Games", "Help"}) {}
 
 // ---- the progress copy
 
-void MenuScene::loadGames() {
-    using G = GameVars;
-    G::level = G::checkedLevel(stored("levels", 1), 1);
-    G::gamescore = G::checkedMoney(stored("score", 0));
-    G::jewellevel = G::checkedLevel(stored("jewellevels", 1), 1);
-    for (int i = 1; i <= G::kUpItems; ++i) G::upItem[i] = storedFlag("upItem" + std::to_string(i));
-    for (int i = 1; i <= G::kUpUpgrades; ++i) G::upUpgrade[i] = storedFlag("upUpgrade" + std::to_string(i));
-    for (int i = 1; i <= G::kJewelUpItems; ++i) G::jewelupItem[i] = storedFlag("jewelupItem" + std::to_string(i));
-    if (Settings::present("levelOver")) G::levelOver = storedFlag("levelOver");
-    G::newUpgrade = storedFlag("newUpgrade");
-    G::storelevel = G::checkedLevel(storedNonZero("storelevel", 1), 1);
-    G::storejewellevel = G::checkedLevel(storedNonZero("storejewellevel", 1), 1);
-    G::checkPlayed = G::checkedInt(storedNonZero("checkPlayed", 1), 1, 1, 2);
-    G::startnewUpgrade = Settings::textOf("startnewUpgrade").value_or("0") == "2" ? "2" : "0";
-    struct Choice {
-        const char* key;
-        double fallback;
-    };
-    static constexpr Choice kChoices[] = {{"forMatSmall", 0}, {"forMatBig", 0}, {"forFlower", 0},
-                                          {"forBag1", 1},     {"forBag2", 0},   {"forBag3", 0}};
-    for (const Choice& c : kChoices) *G::choice(c.key) = G::checkedChoice(stored(c.key, c.fallback), c.fallback);
-    G::cash = G::score = G::gamescore;
-    // First run: the level to play is the highest unlocked one, until a save stores 2.
-    if (G::checkPlayed == 1) {
-        G::storelevel = G::level;
-        G::checkPlayed = 2;
-    }
-}
+void MenuScene::loadGames() { ProgressCopy::copy(ProgressCopy::Reader::DressMenu); }
 
 // ---- entry and intro
 
@@ -168,7 +133,7 @@ void MenuScene::buildButtons() {
     addChild(googleplayBtn);
     for (const auto& b : {playOut, helpOut, fbBtn, mbBtn, backBtn, googleplayBtn}) listen(b);
     bool noneBought = true;
-    for (int i = 1; i <= GameVars::kUpUpgrades; ++i) noneBought = noneBought && GameVars::upUpgrade[i] == "false";
+    for (int i = 1; i <= GameVars::kUpUpgrades; ++i) noneBought = noneBought && !GameVars::upUpgrade[i];
     if (noneBought) {
         newUpimage = std::make_shared<items>("newupImage");
         newUpimage->setName("newupImage");

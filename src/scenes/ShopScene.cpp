@@ -38,7 +38,7 @@ constexpr double kSlotW = 65;  // the box at 1.3
 } // namespace
 
 ShopScene::ShopScene() {
-    GameVars::newUpgrade = "false";
+    GameVars::newUpgrade = false;
     GameVars::startnewUpgrade = "0";
     PromoSpot::hide();
     D::menuDecor(*this);
@@ -72,7 +72,7 @@ void ShopScene::placeFurniture(int page) {
 
 void ShopScene::buildPage(int page) {
     page_ = page;
-    GameVars::newUpgrade = page == 2 ? "true" : "false";
+    GameVars::newUpgrade = page == 2;
     GameVars::startnewUpgrade = page == 2 ? "2" : "0";
     placeFurniture(page);
     const PageLayout& l = layoutOf(page);

@@ -105,9 +105,9 @@ double ShopTable::price(const Slot& s) { return GameVars::priceOf(familyOf(s).pr
 
 double& ShopTable::money(const Slot& s) { return *familyOf(s).money; }
 
-std::string& ShopTable::flag(const Slot& s) { return *GameVars::flag(familyOf(s).flag, s.number); }
+bool& ShopTable::flag(const Slot& s) { return *GameVars::flag(familyOf(s).flag, s.number); }
 
-bool ShopTable::bought(const Slot& s) { return flag(s) == "true"; }
+bool ShopTable::bought(const Slot& s) { return flag(s); }
 
 bool ShopTable::owned(int page, int number) {
     if (page == 0) return true;
@@ -121,7 +121,7 @@ bool ShopTable::affordable(const Slot& s) { return !bought(s) && price(s) <= mon
 bool ShopTable::buy(const Slot& s) {
     if (!affordable(s)) return false;
     money(s) -= price(s);
-    flag(s) = "true";
+    flag(s) = true;
     if (s.choice) *GameVars::choice(s.choice) = s.choiceValue;
     return true;
 }

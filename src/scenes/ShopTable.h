@@ -36,8 +36,8 @@ public:
     static double price(const Slot& s);
     // The money that buys a slot: score in the dress shop, jewelscore in the jewellery shop.
     static double& money(const Slot& s);
-    // The purchase flag of a slot ("true" / "false").
-    static std::string& flag(const Slot& s);
+    // The purchase flag of a slot (true = bought).
+    static bool& flag(const Slot& s);
     static bool bought(const Slot& s);
     // Whether the look a pair's slot shows is owned.
     static bool owned(int page, int number);

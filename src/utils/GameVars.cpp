@@ -11,7 +11,7 @@
 namespace {
 
 template <std::size_t N>
-std::string* familySlot(std::array<std::string, N>& table, int n) {
+bool* familySlot(std::array<bool, N>& table, int n) {
     if (n < 1 || n >= static_cast<int>(N)) return nullptr;
     return &table[static_cast<std::size_t>(n)];
 }
@@ -39,25 +39,25 @@ void GameVars::init() {
     level = jewellevel = levels = storelevel = storejewellevel = checkPlayed = 1;
     score = jewelscore = gamescore = cash = targetscore = 0;
     timer = 0;
-    upItem.fill("false");
-    upUpgrade.fill("false");
-    jewelupItem.fill("false");
+    upItem.fill(false);
+    upUpgrade.fill(false);
+    jewelupItem.fill(false);
 }
 
 void GameVars::resetToLaunch() {
     init();
     jewellevels = 1;
     scores = 0;
-    newUpgrade = "false";
+    newUpgrade = false;
     startnewUpgrade = "0";
-    levelOver = "false";
+    levelOver = false;
     forMatSmall = forMatBig = forFlower = 0;
     forBag = {0, 1, 0, 0};
     gameRef = nullptr;
 }
 
-std::string* GameVars::flag(std::string_view family, int n) {
-    std::string* slot = nullptr;
+bool* GameVars::flag(std::string_view family, int n) {
+    bool* slot = nullptr;
     if (family == "upItem") slot = familySlot(upItem, n);
     else if (family == "upUpgrade") slot = familySlot(upUpgrade, n);
     else if (family == "jewelupItem") slot = familySlot(jewelupItem, n);
@@ -84,28 +84,4 @@ double* GameVars::choice(std::string_view name) {
     }
     plat::trace("GameVars: no decoration choice " + std::string(name));
     return nullptr;
-}
-
-int GameVars::checkedInt(double v, int fallback, int lo, int hi) {
-    if (!std::isfinite(v)) return fallback;
-    const double cut = std::trunc(v);
-    return static_cast<int>(std::clamp(cut, static_cast<double>(lo), static_cast<double>(hi)));
-}
-
-int GameVars::checkedLevel(double v, int fallback) {
-    return checkedInt(v, fallback, kFirstLevel, kLastLevel);
-}
-
-double GameVars::checkedMoney(double v, double fallback) {
-    if (!std::isfinite(v)) return fallback;
-    return v < 0 ? 0 : v;
-}
-
-std::string GameVars::checkedFlag(std::string_view v) {
-    return v == "true" ? "true" : "false";
-}
-
-double GameVars::checkedChoice(double v, double fallback) {
-    if (!std::isfinite(v)) return fallback;
-    return (v == 0 || v == 1 || v == 2) ? v : 0;
 }

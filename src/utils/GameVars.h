@@ -7,15 +7,6 @@
 
 class Game;
 
-namespace gamevars_detail {
-template <std::size_t N>
-std::array<std::string, N> filled(const char* text) {
-    std::array<std::string, N> a;
-    a.fill(text);
-    return a;
-}
-} // namespace gamevars_detail
-
 class GameVars {
 public:
     // Family sizes: numbered fields run from 1 to these counts.
@@ -45,13 +36,13 @@ public:
     static inline double targetscore = 0; // money target of the last level played
 
     // Purchases, choices and marks (all saved). Arrays are indexed from 1, so upItem[3] is
-    // "upItem3"; slot 0 is unused. Flags hold the texts "true" and "false".
-    static inline std::array<std::string, kUpItems + 1> upItem = gamevars_detail::filled<kUpItems + 1>("false");
-    static inline std::array<std::string, kUpUpgrades + 1> upUpgrade = gamevars_detail::filled<kUpUpgrades + 1>("false");
-    static inline std::array<std::string, kJewelUpItems + 1> jewelupItem = gamevars_detail::filled<kJewelUpItems + 1>("false");
-    static inline std::string newUpgrade = "false";
-    static inline std::string startnewUpgrade = "0";
-    static inline std::string levelOver = "false";
+    // "upItem3"; slot 0 is unused. A flag is true when bought (the store keeps "true" / "false").
+    static inline std::array<bool, kUpItems + 1> upItem{};
+    static inline std::array<bool, kUpUpgrades + 1> upUpgrade{};
+    static inline std::array<bool, kJewelUpItems + 1> jewelupItem{};
+    static inline bool newUpgrade = false;  // the dress shop's second page was shown last
+    static inline std::string startnewUpgrade = "0";  // dress shop page mark, "0" or "2"
+    static inline bool levelOver = false;
     // Decoration choices: 0 no look chosen, 1 basic look in use, 2 upgraded look in use.
     static inline double forMatSmall = 0;
     static inline double forMatBig = 0;
@@ -77,22 +68,9 @@ public:
 
     // Family access by composed name: flag("upItem", 3) is upItem3. Out-of-range numbers or an
     // unknown family give nullptr (with a trace line), never an index past the table.
-    static std::string* flag(std::string_view family, int n);
+    static bool* flag(std::string_view family, int n);
     // "price" / "upprice" / "pricejewel" n; empty when there is no such price.
     static std::optional<double> priceOf(std::string_view family, int n);
     // "forMatSmall", "forMatBig", "forFlower", "forBag1".."forBag3"; nullptr when unknown.
     static double* choice(std::string_view name);
-
-    // Checked conversions of stored numbers into fields. Not-a-number and infinities count as
-    // absent (the fallback applies) so no undefined conversion ever happens.
-    // A level: the fraction is cut, then values outside 1..25 are clamped into it.
-    static int checkedLevel(double v, int fallback);
-    // A whole number in [lo, hi] (fraction cut, then clamped), e.g. checkPlayed.
-    static int checkedInt(double v, int fallback, int lo, int hi);
-    // Money: below 0 becomes 0.
-    static double checkedMoney(double v, double fallback = 0);
-    // A text flag: anything other than "true" counts as "false".
-    static std::string checkedFlag(std::string_view v);
-    // A decoration choice: anything other than 0, 1 or 2 becomes 0.
-    static double checkedChoice(double v, double fallback);
 };

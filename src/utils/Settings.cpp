@@ -29,6 +29,8 @@ struct Field {
 
 ProgressValue num(double v) { return v; }
 ProgressValue txt(const std::string& v) { return v; }
+// Flags are kept as the texts "true" and "false" in the store.
+ProgressValue flagText(bool v) { return std::string(v ? "true" : "false"); }
 
 void addFamily(std::vector<Field>& out, const std::string& prefix, int count, bool number, Missing missing,
                const std::function<ProgressValue(int)>& value) {
@@ -42,7 +44,7 @@ const std::vector<Field>& fields() {
     static const std::vector<Field> table = [] {
         using G = GameVars;
         std::vector<Field> t;
-        t.push_back({"levelOver", false, Missing::Unchanged, [] { return txt(G::levelOver); }});
+        t.push_back({"levelOver", false, Missing::Unchanged, [] { return flagText(G::levelOver); }});
         t.push_back({"jewellevels", true, Missing::Unchanged, [] { return num(G::jewellevels); }});
         t.push_back({"jewelscore", true, Missing::Unchanged, [] { return num(G::jewelscore); }});
         t.push_back({"storelevel", true, Missing::Unchanged, [] { return num(G::storelevel); }});
@@ -50,15 +52,15 @@ const std::vector<Field>& fields() {
         t.push_back({"checkPlayed", true, Missing::Unchanged, [] { return num(G::checkPlayed); }});
         t.push_back({"levels", true, Missing::Unchanged, [] { return num(G::levels); }});
         t.push_back({"score", true, Missing::Unchanged, [] { return num(G::score); }});
-        addFamily(t, "upItem", G::kUpItems, false, Missing::Unchanged, [](int i) { return txt(G::upItem[i]); });
-        addFamily(t, "upUpgrade", G::kUpUpgrades, false, Missing::None, [](int i) { return txt(G::upUpgrade[i]); });
-        t.push_back({"newUpgrade", false, Missing::None, [] { return txt(G::newUpgrade); }});
+        addFamily(t, "upItem", G::kUpItems, false, Missing::Unchanged, [](int i) { return flagText(G::upItem[i]); });
+        addFamily(t, "upUpgrade", G::kUpUpgrades, false, Missing::None, [](int i) { return flagText(G::upUpgrade[i]); });
+        t.push_back({"newUpgrade", false, Missing::None, [] { return flagText(G::newUpgrade); }});
         t.push_back({"startnewUpgrade", false, Missing::None, [] { return txt(G::startnewUpgrade); }});
         t.push_back({"forMatSmall", true, Missing::Zero, [] { return num(G::forMatSmall); }});
         t.push_back({"forMatBig", true, Missing::Zero, [] { return num(G::forMatBig); }});
         t.push_back({"forFlower", true, Missing::Zero, [] { return num(G::forFlower); }});
         addFamily(t, "forBag", G::kBags, true, Missing::Zero, [](int i) { return num(G::forBag[i]); });
-        addFamily(t, "jewelupItem", G::kJewelUpItems, false, Missing::None, [](int i) { return txt(G::jewelupItem[i]); });
+        addFamily(t, "jewelupItem", G::kJewelUpItems, false, Missing::None, [](int i) { return flagText(G::jewelupItem[i]); });
         return t;
     }();
     return table;

@@ -160,12 +160,12 @@ TEST(CustArrivals, TapOnASeatedCustomerQueuesItsServiceSpot)
 TEST(CustArrivals, PauseLooksOfALeavingCustomer)
 {
     struct Case {
-        const char* bagUpgrade;
+        bool bagUpgrade;
         const char* paused;
         const char* resumed;
     };
-    const Case cases[] = {{"true", "custWalkWithPack2", "custWalkWithPackNew"},
-                          {"false", "custWalkWithPack1", "custWalkWithPack"}};
+    const Case cases[] = {{true, "custWalkWithPack2", "custWalkWithPackNew"},
+                          {false, "custWalkWithPack1", "custWalkWithPack"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paused);
         Shop s(2);

@@ -141,7 +141,7 @@ TEST(DressJourney, FreshInstallToLevelTwoAndBackAfterARestart) {
     auto* menu = k.scene<MenuScene>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(GameVars::score, moneyAfterPurchase);
-    EXPECT_EQ(GameVars::upItem[boughtSlot], "true");
+    EXPECT_TRUE(GameVars::upItem[boughtSlot]);
     EXPECT_EQ(GameVars::level, openAfterRestart);
     k.passIntro();
     k.tap(*menu->playOut);
@@ -159,11 +159,11 @@ TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
         const char* command;
         int resumeLevel;
         int open;
-        const char* levelOver;
+        bool levelOver;
     };
     const Case cases[] = {
-        {"level 25 passed", 25, true, 3, true, "GameWon", 1, 25, "true"},
-        {"level 10 failed after a sale", 10, false, 1, false, "GameOver", 10, 10, "false"},
+        {"level 25 passed", 25, true, 3, true, "GameWon", 1, 25, true},
+        {"level 10 failed after a sale", 10, false, 1, false, "GameOver", 10, 10, false},
     };
     constexpr double kStartMoney = 500;
     for (const Case& c : cases) {
@@ -251,7 +251,7 @@ TEST(DressJourney, ScreenshotsOfEveryScreen) {
         k.shoot(std::string("dress-") + screen);
     }
     GameVars::score = 2600;  // the menu loaded the empty store: own a few looks again
-    GameVars::upItem[2] = GameVars::upUpgrade[3] = GameVars::upItem[1] = "true";
+    GameVars::upItem[2] = GameVars::upUpgrade[3] = GameVars::upItem[1] = true;
     GameVars::forMatSmall = 2;
     k.go("Shops");
     auto* shop = k.scene<ShopScene>();

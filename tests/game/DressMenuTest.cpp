@@ -45,32 +45,32 @@ struct CopyCase {
     std::map<std::string, ProgressValue> saved;
     int level, storelevel, checkPlayed, storejewellevel;
     double forBag1, forMatBig, money;
-    const char* upItem2;
+    bool upItem2;
 };
 
 TEST(DressMenuCopy, DefaultsZeroRulesFirstRunAndBadValues) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<CopyCase> cases = {
-        {"fresh install", {}, 1, 1, 2, 1, 1, 0, 0, "false"},
-        {"levels 7, no checkPlayed: first run opens up to 7", {{"levels", 7.0}, {"storelevel", 3.0}}, 7, 7, 2, 1, 1, 0, 0, "false"},
-        {"checkPlayed 2 keeps the stored storelevel", {{"levels", 4.0}, {"storelevel", 25.0}, {"checkPlayed", 2.0}}, 4, 25, 2, 1, 1, 0, 0, "false"},
+        {"fresh install", {}, 1, 1, 2, 1, 1, 0, 0, false},
+        {"levels 7, no checkPlayed: first run opens up to 7", {{"levels", 7.0}, {"storelevel", 3.0}}, 7, 7, 2, 1, 1, 0, 0, false},
+        {"checkPlayed 2 keeps the stored storelevel", {{"levels", 4.0}, {"storelevel", 25.0}, {"checkPlayed", 2.0}}, 4, 25, 2, 1, 1, 0, 0, false},
         {"a stored 0 counts as absent for storelevel and checkPlayed only",
          {{"storelevel", 0.0}, {"checkPlayed", 0.0}, {"storejewellevel", 0.0}, {"forBag1", 0.0}, {"forMatBig", 0.0}},
-         1, 1, 2, 1, 0, 0, 0, "false"},
-        {"checkPlayed 2 with storelevel 0 opens level 1 only", {{"levels", 5.0}, {"storelevel", 0.0}, {"checkPlayed", 2.0}}, 5, 1, 2, 1, 1, 0, 0, "false"},
-        {"money and choices", {{"score", 1234.5}, {"forMatBig", 2.0}, {"upItem2", std::string("true")}}, 1, 1, 2, 1, 1, 2, 1234.5, "true"},
+         1, 1, 2, 1, 0, 0, 0, false},
+        {"checkPlayed 2 with storelevel 0 opens level 1 only", {{"levels", 5.0}, {"storelevel", 0.0}, {"checkPlayed", 2.0}}, 5, 1, 2, 1, 1, 0, 0, false},
+        {"money and choices", {{"score", 1234.5}, {"forMatBig", 2.0}, {"upItem2", std::string("true")}}, 1, 1, 2, 1, 1, 2, 1234.5, true},
         {"not a number, negative, out of range, odd flag",
          {{"levels", std::string("abc")}, {"storelevel", -4.0}, {"checkPlayed", 2.0}, {"score", nan},
           {"forMatBig", 1.5}, {"upItem2", std::string("TRUE")}, {"storejewellevel", 99.0}},
-         1, 1, 2, 25, 1, 0, 0, "false"},
-        {"levels above 25 are clamped", {{"levels", 40.0}}, 25, 25, 2, 1, 1, 0, 0, "false"},
+         1, 1, 2, 25, 1, 0, 0, false},
+        {"levels above 25 are clamped", {{"levels", 40.0}}, 25, 25, 2, 1, 1, 0, 0, false},
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.name);
         GameVars::resetToLaunch();
         GameVars::levels = 9;
         GameVars::jewelscore = 77;
-        GameVars::levelOver = "true";
+        GameVars::levelOver = true;
         Settings::progressObject = c.saved;
         MenuScene::loadGames();
         EXPECT_EQ(GameVars::level, c.level);
@@ -85,7 +85,7 @@ TEST(DressMenuCopy, DefaultsZeroRulesFirstRunAndBadValues) {
         EXPECT_EQ(GameVars::upItem[2], c.upItem2);
         EXPECT_EQ(GameVars::levels, 9) << "levels is left as it is";
         EXPECT_EQ(GameVars::jewelscore, 77) << "the jewellery money is not loaded";
-        EXPECT_EQ(GameVars::levelOver, "true") << "an absent levelOver leaves the field";
+        EXPECT_TRUE(GameVars::levelOver) << "an absent levelOver leaves the field";
     }
     Settings::progressObject.clear();
     GameVars::resetToLaunch();

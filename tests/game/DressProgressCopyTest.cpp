@@ -16,18 +16,18 @@ TEST(DressProgressCopy, DefaultsAndCheckedValues)
         std::map<std::string, ProgressValue> record;
         int level, storelevel, storejewellevel, checkPlayed;
         double money, forBag1, forMatSmall;
-        const char* upItem3;
+        bool upItem3;
     };
     const Case cases[] = {
-        {"an empty record gives the defaults", {}, 1, 1, 1, 1, 0, 1, 0, "false"},
+        {"an empty record gives the defaults", {}, 1, 1, 1, 1, 0, 1, 0, false},
         {"stored values", {{"levels", 7.0}, {"storelevel", 9.0}, {"storejewellevel", 3.0}, {"checkPlayed", 2.0},
                            {"score", 420.0}, {"forBag1", 2.0}, {"forMatSmall", 1.0}, {"upItem3", std::string("true")}},
-         7, 9, 3, 2, 420, 2, 1, "true"},
-        {"zeros that count as absent", {{"storejewellevel", 0.0}, {"checkPlayed", 0.0}}, 1, 1, 1, 1, 0, 1, 0, "false"},
-        {"a level that is not a number", {{"levels", std::string("abc")}, {"score", nan}}, 1, 1, 1, 1, 0, 1, 0, "false"},
-        {"levels out of range are clamped", {{"levels", 40.0}, {"storelevel", -3.0}}, 25, 1, 1, 1, 0, 1, 0, "false"},
+         7, 9, 3, 2, 420, 2, 1, true},
+        {"zeros that count as absent", {{"storejewellevel", 0.0}, {"checkPlayed", 0.0}}, 1, 1, 1, 1, 0, 1, 0, false},
+        {"a level that is not a number", {{"levels", std::string("abc")}, {"score", nan}}, 1, 1, 1, 1, 0, 1, 0, false},
+        {"levels out of range are clamped", {{"levels", 40.0}, {"storelevel", -3.0}}, 25, 1, 1, 1, 0, 1, 0, false},
         {"negative money and odd choices", {{"score", -5.0}, {"forMatSmall", 7.0}, {"upItem3", std::string("yes")}},
-         1, 1, 1, 1, 0, 1, 0, "false"},
+         1, 1, 1, 1, 0, 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

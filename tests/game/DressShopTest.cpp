@@ -106,7 +106,7 @@ TEST(DressShop, EverySlotOfBothPagesBuysItsOwnThing) {
         const int commits = k.store->commitCount();
         k.tap(*slot);
         EXPECT_EQ(GameVars::score, 0);
-        EXPECT_EQ(*GameVars::flag(r.page == 1 ? "upItem" : "upUpgrade", r.number), "true");
+        EXPECT_TRUE(*GameVars::flag(r.page == 1 ? "upItem" : "upUpgrade", r.number));
         EXPECT_EQ(k.store->commitCount(), commits + 1) << "a purchase saves";
         EXPECT_EQ(k.stored(std::string(r.page == 1 ? "upItem" : "upUpgrade") + std::to_string(r.number)), "true");
         EXPECT_EQ(k.stored("score"), "0");
@@ -151,7 +151,7 @@ TEST(DressShop, DearSlotsDimButTheirPricesStayOpaque) {
 
 TEST(DressShop, BuyingTheBasicLookAgainSelectsIt) {
     DressScreensKit k;
-    GameVars::upUpgrade[3] = "true";
+    GameVars::upUpgrade[3] = true;
     GameVars::forMatSmall = 2;
     ShopScene& shop = openShop(k, 500);
     k.tap(*shop.slot(2));
@@ -183,7 +183,7 @@ TEST(DressShop, PageMarksAndTheNextLevelsTarget) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         GameVars::levels = GameVars::level = c.level;
-        GameVars::newUpgrade = "true";
+        GameVars::newUpgrade = true;
         ShopScene& shop = openShop(k, 0);
         EXPECT_EQ(k.stored("newUpgrade"), "false") << "entering stores false at once";
         const int commits = k.store->commitCount();
@@ -258,7 +258,7 @@ TEST(DressChooser, SwitchesOwnedLooksOnly) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         for (const std::string& f : c.owned)
-            *GameVars::flag(f.rfind("upItem", 0) == 0 ? "upItem" : "upUpgrade", std::stoi(f.substr(f.find_first_of("0123456789")))) = "true";
+            *GameVars::flag(f.rfind("upItem", 0) == 0 ? "upItem" : "upUpgrade", std::stoi(f.substr(f.find_first_of("0123456789")))) = true;
         const char* field = ShopTable::pairs()[static_cast<std::size_t>(c.pair)].choice;
         *GameVars::choice(field) = c.choice;
         ShopScene& shop = openShop(k, 0);
@@ -299,7 +299,7 @@ TEST(DressChooser, BackReturnsToThePageThatOpenedIt) {
         EXPECT_EQ(shop.page(), page);
         EXPECT_EQ(shop.slotCount(), page == 1 ? 7 : 14);
         EXPECT_TRUE(shop.cashValue()->visible());
-        EXPECT_EQ(GameVars::newUpgrade, page == 2 ? "true" : "false");
+        EXPECT_EQ(GameVars::newUpgrade, page == 2);
         k.frames(1);
         EXPECT_EQ(shop.slot(1)->dim(), page == 1 ? 0.3f : 0.3f) << "the frames run again";
     }

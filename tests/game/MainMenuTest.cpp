@@ -204,13 +204,13 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_EQ(G::storejewellevel, 1);
              EXPECT_EQ(G::checkPlayed, 1);
              EXPECT_EQ(G::jewelscore, 0);
-             EXPECT_EQ(G::upItem[7], "false");
-             EXPECT_EQ(G::upUpgrade[14], "false");
-             EXPECT_EQ(G::jewelupItem[28], "false");
-             EXPECT_EQ(G::newUpgrade, "false");
+             EXPECT_FALSE(G::upItem[7]);
+             EXPECT_FALSE(G::upUpgrade[14]);
+             EXPECT_FALSE(G::jewelupItem[28]);
+             EXPECT_FALSE(G::newUpgrade);
              EXPECT_EQ(G::startnewUpgrade, "0");
              EXPECT_EQ(G::forBag[1], 0);  // a missing choice reads back as a present 0
-             EXPECT_EQ(G::levelOver, "true");
+             EXPECT_TRUE(G::levelOver);
              EXPECT_EQ(G::score, 0);
              EXPECT_EQ(G::levels, 1);
          }},
@@ -232,11 +232,11 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_EQ(G::jewelscore, 2.5);
              EXPECT_EQ(G::score, 0);  // the shop menus copy the money
              EXPECT_EQ(G::storelevel, 8);
-             EXPECT_EQ(G::upUpgrade[3], "true");
-             EXPECT_EQ(G::jewelupItem[9], "true");
+             EXPECT_TRUE(G::upUpgrade[3]);
+             EXPECT_TRUE(G::jewelupItem[9]);
              EXPECT_EQ(G::forBag[1], 2);
              EXPECT_EQ(G::startnewUpgrade, "2");
-             EXPECT_EQ(G::levelOver, "true");
+             EXPECT_TRUE(G::levelOver);
          }},
         {"damaged values", {{"Lissellelevels", "seven"}, {"Lissellestorelevel", "99"}, {"Lissellejewelscore", "-40"},
                             {"LisselleforFlower", "7"}, {"LisselleupItem1", "yes"}, {"LissellejewelupItem2", "1e999"}},
@@ -245,8 +245,8 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_EQ(G::storelevel, 25);
              EXPECT_EQ(G::jewelscore, 0);
              EXPECT_EQ(G::forFlower, 0);
-             EXPECT_EQ(G::upItem[1], "false");
-             EXPECT_EQ(G::jewelupItem[2], "false");
+             EXPECT_FALSE(G::upItem[1]);
+             EXPECT_FALSE(G::jewelupItem[2]);
          }},
     };
     for (const auto& c : cases) {

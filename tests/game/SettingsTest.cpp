@@ -110,7 +110,7 @@ TEST_F(SettingsTest, SaveWritesTheSixtyFiveKeysAsText) {
     GameVars::levels = 25;
     GameVars::score = 2.5;
     GameVars::jewelscore = 1500;
-    GameVars::upUpgrade[14] = "true";
+    GameVars::upUpgrade[14] = true;
     GameVars::startnewUpgrade = "2";
     ASSERT_TRUE(Settings::save());
 
@@ -169,9 +169,9 @@ TEST_F(SettingsTest, SaveThenLoadsGivesBackTheSameNumbersAndTexts) {
         GameVars::score = money;
         GameVars::jewelscore = money / 3;
         GameVars::storelevel = 25;
-        GameVars::levelOver = "true";
-        GameVars::upUpgrade[14] = "true";
-        GameVars::jewelupItem[28] = "";
+        GameVars::levelOver = true;
+        GameVars::upUpgrade[14] = true;
+        GameVars::jewelupItem[28] = false;
         GameVars::startnewUpgrade = "2";
         GameVars::forBag[1] = 2;
         ASSERT_TRUE(Settings::save());
@@ -184,7 +184,7 @@ TEST_F(SettingsTest, SaveThenLoadsGivesBackTheSameNumbersAndTexts) {
         expectProperty(text("levelOver", "true"));
         expectProperty(text("upUpgrade14", "true"));
         expectProperty(text("upItem3", "false"));
-        expectProperty(text("jewelupItem28", ""));
+        expectProperty(text("jewelupItem28", "false"));
         expectProperty(text("startnewUpgrade", "2"));
         expectProperty(number("forBag1", 2));
     }
@@ -192,10 +192,10 @@ TEST_F(SettingsTest, SaveThenLoadsGivesBackTheSameNumbersAndTexts) {
 
 TEST_F(SettingsTest, KeyDeletedBetweenTwoLoadsFollowsItsFamily) {
     GameVars::levels = 7;
-    GameVars::upItem[2] = "true";
-    GameVars::upUpgrade[3] = "true";
+    GameVars::upItem[2] = true;
+    GameVars::upUpgrade[3] = true;
     GameVars::forFlower = 2;
-    GameVars::jewelupItem[5] = "true";
+    GameVars::jewelupItem[5] = true;
     GameVars::startnewUpgrade = "2";
     ASSERT_TRUE(Settings::save());
     Settings::progressObject.clear();
@@ -302,14 +302,14 @@ TEST_F(SettingsTest, InterruptedSaveKeepsTheOldSetWhole) {
         auto file = fileStore();
         GameVars::resetToLaunch();
         GameVars::score = 3000;
-        GameVars::upItem[4] = "false";
+        GameVars::upItem[4] = false;
         ASSERT_TRUE(Settings::save());
         auto before = file->readAll();
         ASSERT_TRUE(before.has_value());
 
         // A purchase: money spent and the item owned, saved together or not at all.
         GameVars::score = 1000;
-        GameVars::upItem[4] = "true";
+        GameVars::upItem[4] = true;
         file->failNextCommitAt(fault);
         EXPECT_FALSE(Settings::save());
         expectProperty(number("score", 1000));  // the record holds what was meant to be written

@@ -21,9 +21,9 @@ namespace {
 void own(std::initializer_list<int> items, std::initializer_list<int> upgrades)
 {
     for (int i : items)
-        GameVars::upItem[i] = "true";
+        GameVars::upItem[i] = true;
     for (int u : upgrades)
-        GameVars::upUpgrade[u] = "true";
+        GameVars::upUpgrade[u] = true;
 }
 
 // What a purchase set must show, in design units of the 480 x 320 floor.

@@ -30,17 +30,17 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
         {"forBag2", GameVars::forBag[2], 0}, {"forBag3", GameVars::forBag[3], 0},
     };
     for (const auto& n : nums) EXPECT_EQ(n.value, n.expected) << n.name;
-    EXPECT_EQ(GameVars::newUpgrade, "false");
+    EXPECT_FALSE(GameVars::newUpgrade);
     EXPECT_EQ(GameVars::startnewUpgrade, "0");
-    EXPECT_EQ(GameVars::levelOver, "false");
+    EXPECT_FALSE(GameVars::levelOver);
     EXPECT_EQ(GameVars::gameRef, nullptr);
 
     struct Family { const char* name; int count; };
     for (const auto& f : {Family{"upItem", 7}, Family{"upUpgrade", 14}, Family{"jewelupItem", 28}}) {
         for (int n = 1; n <= f.count; ++n) {
-            std::string* slot = GameVars::flag(f.name, n);
+            bool* slot = GameVars::flag(f.name, n);
             ASSERT_NE(slot, nullptr) << f.name << n;
-            EXPECT_EQ(*slot, "false") << f.name << n;
+            EXPECT_FALSE(*slot) << f.name << n;
         }
         EXPECT_EQ(GameVars::flag(f.name, 0), nullptr) << f.name;
         EXPECT_EQ(GameVars::flag(f.name, f.count + 1), nullptr) << f.name;
@@ -75,10 +75,10 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
     GameVars::level = 9; GameVars::levels = 8; GameVars::storelevel = 7; GameVars::jewellevel = 6;
     GameVars::storejewellevel = 5; GameVars::checkPlayed = 2; GameVars::score = 10; GameVars::jewelscore = 11;
     GameVars::gamescore = 12; GameVars::cash = 13; GameVars::timer = 14; GameVars::targetscore = 15;
-    GameVars::upItem[7] = "true"; GameVars::upUpgrade[14] = "true"; GameVars::jewelupItem[28] = "true";
+    GameVars::upItem[7] = true; GameVars::upUpgrade[14] = true; GameVars::jewelupItem[28] = true;
     // Kept by init:
-    GameVars::jewellevels = 7; GameVars::scores = 99; GameVars::levelOver = "true";
-    GameVars::newUpgrade = "true"; GameVars::startnewUpgrade = "2"; GameVars::forMatSmall = 2;
+    GameVars::jewellevels = 7; GameVars::scores = 99; GameVars::levelOver = true;
+    GameVars::newUpgrade = true; GameVars::startnewUpgrade = "2"; GameVars::forMatSmall = 2;
     GameVars::forMatBig = 1; GameVars::forFlower = 2; GameVars::forBag = {0, 0, 2, 1};
     Game* root = reinterpret_cast<Game*>(&GameVars::level);
     GameVars::gameRef = root;
@@ -91,14 +91,14 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
     for (double v : {GameVars::score, GameVars::jewelscore, GameVars::gamescore, GameVars::cash,
                      GameVars::targetscore, double(GameVars::timer)})
         EXPECT_EQ(v, 0);
-    EXPECT_EQ(GameVars::upItem[7], "false");
-    EXPECT_EQ(GameVars::upUpgrade[14], "false");
-    EXPECT_EQ(GameVars::jewelupItem[28], "false");
+    EXPECT_FALSE(GameVars::upItem[7]);
+    EXPECT_FALSE(GameVars::upUpgrade[14]);
+    EXPECT_FALSE(GameVars::jewelupItem[28]);
 
     EXPECT_EQ(GameVars::jewellevels, 7);
     EXPECT_EQ(GameVars::scores, 99);
-    EXPECT_EQ(GameVars::levelOver, "true");
-    EXPECT_EQ(GameVars::newUpgrade, "true");
+    EXPECT_TRUE(GameVars::levelOver);
+    EXPECT_TRUE(GameVars::newUpgrade);
     EXPECT_EQ(GameVars::startnewUpgrade, "2");
     EXPECT_EQ(GameVars::forMatSmall, 2);
     EXPECT_EQ(GameVars::forMatBig, 1);
@@ -117,31 +117,6 @@ TEST_F(GameVarsTest, ChoicesByName) {
                           {"forBag0", nullptr},                    {"forBag4", nullptr},
                           {"forBag", nullptr},                     {"formatsmall", nullptr}};
     for (const auto& c : cases) EXPECT_EQ(GameVars::choice(c.name), c.field) << c.name;
-}
-
-TEST(GameVarsCheckedTest, ConversionsOfStoredNumbers) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    struct Level { double in; int fallback; int out; };
-    const Level levels[] = {{2.7, 1, 2}, {25, 1, 25}, {26, 1, 25}, {0, 1, 1}, {-3, 1, 1},
-                            {1e12, 1, 25}, {-1e12, 1, 1}, {nan, 1, 1}, {inf, 4, 4}, {-inf, 0, 0}, {24.999, 1, 24}};
-    for (const auto& c : levels) EXPECT_EQ(GameVars::checkedLevel(c.in, c.fallback), c.out) << c.in;
-
-    EXPECT_EQ(GameVars::checkedInt(7.9, 1, 1, 2), 2);
-    EXPECT_EQ(GameVars::checkedInt(nan, 1, 1, 2), 1);
-
-    struct Money { double in; double out; };
-    const Money money[] = {{12.5, 12.5}, {-0.5, 0}, {-1e300, 0}, {nan, 0}, {inf, 0}, {-inf, 0}, {0, 0}};
-    for (const auto& c : money) EXPECT_EQ(GameVars::checkedMoney(c.in), c.out) << c.in;
-    EXPECT_EQ(GameVars::checkedMoney(nan, 300), 300);
-
-    struct Flag { const char* in; const char* out; };
-    const Flag flags[] = {{"true", "true"}, {"false", "false"}, {"TRUE", "false"}, {"", "false"}, {"1", "false"}, {"true ", "false"}};
-    for (const auto& c : flags) EXPECT_EQ(GameVars::checkedFlag(c.in), c.out) << c.in;
-
-    struct Choice { double in; double fallback; double out; };
-    const Choice choices[] = {{0, 1, 0}, {1, 0, 1}, {2, 0, 2}, {3, 0, 0}, {1.5, 0, 0}, {-1, 0, 0}, {nan, 1, 1}, {inf, 0, 0}};
-    for (const auto& c : choices) EXPECT_EQ(GameVars::checkedChoice(c.in, c.fallback), c.out) << c.in;
 }
 
 } // namespace

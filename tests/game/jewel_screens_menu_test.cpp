@@ -135,10 +135,11 @@ TEST(JewelMenu, CopyTakesDefaultsForMissingAndBadValues) {
     struct Case {
         const char* key;
         std::optional<std::string> stored;
-        std::function<std::string()> field;
+        std::function<std::string()> field;  // the field as text
         std::string expected;
     };
     auto num = [](const auto& f) { return [&f] { return Settings::numberText(f); }; };
+    auto flag = [](const bool& f) { return [&f] { return std::string(f ? "true" : "false"); }; };
     const std::vector<Case> cases = {
         {"jewelscore", std::nullopt, num(GameVars::jewelscore), "0"},
         {"jewelscore", "-5", num(GameVars::jewelscore), "0"},
@@ -154,15 +155,15 @@ TEST(JewelMenu, CopyTakesDefaultsForMissingAndBadValues) {
         {"forMatBig", "0", num(GameVars::forMatBig), "0"},
         {"forFlower", "7", num(GameVars::forFlower), "0"},
         {"forBag1", std::nullopt, num(GameVars::forBag[1]), "0"},  // a missing choice reads as a stored 0
-        {"jewelupItem7", "maybe", [] { return GameVars::jewelupItem[7]; }, "false"},
-        {"jewelupItem7", "true", [] { return GameVars::jewelupItem[7]; }, "true"},
-        {"upUpgrade14", std::nullopt, [] { return GameVars::upUpgrade[14]; }, "false"},
-        {"levelOver", std::nullopt, [] { return GameVars::levelOver; }, "true"},  // left as it was
+        {"jewelupItem7", "maybe", flag(GameVars::jewelupItem[7]), "false"},
+        {"jewelupItem7", "true", flag(GameVars::jewelupItem[7]), "true"},
+        {"upUpgrade14", std::nullopt, flag(GameVars::upUpgrade[14]), "false"},
+        {"levelOver", std::nullopt, flag(GameVars::levelOver), "true"},  // left as it was
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored.value_or("missing"));
         DressScreensKit k;
-        GameVars::levelOver = "true";
+        GameVars::levelOver = true;
         if (c.stored) k.seed({{c.key, *c.stored}});
         openMenu(k);
         EXPECT_EQ(c.field(), c.expected);

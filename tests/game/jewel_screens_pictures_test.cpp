@@ -45,7 +45,7 @@ TEST(JewelScreens, ScreenshotsOfEveryScreen) {
         shoot(std::string("jewel-") + (s.command + 5));
     }
     GameVars::jewelscore = 1000;
-    GameVars::jewelupItem[1] = GameVars::jewelupItem[24] = "true";
+    GameVars::jewelupItem[1] = GameVars::jewelupItem[24] = true;
     k.go("JewelShop");
     ASSERT_NE(k.scene<ShopSceneJewel>(), nullptr);
     shoot("jewel-shop");

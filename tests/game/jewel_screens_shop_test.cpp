@@ -67,7 +67,7 @@ TEST(JewelShop, EachUpgradeIsBoughtWithItsPriceExactly) {
         EXPECT_FALSE(s.listening());
         const int commits = k.store->commitCount();
         k.tap(s);
-        EXPECT_EQ(GameVars::jewelupItem[u.n], "false");
+        EXPECT_FALSE(GameVars::jewelupItem[u.n]);
         GameVars::jewelscore = u.price;
         k.frames(1);
         expectDimmed(s, false);
@@ -76,7 +76,7 @@ TEST(JewelShop, EachUpgradeIsBoughtWithItsPriceExactly) {
         EXPECT_EQ(GameVars::jewelscore, 0);
         EXPECT_EQ(GameVars::score, 99999);
         for (int i = 1; i <= GameVars::kJewelUpItems; ++i)
-            EXPECT_EQ(GameVars::jewelupItem[i], i == u.n ? "true" : "false") << i;
+            EXPECT_EQ(GameVars::jewelupItem[i], i == u.n) << i;
         EXPECT_EQ(k.store->commitCount(), commits + 1);
         EXPECT_EQ(k.stored("jewelupItem" + std::to_string(u.n)), "true");
         EXPECT_EQ(k.stored("jewelscore"), "0");
@@ -98,7 +98,7 @@ TEST(JewelShop, PurchaseDimsWhatIsNowTooDearAndTheTouchChecksAgain) {
     k.tap(*shop.slot(1));
     EXPECT_EQ(GameVars::jewelscore, 500);
     k.tap(*shop.slot(15));  // 1000, still listening until the next frame
-    EXPECT_EQ(GameVars::jewelupItem[15], "false");
+    EXPECT_FALSE(GameVars::jewelupItem[15]);
     EXPECT_EQ(GameVars::jewelscore, 500);
     k.frames(1);
     EXPECT_EQ(shop.cashValue()->text(), "500");
@@ -120,7 +120,7 @@ TEST(JewelShop, PurchaseDimsWhatIsNowTooDearAndTheTouchChecksAgain) {
 TEST(JewelShop, EverythingBoughtIsTickedAndDeaf) {
     DressScreensKit k;
     GameVars::jewelscore = 50000;
-    for (int i = 1; i <= GameVars::kJewelUpItems; ++i) GameVars::jewelupItem[i] = "true";
+    for (int i = 1; i <= GameVars::kJewelUpItems; ++i) GameVars::jewelupItem[i] = true;
     ShopSceneJewel& shop = openShop(k);
     for (int n = 1; n <= 28; ++n) {
         ShopSlot& s = *shop.slot(n);

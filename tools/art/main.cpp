@@ -1,7 +1,10 @@
 // Art generator: draws the eight atlas sheets, their descriptors, the splash and the advert pictures.
 //   lisselle_artgen --manifest regions.txt --out DIR [--contact DIR] [--embed FILE.cpp]
 //                   [--font-bold FILE] [--font-regular FILE]
+//   lisselle_artgen --icons DIR --icon-name NAME --icon-sizes 16,32,...
+//                   (the desktop icons alone, DIR/hicolor/NxN/apps/NAME.png)
 #include "Extras.h"
+#include "Icons.h"
 #include "Manifest.h"
 #include "RecipeBook.h"
 #include "SheetBuilder.h"
@@ -24,7 +27,7 @@
 namespace {
 
 struct Options {
-  std::string manifest, out, contact, embed, preview, previewFile;
+  std::string manifest, out, contact, embed, preview, previewFile, icons, iconName, iconSizes;
   std::string fontBold = LISSELLE_FONT_BOLD, fontRegular = LISSELLE_FONT_REGULAR;
 };
 
@@ -33,14 +36,33 @@ Options parse(int argc, char** argv) {
   const std::map<std::string, std::string*> flags = {{"--manifest", &o.manifest}, {"--out", &o.out},
                                                      {"--contact", &o.contact},   {"--embed", &o.embed},
                                                      {"--font-bold", &o.fontBold}, {"--font-regular", &o.fontRegular},
-                                                     {"--preview", &o.preview}, {"--preview-file", &o.previewFile}};
+                                                     {"--preview", &o.preview}, {"--preview-file", &o.previewFile},
+                                                     {"--icons", &o.icons}, {"--icon-name", &o.iconName},
+                                                     {"--icon-sizes", &o.iconSizes}};
   for (int i = 1; i + 1 < argc; i += 2) {
     auto it = flags.find(argv[i]);
     if (it == flags.end()) throw std::runtime_error(std::string("unknown option ") + argv[i]);
     *it->second = argv[i + 1];
   }
+  if (!o.icons.empty()) {
+    if (o.iconName.empty() || o.iconSizes.empty())
+      throw std::runtime_error("usage: --icons DIR --icon-name NAME --icon-sizes 16,32,...");
+    return o;
+  }
   if (o.manifest.empty() || o.out.empty()) throw std::runtime_error("usage: --manifest FILE --out DIR");
   return o;
+}
+
+// "16,32,48" as numbers.
+std::vector<int> sizeList(const std::string& text) {
+  std::vector<int> sizes;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    sizes.push_back(std::stoi(text.substr(start, comma - start)));
+    start = comma + 1;
+  }
+  return sizes;
 }
 
 // The descriptors as a C++ source for the media library.
@@ -97,6 +119,10 @@ void writePreview(const std::string& pattern, const std::string& path, const std
 int main(int argc, char** argv) {
   try {
     const Options opt = parse(argc, argv);
+    if (!opt.icons.empty()) {
+      art::Icons::write(opt.icons, opt.iconName, sizeList(opt.iconSizes));
+      return 0;
+    }
     std::filesystem::create_directories(opt.out);
     if (!opt.contact.empty()) std::filesystem::create_directories(opt.contact);
     const std::vector<art::Region> all = art::Manifest::read(opt.manifest);

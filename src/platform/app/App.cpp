@@ -24,12 +24,6 @@ namespace {
 
 App* theApp = nullptr;
 
-#ifdef LISSELLE_WINDOWED
-constexpr bool kWindowedBuild = true;
-#else
-constexpr bool kWindowedBuild = false;
-#endif
-
 // A frame may be this late against its due time and still count as due (rounding of 1000/fps).
 constexpr double kFrameSlackMs = 1e-6;
 // After a long stall the animation clock moves by at most this much in one frame.
@@ -114,7 +108,7 @@ void App::initSdl() {
 }
 
 void App::createWindow() {
-    const bool fullscreen = config_.fullscreen && !kWindowedBuild && !config_.headless;
+    const bool fullscreen = config_.fullscreen && !config_.headless;
     int width = config_.windowWidth > 0 ? config_.windowWidth : config_.stageWidth;
     int height = config_.windowHeight > 0 ? config_.windowHeight : config_.stageHeight;
     // A full-screen window is created at the desktop's size: without a window manager nothing

@@ -13,7 +13,7 @@ struct AppConfig {
     int stageWidth = 800, stageHeight = 480;
     // 0 = the stage size for a window; full screen always takes the desktop's size.
     int windowWidth = 0, windowHeight = 0;
-    bool fullscreen = true;  // a build with LISSELLE_WINDOWED always opens a window
+    bool fullscreen = true;
     // No visible window: SDL's dummy video driver, software renderer, dummy audio.
     bool headless = false;
     int fps = 30;

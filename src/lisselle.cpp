@@ -1,0 +1,72 @@
+// Starts the game: reads the command line, finds the media folder, then runs the app runtime at
+// the device profile's size with Main on the native layer.
+#include "AssetsManager.h"
+#include "Game.h"
+#include "Main.h"
+#include "platform/ads/AdClient.h"
+#include "platform/app/App.h"
+#include "utils/DeviceManager.h"
+#include "utils/LaunchOptions.h"
+#include "utils/MediaFolder.h"
+
+#include <exception>
+#include <iostream>
+
+namespace {
+
+#ifdef LISSELLE_WINDOWED
+constexpr bool kWindowedByDefault = true;
+#else
+constexpr bool kWindowedByDefault = false;
+#endif
+
+constexpr const char* kAdCard = "ad_card.png";
+constexpr const char* kAdBanner = "ad_banner.png";
+
+// Every file the game reads from its media folder.
+std::vector<std::string> mediaFiles() {
+    std::vector<std::string> files = AssetsManager::mediaFiles();
+    for (auto& font : Main::fontFiles()) files.push_back(std::move(font));
+    files.emplace_back(kAdCard);
+    files.emplace_back(kAdBanner);
+    return files;
+}
+
+int play(const LaunchOptions& options, const std::string& media) {
+    AssetsManager::setMediaDir(media);
+    plat::AdClient::setArtwork(media + "/" + kAdCard, media + "/" + kAdBanner);
+    plat::AppConfig config;
+    config.stageWidth = DeviceManager::GameWidth();
+    config.stageHeight = DeviceManager::GameHeight();
+    config.fullscreen = options.fullscreen;
+    plat::App app(config);
+    Game::registerGameScenes();
+    auto entry = Main::launch();
+    app.run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const LaunchOptions options = LaunchOptions::parse({argv + 1, argv + argc}, kWindowedByDefault);
+    if (!options.error.empty()) {
+        std::cerr << "lisselle: " << options.error << "\nTry 'lisselle --help' for the options.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << LaunchOptions::usage(kWindowedByDefault);
+        return 0;
+    }
+    const MediaFolder::Lookup media = MediaFolder::locate(MediaFolder::executableDir(), mediaFiles());
+    if (media.folder.empty()) {
+        std::cerr << "lisselle: cannot start: " << media.problem << "\n";
+        return 1;
+    }
+    try {
+        return play(options, media.folder);
+    } catch (const std::exception& e) {
+        std::cerr << "lisselle: " << e.what() << "\n";
+        return 1;
+    }
+}

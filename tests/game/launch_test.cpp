@@ -1,0 +1,121 @@
+// The command line and the media lookup the game starts with.
+#include <gtest/gtest.h>
+
+#include "AssetsManager.h"
+#include "Main.h"
+#include "support/TempDir.h"
+#include "utils/LaunchOptions.h"
+#include "utils/MediaFolder.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(LaunchOptions, WindowOrFullScreenHelpAndRefusals) {
+    struct Case {
+        std::vector<std::string> args;
+        bool windowedByDefault;
+        bool fullscreen, help;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{}, false, true, false, ""},
+        {{}, true, false, false, ""},  // the build's default holds without an option
+        {{"--windowed"}, false, false, false, ""},
+        {{"--fullscreen"}, true, true, false, ""},
+        {{"--windowed", "--fullscreen"}, false, true, false, ""},  // the last one wins
+        {{"--fullscreen", "--windowed"}, false, false, false, ""},
+        {{"--help"}, false, true, true, ""},
+        {{"-h", "--windowed"}, false, false, true, ""},
+        {{"--window"}, false, true, false, "unknown option '--window'"},
+        {{"--windowed", "-x"}, false, false, false, "unknown option '-x'"},
+        {{"save.dat"}, false, true, false, "unexpected argument 'save.dat'"},
+        {{"--WINDOWED"}, false, true, false, "unknown option '--WINDOWED'"},
+    };
+    for (const Case& c : cases) {
+        const LaunchOptions o = LaunchOptions::parse(c.args, c.windowedByDefault);
+        const std::string what = c.args.empty() ? "(none)" : c.args.front();
+        EXPECT_EQ(o.error, c.error) << what;
+        if (!c.error.empty()) continue;
+        EXPECT_EQ(o.fullscreen, c.fullscreen) << what;
+        EXPECT_EQ(o.help, c.help) << what;
+    }
+}
+
+TEST(LaunchOptions, UsageListsEveryOptionAndMarksTheBuildDefault) {
+    for (const bool windowed : {false, true}) {
+        const std::string text = LaunchOptions::usage(windowed);
+        for (const char* option : {"--windowed", "--fullscreen", "--help"})
+            EXPECT_NE(text.find(option), std::string::npos) << option;
+        const auto line = [&](const std::string& option) {
+            const auto at = text.find("  " + option + " ");
+            return text.substr(at, text.find('\n', at) - at);
+        };
+        EXPECT_EQ(line("--windowed").find("(the default)") != std::string::npos, windowed);
+        EXPECT_EQ(line("--fullscreen").find("(the default)") != std::string::npos, !windowed);
+    }
+}
+
+void touch(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+}
+
+TEST(MediaFolder, FindsTheBuildsFolderThenTheInstalledOne) {
+    testsupport::TempDir tmp;
+    const fs::path root = tmp.path();
+    const std::vector<std::string> files = {"image1.png", "fonts/GameFont.ttf"};
+    const std::string buildBin = (root / "build/bin/").string();
+    const std::string installedBin = (root / "usr/bin/").string();
+    for (const auto& f : files) {
+        touch(root / "build/bin/media" / f);
+        touch(root / "usr/share/lisselle" / f);
+    }
+    fs::create_directories(root / "usr/bin");
+
+    EXPECT_EQ(MediaFolder::locate(buildBin, files).folder, (root / "build/bin/media").string());
+    EXPECT_EQ(MediaFolder::locate(installedBin, files).folder, (root / "usr/share/lisselle").string());
+    // The executable's own folder may end with or without a separator.
+    EXPECT_EQ(MediaFolder::locate((root / "usr/bin").string(), files).folder, (root / "usr/share/lisselle").string());
+
+    // An incomplete folder next to the executable gives way to a complete installed one.
+    fs::create_directories(root / "usr/bin/media");
+    EXPECT_EQ(MediaFolder::locate(installedBin, files).folder, (root / "usr/share/lisselle").string());
+}
+
+TEST(MediaFolder, SaysWhatIsMissing) {
+    testsupport::TempDir tmp;
+    const fs::path root = tmp.path();
+    const std::vector<std::string> files = {"a.png", "b.wav", "c.wav", "d.wav", "fonts/GameFont.ttf"};
+    fs::create_directories(root / "bin");
+
+    const MediaFolder::Lookup none = MediaFolder::locate((root / "bin/").string(), files);
+    EXPECT_TRUE(none.folder.empty());
+    EXPECT_NE(none.problem.find("no media folder found"), std::string::npos) << none.problem;
+    EXPECT_NE(none.problem.find((root / "bin/media").string()), std::string::npos) << none.problem;
+    EXPECT_NE(none.problem.find((root / "share/lisselle").string()), std::string::npos) << none.problem;
+
+    touch(root / "share/lisselle/a.png");
+    // A font link whose font package was removed points at nothing: missing too.
+    fs::create_directories(root / "share/lisselle/fonts");
+    fs::create_symlink(root / "gone.ttf", root / "share/lisselle/fonts/GameFont.ttf");
+    const MediaFolder::Lookup partial = MediaFolder::locate((root / "bin/").string(), files);
+    EXPECT_TRUE(partial.folder.empty());
+    EXPECT_NE(partial.problem.find("is incomplete: b.wav, c.wav, d.wav and 1 more missing"), std::string::npos)
+        << partial.problem;
+    EXPECT_EQ(MediaFolder::missing((root / "share/lisselle").string(), files),
+              (std::vector<std::string>{"b.wav", "c.wav", "d.wav", "fonts/GameFont.ttf"}));
+}
+
+TEST(MediaFolder, TheBuildsMediaHoldsEveryFileTheGameReads) {
+    std::vector<std::string> files = AssetsManager::mediaFiles();
+    for (auto& f : Main::fontFiles()) files.push_back(f);
+    EXPECT_EQ(MediaFolder::missing(LISSELLE_MEDIA_DIR, files), std::vector<std::string>{});
+    for (const char* f : {"image1.png", "jewelimage3.png", "splash_bg.png", "VideoGameChildishHero.wav", "SCALES.wav"})
+        EXPECT_NE(std::find(files.begin(), files.end(), f), files.end()) << f;
+}
+
+} // namespace
