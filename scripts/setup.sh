@@ -10,6 +10,7 @@ PKGS=(
   fonts-comfortaa fonts-quicksand fonts-cantarell fonts-dejavu-core
   desktop-file-utils appstream
   python3
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -205,6 +205,7 @@ void GameSceneJewel::buildFloor()
         mirrorArr.push_back(mirror);
         auto pile = picture("jewelcash_0001", *Bg3, -5 + 73 * n, 160);
         pile->setVisible(false);
+        pile->setUseHandCursor(true);
         listenTouch(*pile, &GameSceneJewel::clickCash);
         cashArr.push_back(pile);
     }
@@ -212,6 +213,7 @@ void GameSceneJewel::buildFloor()
     listenTouch(*jewelBox, &GameSceneJewel::clickBox);
     if (bought(28)) {
         coffeeMaker = picture("jewelcoffemaker_002", *Bg3, 440, 100);
+        coffeeMaker->setUseHandCursor(true);
         listenTouch(*coffeeMaker, &GameSceneJewel::clickCoffee);
     }
 }
@@ -229,6 +231,7 @@ void GameSceneJewel::placingOrnaments()
             piece->xpos = cw(x);
             piece->ypos = ch(y);
             piece->goHome();
+            piece->setUseHandCursor(kind.itemCount != 1);  // every piece but the necklaces
             listenTouch(*piece, &GameSceneJewel::clickOrn1);
             ornamentsArr.push_back(piece);
         }
@@ -716,8 +719,7 @@ void GameSceneJewel::endPieceDrag(bool judge)
         putInBox(piece);
     } else {
         piece->goHome();
-        const std::string state = tutorialState();
-        if (state == "AskingOrder" || state == "AskingPack")
+        if (!tutorialState().empty())  // the guided customer is in her slot, whatever her state
             pointArrowAt(*piece, 10, -13);
     }
 }
@@ -846,6 +848,7 @@ void GameSceneJewel::clickCoffee(plat::TouchEvent& e)
         return;
     AssetsManager::playSound("BEEP1B");
     cup = picture("jewelcup", *Bg3, kCupX, kCupY);
+    cup->setUseHandCursor(true);
     listenTouch(*cup, &GameSceneJewel::clickCup);
 }
 

@@ -9,6 +9,11 @@ FScoreboard::FScoreboard(std::shared_ptr<plat::RecordStore> store, std::string i
     : store_(std::move(store)), id_(std::move(id)), maxScores_(maxScores <= 0 ? -1 : maxScores) {
     // A record that does not parse was moved aside by the store and reads as corrupt: start empty.
     plat::RecordRead stored = store_->load(id_);
+    if (stored.status == plat::RecordStatus::Unavailable) {
+        // The record may be intact: this session keeps an empty table and never writes over it.
+        held_ = true;
+        plat::trace("FScoreboard: the score table could not be read; it is not written in this session");
+    }
     if (stored.found()) {
         auto list = stored.value.is_object() ? stored.value.find(kListProperty) : stored.value.end();
         if (stored.value.is_object() && (list == stored.value.end() || list->is_array())) {
@@ -39,6 +44,7 @@ std::optional<std::string> FScoreboard::scores(const nlohmann::json& rows) {
 }
 
 void FScoreboard::write() {
+    if (held_) return;
     if (!store_->save(id_, record_)) plat::trace("FScoreboard: the score table could not be written");
 }
 

@@ -13,6 +13,7 @@ class RecordStore;
 class FScoreboard {
 public:
     // Opens the record `id`; a record without a usable list gets an empty one, written at once.
+    // A record that could not be read for a passing reason opens empty and is never written.
     // A limit of 0 or less means no limit (held as -1).
     FScoreboard(std::shared_ptr<plat::RecordStore> store, std::string id, int maxScores = -1);
 
@@ -36,4 +37,5 @@ private:
     int maxScores_;
     nlohmann::json record_ = nlohmann::json::object();
     nlohmann::json scores_ = nlohmann::json::array();
+    bool held_ = false;  // the stored record could not be read: it is never written over
 };

@@ -1,5 +1,6 @@
-#include "platform/app/Statics.h"
 #include "utils/DeviceManager.h"
+
+#include "platform/app/Statics.h"
 
 #include <SDL.h>
 

@@ -122,6 +122,27 @@ std::shared_ptr<plat::SecureStore>& storeSlot() {
 }
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeSlot(), Settings::progressObject);
 
+// Set when this session could not read the saved progress for a passing reason: the file may
+// hold everything the player has, so nothing of this session is written over it.
+bool& savesHeld() {
+    static bool held = false;
+    return held;
+}
+[[maybe_unused]] const bool kHeldEnrolled = plat::Statics::enrolValue(savesHeld());
+
+void fill(const Field& f, const std::map<std::string, std::string>& entries) {
+    auto it = entries.find(Settings::keyOf(f.name));
+    if (it == entries.end()) {
+        if (f.missing == Missing::None) Settings::progressObject[f.name] = std::monostate{};
+        if (f.missing == Missing::Zero) Settings::progressObject[f.name] = 0.0;
+        return;
+    }
+    if (f.number)
+        Settings::progressObject[f.name] = Settings::readNumber(it->second);
+    else
+        Settings::progressObject[f.name] = it->second;
+}
+
 }  // namespace
 
 std::string Settings::keyOf(std::string_view field) { return "Lisselle" + std::string(field); }
@@ -188,7 +209,10 @@ const ProgressValue* Settings::property(std::string_view name) {
 
 std::string Settings::dataFolder() { return plat::PrefFolder::get("", BuildSettings::appIdentity()); }
 
-void Settings::setStore(std::shared_ptr<plat::SecureStore> store) { storeSlot() = std::move(store); }
+void Settings::setStore(std::shared_ptr<plat::SecureStore> store) {
+    storeSlot() = std::move(store);
+    savesHeld() = false;
+}
 
 std::shared_ptr<plat::SecureStore> Settings::store() {
     if (!storeSlot()) storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), BuildSettings::appIdentity());
@@ -202,6 +226,10 @@ bool Settings::save() {
         entries[keyOf(f.name)] = storedText(v);
         progressObject[f.name] = std::move(v);
     }
+    if (savesHeld()) {
+        plat::trace("Settings: progress not saved: the saved progress could not be read in this session");
+        return false;
+    }
     auto s = store();
     if (!s || !s->commit(entries)) {
         plat::trace("Settings: save failed, the store keeps its previous set");
@@ -212,27 +240,21 @@ bool Settings::save() {
 
 void Settings::loads() {
     auto s = store();
-    bool failed = !s;
-    for (const Field* f : readOrder()) {
-        if (failed) break;  // no store at all
-        auto result = s->read(keyOf(f->name));
-        if (result.failed()) {
-            plat::trace("Settings: the saved progress could not be read; it is moved aside and rewritten");
-            failed = true;
-            break;
-        }
-        if (!result.found()) {
-            if (f->missing == Missing::None) progressObject[f->name] = std::monostate{};
-            if (f->missing == Missing::Zero) progressObject[f->name] = 0.0;
-            continue;
-        }
-        const std::string& text = result.value;
-        if (f->number) {
-            progressObject[f->name] = readNumber(text);
-        } else {
-            progressObject[f->name] = text;
-        }
+    // One read of the whole store; the keys are then taken in their reading order.
+    const plat::StoreSnapshot snap = s ? s->readEntries() : plat::StoreSnapshot{};
+    switch (snap.status) {
+    case plat::StoreStatus::Unavailable:
+        plat::trace("Settings: the saved progress could not be read (" + snap.error +
+                    "); it is left as it is, and this session plays from the defaults and is not saved");
+        savesHeld() = true;
+        break;
+    case plat::StoreStatus::Error:
+        plat::trace("Settings: the saved progress is unreadable; it is moved aside and rewritten");
+        save();
+        break;
+    default:
+        for (const Field* f : readOrder()) fill(*f, snap.entries);
+        break;
     }
-    if (failed) save();
     LocalStorage::openScoreBoard();
 }

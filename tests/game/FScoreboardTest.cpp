@@ -1,8 +1,12 @@
 // The local score table: seeding on open, damaged records, and the row check on write.
+#include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecordStore.h"
 #include "platform/store/MemoryRecordStore.h"
 #include "scores/FScoreboard.h"
 #include "utils/LocalStorage.h"
+#include "support/FileBytes.h"
+#include "support/FileFaults.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,48 @@ TEST_F(ScoreTableTest, CorruptFileOnDiskIsKeptAsideAndReseeded) {
         aside += entry.path().filename().string().find(".bad") != std::string::npos;
     EXPECT_EQ(aside, 1);
     fs::remove_all(folder);
+}
+
+// Record files that must never stop the game from starting: each is set aside and the table seeded.
+TEST_F(ScoreTableTest, HostileRecordFilesAreSetAsideAndReseeded) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a note nested without end",
+         "{\"note\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"localScoreboard\":[]}"},
+        {"a list nested without end", "{\"localScoreboard\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
+        {"rows nested without end", "{\"localScoreboard\":[" + std::string(70000, '[') + std::string(70000, ']') + "]}"},
+        {"a list of the wrong kind", "{\"localScoreboard\":{\"score\":1}}"},
+    };
+    for (const auto& [title, bytes] : cases) {
+        SCOPED_TRACE(title);
+        testsupport::TempDir dir;
+        auto disk = std::make_shared<plat::JsonRecordStore>(dir.path().string());
+        testsupport::writeBytes(disk->pathOf("LisselleScore"), bytes);
+        LocalStorage::setRecordStore(disk);
+        LocalStorage::openScoreBoard();
+        EXPECT_EQ(LocalStorage::scoreBoard->scores(), seedRows());
+        EXPECT_EQ(disk->load("LisselleScore").value, json({{"localScoreboard", seedRows()}}));
+        EXPECT_EQ(testsupport::readBytes(disk->pathOf("LisselleScore") + ".bad-1"), bytes);
+    }
+}
+
+// A table that could not be read for a passing reason is never written over in that session.
+TEST_F(ScoreTableTest, PassingReadErrorNeverWritesOverTheTable) {
+    testsupport::TempDir dir;
+    auto disk = std::make_shared<plat::JsonRecordStore>(dir.path().string());
+    const json stored = {{"localScoreboard", {{{"playerName", "Ada"}, {"score", 120}}}}};
+    ASSERT_TRUE(disk->save("LisselleScore", stored));
+    const std::string bytes = testsupport::readBytes(disk->pathOf("LisselleScore"));
+    LocalStorage::setRecordStore(disk);
+    {
+        testsupport::NoFreeFiles full;
+        LocalStorage::openScoreBoard();
+    }
+    ASSERT_NE(LocalStorage::scoreBoard, nullptr);
+    EXPECT_FALSE(LocalStorage::scoreBoard->scores(seedRows()).has_value());
+    EXPECT_EQ(testsupport::readBytes(disk->pathOf("LisselleScore")), bytes);
+    EXPECT_FALSE(plat::AtomicFile::exists(disk->pathOf("LisselleScore") + ".bad-1"));
+    LocalStorage::openScoreBoard();  // readable again: the rows are there
+    EXPECT_EQ(LocalStorage::scoreBoard->scores(), stored["localScoreboard"]);
 }
 
 }  // namespace

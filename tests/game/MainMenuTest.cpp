@@ -14,10 +14,14 @@
 #include "platform/net/CurlHttp.h"
 #include "platform/net/RecordingLinkOpener.h"
 #include "platform/store/MemoryRecordStore.h"
+#include "platform/store/EncryptedFileStore.h"
+#include "platform/store/JsonRecordStore.h"
 #include "platform/store/MemorySecureStore.h"
+#include "support/FileBytes.h"
 #include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
+#include "support/TempDir.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
@@ -27,6 +31,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -462,6 +467,73 @@ TEST_F(MainMenuTest, ScreenshotOfTheTopMenu) {
     auto corner = plat::Harness::readPixel(path, 790, 470);
     ASSERT_TRUE(corner.has_value());
     EXPECT_NE(*corner, 0u);
+}
+
+// A real save with bytes flipped, cut short or lengthened: the menu refuses it, keeps it aside as
+// it was, starts from the defaults over a fresh store, and plays on.
+TEST_F(MainMenuTest, TamperedSaveIsSetAsideAndTheMenuStartsFresh) {
+    testsupport::TempDir dir;
+    std::string saved, key;
+    {
+        auto original = std::make_shared<plat::EncryptedFileStore>(dir.file("original"), "lisselle.test");
+        Settings::setStore(original);
+        GameVars::levels = 20;
+        GameVars::jewellevels = 12;
+        GameVars::score = 9000;
+        ASSERT_TRUE(Settings::save());
+        saved = testsupport::readBytes(original->storePath());
+        key = testsupport::readBytes(original->keyPath());
+    }
+    struct Tamper {
+        std::string title;
+        std::string bytes;
+    };
+    std::vector<Tamper> cases;
+    const std::size_t n = saved.size();
+    for (std::size_t at : {std::size_t{0}, std::size_t{3}, std::size_t{4}, std::size_t{5}, std::size_t{17},
+                           std::size_t{28}, std::size_t{29}, std::size_t{40}, n / 2, n - 17, n - 16, n - 1}) {
+        for (unsigned char mask : {0x01, 0x80, 0xff}) {
+            std::string bytes = saved;
+            bytes[at] = static_cast<char>(bytes[at] ^ mask);
+            cases.push_back({"byte " + std::to_string(at) + " ^ " + std::to_string(mask), bytes});
+        }
+    }
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{4}, std::size_t{5}, std::size_t{29},
+                               std::size_t{44}, std::size_t{45}, std::size_t{46}, n / 3, n / 2, n - 16, n - 1})
+        cases.push_back({"cut to " + std::to_string(length), saved.substr(0, length)});
+    cases.push_back({"one byte more", saved + '\0'});
+    cases.push_back({"twice over", saved + saved});
+
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string folder = dir.file("case" + std::to_string(round++));
+        std::filesystem::create_directories(folder);
+        auto store = std::make_shared<plat::EncryptedFileStore>(folder, "lisselle.test");
+        testsupport::writeBytes(store->storePath(), c.bytes);
+        testsupport::writeBytes(store->keyPath(), key);
+        Settings::setStore(store);
+        LocalStorage::setRecordStore(std::make_shared<plat::JsonRecordStore>(folder));
+        GameVars::resetToLaunch();
+        Settings::progressObject.clear();
+
+        openMenu();
+        ASSERT_NE(piece("weddingdress_0001"), nullptr);
+        EXPECT_EQ(GameVars::level, 1);
+        EXPECT_EQ(GameVars::jewellevel, 1);
+        EXPECT_EQ(testsupport::readBytes(store->storePath() + ".bad-1"), c.bytes);
+        const auto fresh = store->readEntries();
+        ASSERT_EQ(fresh.status, plat::StoreStatus::Found);
+        EXPECT_EQ(fresh.entries.size(), Settings::fieldNames().size());
+        EXPECT_EQ(fresh.entries.at("Lissellelevels"), "1");
+        EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
+
+        commands.clear();
+        tapPiece("weddingdress_0001");
+        EXPECT_EQ(commands, std::vector<std::string>{"Menu"});
+        menu->removeFromParent(true);
+        menu.reset();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
+#include "support/FileBytes.h"
+#include "support/FileFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,51 @@ TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndRewrittenFromTheCurrentState)
     Settings::loads();
     expectProperty(number("levels", 3));
     EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
+}
+
+// A store that could not be read for a passing reason (here: no file handles left) is neither
+// moved aside nor written over: the run plays on from the defaults and its saves are held back.
+TEST_F(SettingsTest, PassingReadErrorKeepsTheSavedProgress) {
+    auto file = fileStore();
+    GameVars::levels = 20;
+    GameVars::score = 9000;
+    ASSERT_TRUE(Settings::save());
+    const std::string bytes = testsupport::readBytes(file->storePath());
+
+    GameVars::resetToLaunch();
+    Settings::progressObject.clear();
+    testing::internal::CaptureStderr();
+    {
+        testsupport::NoFreeFiles full;
+        Settings::loads();
+    }
+    EXPECT_EQ(Settings::property("levels"), nullptr);  // the copies fall back on their defaults
+    GameVars::levels = 2;
+    EXPECT_FALSE(Settings::save());
+    EXPECT_FALSE(Settings::save());
+    const std::string traces = testing::internal::GetCapturedStderr();
+    EXPECT_NE(traces.find("left as it is"), std::string::npos) << traces;
+    EXPECT_NE(traces.find("not saved"), std::string::npos) << traces;
+
+    EXPECT_EQ(testsupport::readBytes(file->storePath()), bytes);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos) << entry.path();
+
+    // The next run reads the progress as it was.
+    GameVars::resetToLaunch();
+    Settings::progressObject.clear();
+    fileStore();
+    Settings::loads();
+    expectProperty(number("levels", 20));
+    expectProperty(number("score", 9000));
+}
+
+TEST_F(SettingsTest, LoadsReadsTheStoreOnce) {
+    ASSERT_TRUE(Settings::save());
+    const int before = store->readCount();
+    Settings::loads();
+    EXPECT_EQ(store->readCount() - before, 1);
+    expectProperty(number("levels", 1));
 }
 
 TEST_F(SettingsTest, InterruptedSaveKeepsTheOldSetWhole) {

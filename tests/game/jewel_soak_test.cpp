@@ -1,4 +1,5 @@
-// Random drags and taps over jewellery levels 2 to 25: nothing breaks and every piece stays in one place.
+// Random drags and taps over jewellery levels 2 to 25: nothing breaks, every piece stays in one
+// place, and every level comes to its end.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,10 @@
 #include "utils/GameVars.h"
 
 namespace {
+
+constexpr int kFps = 30;
+// After the time is up a player who serves everybody ends the level within this many seconds.
+constexpr int kClosingSeconds = 120;
 
 // Every piece is at home on show, dragged, in the box, or hidden with a customer trying it on.
 void checkPieces(JewelPlayKit& k)
@@ -31,6 +36,15 @@ void checkPieces(JewelPlayKit& k)
     }
 }
 
+// The exit box over whatever was going on, then No.
+void exitThenStay(JewelPlayKit& k)
+{
+    if (!k.scene->box)
+        k.scene->tryExit();
+    if (k.scene->box && k.scene->box->button("jewelno_0001"))
+        k.tap(*k.scene->box->button("jewelno_0001"));
+}
+
 }  // namespace
 
 TEST(JewelSoak, RandomPlayOverEveryLevel)
@@ -43,27 +57,35 @@ TEST(JewelSoak, RandomPlayOverEveryLevel)
     for (int level = 2; level <= 25; ++level) {
         SCOPED_TRACE(level);
         JewelPlayKit k(level, level % 2 ? owned : std::vector<std::string>{}, static_cast<std::uint64_t>(level));
+        const int timeFrames = GameVars::timer * kFps;
+        ASSERT_GT(timeFrames, 0);
+        const int playLimit = timeFrames + kClosingSeconds * kFps;
         k.startPlay();
-        for (int f = 0; f < 2400 && k.commands.empty(); ++f) {
-            if (f % 3 == 0)
-                k.randomAction(rng);
-            if (f % 5 == 0)
+        int played = 0;
+        for (int f = 0; k.commands.empty() && played < playLimit && f < 20 * playLimit; ++f) {
+            if (!k.scene->reachTimeUp) {
+                if (f % 3 == 0)
+                    k.randomAction(rng);
+                if (f % 5 == 0)
+                    k.serveStep();
+                if (f % 97 == 0 && !k.scene->levelEnded())
+                    exitThenStay(k);
+            } else {
+                // The time is up: close any box and serve everybody so that the level can end.
+                if (k.scene->box)
+                    exitThenStay(k);
                 k.serveStep();
-            if (f % 97 == 0 && !k.scene->levelEnded()) {
-                k.scene->tryExit();  // the exit box over whatever was going on, then No
-                if (k.scene->box && k.scene->box->button("jewelno_0001"))
-                    k.tap(*k.scene->box->button("jewelno_0001"));
             }
             if (!k.scene->levelEnded())
                 checkPieces(k);
             if (HasFatalFailure())
                 return;
+            if (!k.scene->Paused)
+                ++played;
             k.frame();
         }
-        if (!k.commands.empty()) {
-            ASSERT_EQ(k.commands.size(), 1u);
-            const std::string& cmd = k.commands[0];
-            EXPECT_TRUE(cmd == "JewelLevelUp" || cmd == "JewelGameOver" || cmd == "JewelGameWon") << cmd;
-        }
+        ASSERT_EQ(k.commands.size(), 1u) << "played " << played << " of " << timeFrames << " frames";
+        const std::string& cmd = k.commands[0];
+        EXPECT_TRUE(cmd == "JewelLevelUp" || cmd == "JewelGameOver" || cmd == "JewelGameWon") << cmd;
     }
 }

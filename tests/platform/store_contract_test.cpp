@@ -30,6 +30,9 @@ TEST(StoreContract, SecureStoresAgree) {
         EXPECT_EQ(store->read("c").status, StoreStatus::Found);
         EXPECT_TRUE(store->remove("a"));
         EXPECT_EQ(store->read("a").status, StoreStatus::NotFound);
+        const auto all = store->readEntries();
+        EXPECT_EQ(all.status, StoreStatus::Found);
+        EXPECT_EQ(all.entries, (std::map<std::string, std::string>{{"b", "3"}, {"c", ""}}));
         EXPECT_FALSE(store->commit({{"big", std::string(plat::SecureStore::kMaxValueBytes + 1, 'x')}}));
         EXPECT_EQ(store->read("big").status, StoreStatus::NotFound);
     }
@@ -39,6 +42,14 @@ TEST(StoreContract, SecureStoresAgree) {
     EXPECT_EQ(memory->read("b").status, StoreStatus::Error);
     EXPECT_EQ(memory->read("b").status, StoreStatus::NotFound);
     EXPECT_EQ(memory->asideCopies(), 1);
+    // A read that fails for a passing reason keeps everything.
+    ASSERT_TRUE(memory->commit({{"b", "5"}}));
+    memory->failReads(2, StoreStatus::Unavailable);
+    EXPECT_EQ(memory->read("b").status, StoreStatus::Unavailable);
+    EXPECT_EQ(memory->readEntries().status, StoreStatus::Unavailable);
+    EXPECT_EQ(memory->read("b").value, "5");
+    EXPECT_EQ(memory->asideCopies(), 1);
+    ASSERT_TRUE(memory->remove("b"));
     memory->failCommits(true);
     EXPECT_FALSE(memory->commit({{"b", "4"}}));
     EXPECT_EQ(memory->read("b").status, StoreStatus::NotFound);

@@ -1,12 +1,17 @@
 // The record store: whole JSON records on disk, damaged files, names that are never paths.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecordStore.h"
 #include "support/FileBytes.h"
+#include "support/FileFaults.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -19,6 +24,15 @@ using testsupport::TempDir;
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
+
+// Objects inside objects, `depth` levels in all.
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 1; i < depth; ++i) text += "{\"a\":";
+    text += "{}";
+    text += std::string(static_cast<std::size_t>(depth - 1), '}');
+    return text;
+}
 
 TEST(RecordStore, RoundTripAndMissing) {
     TempDir dir;
@@ -45,6 +59,11 @@ TEST(RecordStore, DamagedRecordIsCorruptAndMovedAside) {
         {"cut short", "{\"localScoreboard\":[{\"playerName\":\"Em"},
         {"empty file", ""},
         {"too large", std::string(JsonRecordStore::kMaxRecordBytes + 1, ' ')},
+        {"a property nested without end",
+         "{\"note\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"localScoreboard\":[]}"},
+        {"a list nested without end",
+         "{\"localScoreboard\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
+        {"objects nested one too deep", nested(plat::RecordStore::kMaxDepth + 1)},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
@@ -59,6 +78,48 @@ TEST(RecordStore, DamagedRecordIsCorruptAndMovedAside) {
         EXPECT_TRUE(store.save("LisselleScore", {{"localScoreboard", json::array()}}));
         EXPECT_EQ(store.load("LisselleScore").status, RecordStatus::Found);
     }
+}
+
+// Nesting is counted outside texts only; a record up to the depth limit loads.
+TEST(RecordStore, NestingUpToTheLimitLoads) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"at the limit", nested(plat::RecordStore::kMaxDepth)},
+        {"brackets inside a text", "{\"s\":\"" + std::string(5000, '[') + "\\\"{{\"}"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        auto got = JsonRecordStore::parse(bytes);
+        ASSERT_EQ(got.status, RecordStatus::Found) << got.error;
+        EXPECT_EQ(got.value, json::parse(bytes));
+    }
+}
+
+// A read that fails for a passing reason leaves the record where it is.
+TEST(RecordStore, PassingReadErrorLeavesTheRecordAlone) {
+    TempDir dir;
+    JsonRecordStore store(dir.path());
+    ASSERT_TRUE(store.save("LisselleScore", {{"localScoreboard", json::array({{{"score", 3}}})}}));
+    const std::string bytes = readBytes(store.pathOf("LisselleScore"));
+    plat::RecordRead got;
+    {
+        testsupport::NoFreeFiles full;
+        got = store.load("LisselleScore");
+    }
+    EXPECT_EQ(got.status, RecordStatus::Unavailable);
+    EXPECT_FALSE(got.error.empty());
+    EXPECT_EQ(readBytes(store.pathOf("LisselleScore")), bytes);
+    EXPECT_FALSE(AtomicFile::exists(store.pathOf("LisselleScore") + ".bad-1"));
+}
+
+TEST(RecordStore, PipeAsTheRecordIsRefusedWithoutBlocking) {
+    TempDir dir;
+    JsonRecordStore store(dir.path());
+    ASSERT_EQ(::mkfifo(store.pathOf("LisselleScore").c_str(), 0600), 0);
+    EXPECT_TRUE(testsupport::finishesWithin([&] {
+        if (store.load("LisselleScore").status != RecordStatus::Corrupt) ::_exit(1);
+    }, std::chrono::seconds(10)));
+    EXPECT_TRUE(AtomicFile::exists(store.pathOf("LisselleScore") + ".bad-1"));
+    EXPECT_FALSE(AtomicFile::exists(store.pathOf("LisselleScore")));
 }
 
 TEST(RecordStore, WrongShapeCanBeSetAsideByTheCaller) {

@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +18,7 @@
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/FileLock.h"
 #include "support/FileBytes.h"
+#include "support/FileFaults.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -230,17 +234,130 @@ TEST(SecureStore, BoundToTheAppIdentity) {
     EXPECT_EQ(other.read("a").status, StoreStatus::Error);
 }
 
-TEST(SecureStore, AsideCopiesAreNumberedAndBounded) {
+// The first file set aside may be the player's real progress: it is kept, with a copy of its key
+// so that it stays readable, while later ones rotate.
+TEST(SecureStore, AsideCopiesKeepTheFirstAndRotateTheNewer) {
     TempDir dir;
+    const auto real = uniformSet(65, "real");
+    {
+        EncryptedFileStore older(dir.path(), "org.example.older-build");
+        ASSERT_TRUE(older.commit(real));
+    }
     EncryptedFileStore store(dir.path(), kIdentity);
-    for (int i = 1; i <= AtomicFile::kKeptAside + 3; ++i) {
+    EXPECT_EQ(store.read("k").status, StoreStatus::Error);
+    const int newest = AtomicFile::kKeptAside + 3;
+    for (int i = 2; i <= newest; ++i) {
         writeBytes(store.storePath(), "junk " + std::to_string(i));
         EXPECT_EQ(store.read("k").status, StoreStatus::Error);
     }
-    EXPECT_EQ(filesMatching(dir.path(), ".bad-"), AtomicFile::kKeptAside);
-    const int newest = AtomicFile::kKeptAside + 3;
-    EXPECT_EQ(readBytes(store.storePath() + ".bad-" + std::to_string(newest)), "junk " + std::to_string(newest));
-    EXPECT_FALSE(AtomicFile::exists(store.storePath() + ".bad-1"));
+    const std::string aside = store.storePath() + ".bad-";
+    for (int n = 1; n <= newest; ++n) {
+        const bool kept = n == 1 || n > newest - (AtomicFile::kKeptAside - 1);
+        EXPECT_EQ(AtomicFile::exists(aside + std::to_string(n)), kept) << n;
+        EXPECT_EQ(AtomicFile::exists(aside + std::to_string(n) + ".key"), kept) << n;
+    }
+    EXPECT_EQ(readBytes(aside + std::to_string(newest)), "junk " + std::to_string(newest));
+
+    // A new key later (the key file lost) does not cost the first copy its key.
+    fs::remove(store.keyPath());
+    ASSERT_TRUE(store.commit({{"a", "1"}}));
+    TempDir restored;
+    fs::copy_file(aside + "1", restored.file("progress.store"));
+    fs::copy_file(aside + "1.key", restored.file("progress.store.key"));
+    EncryptedFileStore recovered(restored.path(), "org.example.older-build");
+    expectHolds(recovered, real);
+}
+
+// A read that fails for a passing reason (no file handles left) says so, and leaves an intact
+// store and its key where they are; a commit meanwhile never replaces what it could not read.
+TEST(SecureStore, PassingReadErrorLeavesTheStoreAlone) {
+    TempDir dir;
+    EncryptedFileStore store(dir.path(), kIdentity);
+    const auto saved = uniformSet(65, "25");
+    ASSERT_TRUE(store.commit(saved));
+    const std::string bytes = readBytes(store.storePath());
+    const std::string key = readBytes(store.keyPath());
+    plat::StoreRead one;
+    plat::StoreSnapshot all;
+    bool committed = true;
+    {
+        testsupport::NoFreeFiles full;
+        one = store.read("Lisselle1");
+        all = store.readEntries();
+        committed = store.commit(uniformSet(65, "1"));
+    }
+    EXPECT_EQ(one.status, StoreStatus::Unavailable);
+    EXPECT_FALSE(one.error.empty());
+    EXPECT_EQ(all.status, StoreStatus::Unavailable);
+    EXPECT_TRUE(all.entries.empty());
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(filesMatching(dir.path(), ".bad-"), 0);
+    EXPECT_EQ(readBytes(store.storePath()), bytes);
+    EXPECT_EQ(readBytes(store.keyPath()), key);
+    expectHolds(store, saved);
+}
+
+// A pipe or a folder where the store or its key should be is refused at once (never waited on),
+// set aside, and a fresh store takes its place.
+TEST(SecureStore, FileOfAnotherKindIsRefusedWithoutBlocking) {
+    struct Case {
+        const char* title;
+        bool keyFile;
+        bool pipe;
+    };
+    const Case cases[] = {
+        {"pipe as the store", false, true},
+        {"pipe as the key", true, true},
+        {"folder as the store", false, false},
+        {"folder as the key", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir;
+        EncryptedFileStore store(dir.path(), kIdentity);
+        ASSERT_TRUE(store.commit(uniformSet(65, "25")));
+        const std::string path = c.keyFile ? store.keyPath() : store.storePath();
+        fs::remove(path);
+        if (c.pipe)
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            ASSERT_TRUE(fs::create_directory(path));
+        const bool finished = testsupport::finishesWithin([&] {
+            EncryptedFileStore s(dir.path(), kIdentity);
+            if (s.read("Lisselle1").status != StoreStatus::Error) ::_exit(1);
+            if (s.readEntries().status != StoreStatus::Found) ::_exit(2);
+            if (!s.commit(uniformSet(65, "1"))) ::_exit(3);
+            if (s.read("Lisselle1").value != "1") ::_exit(4);
+        }, std::chrono::seconds(10));
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(fs::is_regular_file(store.storePath()));
+        EXPECT_TRUE(fs::is_regular_file(store.keyPath()));
+        EXPECT_TRUE(AtomicFile::exists(path + ".bad-1"));
+    }
+}
+
+// Reading takes the lock a commit holds, so it never pairs a store with a key of another moment.
+TEST(SecureStore, ReadingWaitsForACommitInProgress) {
+    TempDir dir;
+    EncryptedFileStore store(dir.path(), kIdentity);
+    ASSERT_TRUE(store.commit({{"a", "1"}}));
+    std::atomic<bool> done{false};
+    plat::StoreSnapshot got;
+    std::thread reader;
+    {
+        plat::FileLock held(dir.file("progress.store.lock"));
+        ASSERT_TRUE(held.held());
+        reader = std::thread([&] {
+            got = store.readEntries();
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(done.load());
+    }
+    reader.join();
+    EXPECT_TRUE(done.load());
+    EXPECT_EQ(got.status, StoreStatus::Found);
+    EXPECT_EQ(got.entries.at("a"), "1");
 }
 
 TEST(SecureStore, OversizedCommitRefusedAndOldSetKept) {

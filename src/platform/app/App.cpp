@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include "platform/app/Clock.h"
+#include "platform/app/Cursor.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Fonts.h"
@@ -72,6 +73,7 @@ App::~App() {
     juggler_.reset();
     painter_.reset();
     Fonts::closeAll();  // opened fonts belong to this run of the text engine
+    Cursor::release();
     dropFrameTarget();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -257,6 +259,7 @@ void App::frame(double now) {
     stage_->advanceFrame(seconds);
     overlay_->advanceFrame(seconds);
     juggler_->advanceTime(seconds);
+    if (pointer_) updateCursor();  // what lies under a still pointer may have changed
     draw();
 }
 
@@ -322,6 +325,19 @@ int App::runDueTimers() {
 void App::deliverTouch(int id, TouchPhase phase, float stageX, float stageY) {
     // The native layer is hit first; every phase then goes where the touch began.
     touches_->touch(id, phase, stageX, stageY);
+    if (id == 0) {
+        pointer_ = Point{stageX, stageY};
+        updateCursor();
+    }
+}
+
+void App::updateCursor() {
+    bool hand = false;
+    if (pointer_) {
+        for (const DisplayObject* o = touches_->objectUnder(pointer_->x, pointer_->y); o && !hand; o = o->parent())
+            hand = o->useHandCursor();
+    }
+    Cursor::show(hand ? Cursor::Shape::Hand : Cursor::Shape::Arrow);
 }
 
 void App::handleEvent(const SDL_Event& event) {
@@ -380,6 +396,10 @@ void App::handleWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         redrawWanted_ = true;
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        pointer_.reset();
+        updateCursor();
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -97,6 +98,8 @@ public:
     // Focus lost stops the tree and cancels held touches, focus gained starts it; both are
     // reported to the focus handler, once per change.
     void deliverFocus(bool gained);
+    // The mouse pointer's place on the stage, while it is over the window.
+    std::optional<Point> pointer() const { return pointer_; }
 
 private:
     void initSdl();
@@ -116,6 +119,8 @@ private:
     SDL_Surface* shootFrameTarget();
     SDL_Surface* shootWindow();
     int fingerTouchId(SDL_FingerID finger, bool create);
+    // The hand while the pointer is over an object that asks for it, else the arrow.
+    void updateCursor();
 
     AppConfig config_;
     std::shared_ptr<Clock> clock_;
@@ -141,6 +146,7 @@ private:
     bool mouseDown_ = false;
     double nextFrameMs_ = 0.0;
     double lastFrameMs_ = 0.0;
+    std::optional<Point> pointer_;  // the mouse (touch 0) on the stage; empty once it left
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> our touch id (1, 2, ...)
 };
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kTempMarker = ".tmp-";
 constexpr const char* kAsideMarker = ".bad-";
+constexpr const char* kCompanionKey = ".key";
 
 std::string errnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
@@ -74,18 +75,27 @@ std::vector<long> asideNumbers(const std::string& path) {
 
 AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t cap) {
     ReadResult result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable;
-        result.error = errnoText("open");
+    auto refuse = [&result](ReadStatus status, std::string why) {
+        result.status = status;
+        result.error = std::move(why);
         return result;
-    }
+    };
+    // The kind is checked before opening, and the open never waits (a pipe with no writer would
+    // block it): another file could take the path in between, so it is checked again after.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0)
+        return refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::IoError, errnoText("stat"));
+    if (!S_ISREG(st.st_mode)) return refuse(ReadStatus::WrongKind, "not a regular file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return refuse(errno == ENOENT ? ReadStatus::Missing : ReadStatus::IoError, errnoText("open"));
+    if (::fstat(fd, &st) != 0) {
+        ReadResult failed = refuse(ReadStatus::IoError, errnoText("fstat"));
         ::close(fd);
-        result.status = ReadStatus::Unreadable;
-        result.error = "not a regular file";
-        return result;
+        return failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(ReadStatus::WrongKind, "not a regular file");
     }
     if (static_cast<unsigned long long>(st.st_size) > cap) {
         ::close(fd);
@@ -100,7 +110,7 @@ AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t cap
         ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.status = ReadStatus::Unreadable;
+            result.status = ReadStatus::IoError;
             result.error = errnoText("read");
             ::close(fd);
             return result;
@@ -167,9 +177,13 @@ std::string AtomicFile::moveAside(const std::string& path) {
     if (::rename(path.c_str(), target.c_str()) != 0) return "";
     syncFolder(folderOf(path));
     used.push_back(next);
-    const long keepFrom = next - kKeptAside + 1;
+    const long oldest = used.front();
+    const long keepFrom = next - (kKeptAside - 1) + 1;
     for (long n : used) {
-        if (n < keepFrom) ::unlink((path + kAsideMarker + std::to_string(n)).c_str());
+        if (n == oldest || n >= keepFrom) continue;
+        const std::string old = path + kAsideMarker + std::to_string(n);
+        ::unlink(old.c_str());
+        ::unlink((old + kCompanionKey).c_str());
     }
     return target;
 }

@@ -7,7 +7,10 @@ namespace plat {
 
 class AtomicFile {
 public:
-    enum class ReadStatus { Ok, Missing, TooLarge, Unreadable };
+    // WrongKind: a pipe, folder, device... at the path (never opened in a way that could wait).
+    // IoError: the open or a read failed (too many open files, no rights, a disk error): the
+    // file may well be intact, so callers leave it where it is.
+    enum class ReadStatus { Ok, Missing, TooLarge, WrongKind, IoError };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string bytes;
@@ -25,8 +28,10 @@ public:
     static bool replace(const std::string& path, const std::string& bytes, unsigned mode,
                         Fault fault = Fault::None, std::string* error = nullptr);
 
-    // Renames `path` to "<path>.bad-N" (N one above the highest in use) and keeps only the
-    // newest few of those. Returns the new name, or "" when nothing could be moved.
+    // Renames `path` to "<path>.bad-N" (N one above the highest in use). Of those files it keeps
+    // the oldest (the first one set aside may hold the player's real progress) and the newest
+    // few, kKeptAside in all; a companion "<path>.bad-N.key" goes with its file. Returns the
+    // new name, or "" when nothing could be moved.
     static std::string moveAside(const std::string& path);
 
     // Removes temporary files left next to `path` by a replacement that never finished.

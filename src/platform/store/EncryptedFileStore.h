@@ -11,8 +11,8 @@ namespace plat {
 
 // Files in the folder: "<name>" (the store), "<name>.key" (the random key, 0600),
 // "<name>.lock" (taken while committing, so two running copies never interleave commits),
-// "<name>.bad-N" (unreadable stores moved aside). The key is never written anywhere else
-// and never traced.
+// "<name>.bad-N" (unreadable stores moved aside) with "<name>.bad-N.key" (the key it was read
+// with, 0600). The key is never written anywhere else and never traced.
 class EncryptedFileStore : public SecureStore {
 public:
     // `appIdentity` is bound into every file: a store made under another identity fails to
@@ -20,10 +20,11 @@ public:
     EncryptedFileStore(std::string folder, std::string appIdentity, std::string name = "progress.store");
 
     StoreRead read(const std::string& key) override;
+    StoreSnapshot readEntries() override;
     bool commit(const std::map<std::string, std::string>& entries) override;
     bool remove(const std::string& key) override;
 
-    // Every entry, or nullopt on a read error (the file is then moved aside).
+    // Every entry, or nullopt when readEntries fails.
     std::optional<std::map<std::string, std::string>> readAll(std::string* error = nullptr);
 
     const std::string& storePath() const { return storePath_; }
@@ -35,7 +36,8 @@ public:
     static constexpr std::size_t kMaxFileBytes = SecureStore::kMaxTotalBytes + 4096;
 
 private:
-    enum class Load { Ok, Missing, Bad };
+    // Bad: fails authentication or a format check. Unavailable: an open or read failed.
+    enum class Load { Ok, Missing, Bad, Unavailable };
     Load load(std::map<std::string, std::string>& out, std::string& error);
     bool update(const std::map<std::string, std::string>& set, const std::string* erase);
     void quarantine(const std::string& why);

@@ -11,6 +11,54 @@ std::string JsonRecordStore::pathOf(const std::string& name) const {
     return AtomicFile::join(folder_, name + ".json");
 }
 
+namespace {
+
+// True when no list or object in `text` (counted outside texts) nests deeper than `limit`.
+// Checked before parsing, so that nothing ever walks a tree deeper than that.
+bool nestsWithin(const std::string& text, int limit) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+RecordRead JsonRecordStore::parse(const std::string& bytes) {
+    RecordRead result;
+    result.status = RecordStatus::Corrupt;
+    if (!nestsWithin(bytes, kMaxDepth)) {
+        result.error = "nested deeper than " + std::to_string(kMaxDepth);
+        return result;
+    }
+    nlohmann::json value = nlohmann::json::parse(bytes, nullptr, false);
+    if (value.is_discarded()) {
+        result.error = "does not parse";
+        return result;
+    }
+    result.status = RecordStatus::Found;
+    result.value = std::move(value);
+    return result;
+}
+
 RecordRead JsonRecordStore::load(const std::string& name) {
     RecordRead result;
     if (!validName(name)) {
@@ -20,19 +68,26 @@ RecordRead JsonRecordStore::load(const std::string& name) {
     }
     const std::string path = pathOf(name);
     auto file = AtomicFile::read(path, kMaxRecordBytes);
-    if (file.status == AtomicFile::ReadStatus::Missing) return result;
-    if (file.status == AtomicFile::ReadStatus::Ok) {
-        result.value = nlohmann::json::parse(file.bytes, nullptr, false);
-        if (!result.value.is_discarded()) {
-            result.status = RecordStatus::Found;
-            return result;
-        }
-        result.value = nullptr;
-        result.error = "does not parse";
-    } else {
+    switch (file.status) {
+    case AtomicFile::ReadStatus::Missing:
+        return result;
+    case AtomicFile::ReadStatus::IoError:
+        // Maybe intact: it stays where it is, and the caller knows not to write over it.
+        result.status = RecordStatus::Unavailable;
         result.error = file.error;
+        trace("record store: record " + name + " could not be read just now (" + file.error +
+              "); the file is left as it is");
+        return result;
+    case AtomicFile::ReadStatus::Ok:
+        result = parse(file.bytes);
+        if (result.found()) return result;
+        break;
+    case AtomicFile::ReadStatus::TooLarge:
+    case AtomicFile::ReadStatus::WrongKind:
+        result.status = RecordStatus::Corrupt;
+        result.error = file.error;
+        break;
     }
-    result.status = RecordStatus::Corrupt;
     const std::string aside = AtomicFile::moveAside(path);
     trace("record store: record " + name + " unreadable (" + result.error + ")" +
           (aside.empty() ? std::string(", and it could not be moved aside") : ", moved aside to " + aside));

@@ -16,6 +16,9 @@ public:
 
     std::string pathOf(const std::string& name) const;
 
+    // The bytes of a record file as a record: Found or Corrupt (with why).
+    static RecordRead parse(const std::string& bytes);
+
 private:
     std::string folder_;
 };

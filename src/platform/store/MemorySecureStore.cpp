@@ -2,25 +2,34 @@
 
 namespace plat {
 
-StoreRead MemorySecureStore::read(const std::string& key) {
+bool MemorySecureStore::failThisRead(StoreStatus& status, std::string& error) {
     ++reads_;
-    StoreRead result;
-    if (failingReads_ > 0) {
-        --failingReads_;
-        if (!entries_.empty()) {
-            entries_.clear();
-            ++aside_;
-        }
-        result.status = StoreStatus::Error;
-        result.error = "injected read error";
-        return result;
+    if (failingReads_ <= 0) return false;
+    --failingReads_;
+    if (failKind_ == StoreStatus::Error && !entries_.empty()) {
+        entries_.clear();
+        ++aside_;
     }
+    status = failKind_;
+    error = "injected read error";
+    return true;
+}
+
+StoreRead MemorySecureStore::read(const std::string& key) {
+    StoreRead result;
+    if (failThisRead(result.status, result.error)) return result;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         result.status = StoreStatus::Found;
         result.value = it->second;
     }
     return result;
+}
+
+StoreSnapshot MemorySecureStore::readEntries() {
+    StoreSnapshot snap;
+    if (!failThisRead(snap.status, snap.error)) snap.entries = entries_;
+    return snap;
 }
 
 bool MemorySecureStore::commit(const std::map<std::string, std::string>& entries) {

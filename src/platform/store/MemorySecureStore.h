@@ -10,12 +10,17 @@ namespace plat {
 class MemorySecureStore : public SecureStore {
 public:
     StoreRead read(const std::string& key) override;
+    StoreSnapshot readEntries() override;
     bool commit(const std::map<std::string, std::string>& entries) override;
     bool remove(const std::string& key) override;
 
-    // The next `count` reads give Error; like the file store, the first of them empties it
-    // (the bad contents are "moved aside" into `asideCopies()`).
-    void failReads(int count = 1) { failingReads_ = count; }
+    // The next `count` reads fail with `kind`. Error is an unreadable store: like the file store,
+    // the first of them empties it (the bad contents are "moved aside" into `asideCopies()`).
+    // Unavailable is a read that failed for a passing reason: the entries stay.
+    void failReads(int count = 1, StoreStatus kind = StoreStatus::Error) {
+        failingReads_ = count;
+        failKind_ = kind;
+    }
     // While set, commits and removals fail and change nothing.
     void failCommits(bool fail) { failCommits_ = fail; }
 
@@ -26,8 +31,12 @@ public:
     int asideCopies() const { return aside_; }
 
 private:
+    // True, with the failure in `status` and `error`, when this read is one told to fail.
+    bool failThisRead(StoreStatus& status, std::string& error);
+
     std::map<std::string, std::string> entries_;
     int failingReads_ = 0;
+    StoreStatus failKind_ = StoreStatus::Error;
     bool failCommits_ = false;
     int commits_ = 0;
     int reads_ = 0;

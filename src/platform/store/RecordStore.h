@@ -6,7 +6,9 @@
 
 namespace plat {
 
-enum class RecordStatus { Found, NotFound, Corrupt };
+// Corrupt: the record does not parse, is nested too deep or is no regular file, and was moved
+// aside. Unavailable: it could not be read just now (an open or read failed) and was left alone.
+enum class RecordStatus { Found, NotFound, Corrupt, Unavailable };
 
 struct RecordRead {
     RecordStatus status = RecordStatus::NotFound;
@@ -32,6 +34,8 @@ public:
     static bool validName(const std::string& name);
 
     static constexpr std::size_t kMaxRecordBytes = 256 * 1024;
+    // Lists and objects nest at most this deep in a record that loads.
+    static constexpr int kMaxDepth = 64;
 };
 
 }  // namespace plat

@@ -5,7 +5,10 @@
 
 namespace plat {
 
-enum class StoreStatus { Found, NotFound, Error };
+// Error: the store is unreadable (failed authentication, bad format, wrong kind of file) and was
+// moved aside. Unavailable: it could not be read just now (an open or read failed) and was left
+// where it is.
+enum class StoreStatus { Found, NotFound, Error, Unavailable };
 
 struct StoreRead {
     StoreStatus status = StoreStatus::NotFound;
@@ -13,7 +16,16 @@ struct StoreRead {
     std::string error;  // what went wrong, when an error (never secret material)
 
     bool found() const { return status == StoreStatus::Found; }
-    bool failed() const { return status == StoreStatus::Error; }
+    bool failed() const { return status == StoreStatus::Error || status == StoreStatus::Unavailable; }
+};
+
+// Every entry of the store, read in one go.
+struct StoreSnapshot {
+    StoreStatus status = StoreStatus::Found;  // Found (possibly empty), Error or Unavailable
+    std::map<std::string, std::string> entries;
+    std::string error;
+
+    bool ok() const { return status == StoreStatus::Found; }
 };
 
 class SecureStore {
@@ -23,6 +35,8 @@ public:
     // One key. A store that cannot be read (unreadable file, failed authentication, bad format)
     // gives Error; the bad file is then moved aside, so later reads find an empty store.
     virtual StoreRead read(const std::string& key) = 0;
+    // Every entry in one read of the store, with the same failures as `read`.
+    virtual StoreSnapshot readEntries() = 0;
 
     // Writes every entry of `entries` (other keys are kept) as one all-or-nothing commit.
     // Returns false, with the previous contents intact, when the commit could not be made.
