@@ -11,7 +11,6 @@
 namespace {
 
 using G = GameVars;
-using R = ProgressCopy::Reader;
 
 enum class Kind { Level, Marker, Money, Flag, Choice, PageMark };
 
