@@ -7,7 +7,7 @@
 #include "platform/display/Button.h"
 #include "play/PlayBox.h"
 
-TEST(DressBoxActions, EveryButtonNamesItsActionInBothShops)
+TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops)
 {
     DressPlayKit::loadArt();
     using K = PlayBox::Kind;
