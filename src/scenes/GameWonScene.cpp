@@ -17,7 +17,7 @@ void GameWonScene::build() {
     Settings::save();
 }
 
-void GameWonScene::backToMenu() {
-    GameVars::level = 1;
-    leave("MainMenu");
-}
+void GameWonScene::backToMenu() { leave("MainMenu"); }
+
+// Play again and the back key alike: the level to play is 1 again.
+void GameWonScene::onLeave() { GameVars::level = 1; }

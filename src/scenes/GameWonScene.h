@@ -9,4 +9,5 @@ public:
 
 private:
     void build() override;
+    void onLeave() override;
 };

@@ -80,6 +80,23 @@ TEST(DressEndScreens, WaysOutSavesAndLevels) {
     }
 }
 
+// Play again and the back key of the game-won screen both set the level to 1 themselves, whatever
+// the level was changed to while the screen was up.
+TEST(DressEndScreens, GameWonLeavesWithLevelOneByEitherWay) {
+    for (const char* way : {"playagain_01", "back"}) {
+        SCOPED_TRACE(way);
+        DressScreensKit k;
+        GameVars::level = 25;
+        k.go("GameWon");
+        ASSERT_NE(k.scene<GameWonScene>(), nullptr);
+        GameVars::level = 9;
+        if (std::string(way) == "back") k.back();
+        else k.tap(*buttonNamed(k, way));
+        ASSERT_EQ(k.commands, std::vector<std::string>{"MainMenu"});
+        EXPECT_EQ(k.levelAtCommand[0], 1);
+    }
+}
+
 TEST(DressEndScreens, LevelUpRaisesTheLevelAndGameWonStartsOver) {
     struct Case {
         const char* screen;

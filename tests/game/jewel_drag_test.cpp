@@ -7,16 +7,18 @@
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
+#include "platform/app/Cursor.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "scenes/DressHud.h"
+#include "StateText.h"
 
 namespace {
 
 // Level 4 with the coffee maker, played until the first customer waits for her wish.
 struct Floor {
     JewelPlayKit k{4, {"jewelupItem28"}, 21};
-    std::shared_ptr<CustRecord> c;
+    std::shared_ptr<JewelCust> c;
 
     Floor()
     {
@@ -76,7 +78,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck)
         f.wishInBox();
         grabbed = f.s().jewelBox;
     }
-    const std::string state = f.c->State;
+    const std::string state = text(f.c->State);
     const plat::Point over = f.k.zoneOf(*f.c);
     f.k.begin(*grabbed);
     f.k.moveTo(over);
@@ -238,4 +240,46 @@ TEST(JewelDrag, BoxResetAndCashPileRules)
     EXPECT_EQ(f.s().scored, 40);
     EXPECT_EQ(GameVars::cash, 40);
     EXPECT_EQ(f.s().customer->seatArr.back(), 3);
+}
+
+// A desktop pointer shows the hand over what can be tapped or taken: the cash piles, the coffee
+// maker, the cup and every piece but the necklaces; the arrow everywhere else.
+TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken)
+{
+    Floor f;
+    GameSceneJewel& s = f.s();
+    for (const auto& pile : s.cashArr)
+        pile->setVisible(true);
+    f.cupOut();
+    f.k.frame();
+    struct Case {
+        std::string what;
+        const plat::DisplayObject* over;
+        bool hand;
+    };
+    std::vector<Case> cases = {
+        {"coffee maker", s.coffeeMaker.get(), true},
+        {"cup", s.cup.get(), true},
+        {"jewel box", s.jewelBox.get(), false},
+        {"hud bar", s.hudBar.get(), false},
+        {"chair", s.chairs.front().get(), false},
+    };
+    for (std::size_t n = 0; n < s.cashArr.size(); ++n)
+        cases.push_back({"cash pile " + std::to_string(n + 1), s.cashArr[n].get(), true});
+    for (const auto& piece : s.ornamentsArr)
+        if (piece->visible())
+            cases.push_back({piece->stringName + std::to_string(piece->numCount), piece.get(), piece->itemCount != 1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const plat::Point p = JewelPlayKit::middleOf(*c.over);
+        f.k.h.touch(0, plat::TouchPhase::Hover, p.x, p.y);
+        EXPECT_EQ(plat::Cursor::shown(), c.hand ? plat::Cursor::Shape::Hand : plat::Cursor::Shape::Arrow);
+    }
+    // A pile collected from under a still pointer gives the arrow back at the next frame.
+    const plat::Point p = JewelPlayKit::middleOf(*s.cashArr[4]);
+    f.k.h.touch(0, plat::TouchPhase::Hover, p.x, p.y);
+    ASSERT_EQ(plat::Cursor::shown(), plat::Cursor::Shape::Hand);
+    s.cashArr[4]->setVisible(false);
+    f.k.h.stepFrames(1);
+    EXPECT_EQ(plat::Cursor::shown(), plat::Cursor::Shape::Arrow);
 }

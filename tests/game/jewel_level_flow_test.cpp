@@ -15,6 +15,7 @@
 #include "scenes/DressHud.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
+#include "StateText.h"
 
 namespace {
 
@@ -96,6 +97,49 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection)
     EXPECT_EQ(k.saved("storejewellevel"), "2");
     EXPECT_EQ(GameVars::scores, price);
     EXPECT_EQ(GameVars::targetscore, 25);
+}
+
+// On the guided level a piece dropped anywhere but into the box sends the arrow to its home,
+// whatever she is doing meanwhile.
+TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState)
+{
+    struct Case {
+        const char* state;
+        void (*reach)(JewelPlayKit&, JewelCust&);
+    };
+    const Case cases[] = {
+        {"AskingOrder", [](JewelPlayKit&, JewelCust&) {}},
+        {"cofeeDrinking",
+         [](JewelPlayKit& k, JewelCust& c) {
+             k.tap(*k.scene->coffeeMaker);
+             ASSERT_TRUE(k.scene->cup);
+             k.drag(*k.scene->cup, k.zoneOf(c));
+             k.frame();
+         }},
+        {"AskingPack",
+         [](JewelPlayKit& k, JewelCust& c) {
+             k.drag(*c.jewelname, k.zoneOf(c));
+             k.runUntil([&] { return c.State == "AskingPack"; }, 200);
+         }},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.state);
+        JewelPlayKit k(1, {"jewelupItem28"}, 7);
+        k.startPlay();
+        ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+        auto c = k.customer(0);
+        cs.reach(k, *c);
+        ASSERT_EQ(c->State, cs.state);
+        itemjewels& piece = *k.scene->forlevel1jewel;
+        ASSERT_TRUE(piece.draggable);
+        k.scene->arrow->setPosition(0, 0);
+        k.drag(piece, {static_cast<float>(AssetsManager::convertWidth(300)),
+                       static_cast<float>(AssetsManager::convertHeight(30))});
+        EXPECT_EQ(k.scene->draggedPiece(), nullptr);
+        EXPECT_FLOAT_EQ(piece.x(), piece.xpos) << "the piece went home";
+        EXPECT_FLOAT_EQ(k.scene->arrow->x(), piece.xpos + static_cast<float>(AssetsManager::convertWidth(10)));
+        EXPECT_FLOAT_EQ(k.scene->arrow->y(), piece.ypos + static_cast<float>(AssetsManager::convertHeight(-13)));
+    }
 }
 
 TEST(JewelLevelFlow, ReplayingTheFirstLevelKeepsEarnedMoney)

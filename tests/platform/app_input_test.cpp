@@ -1,8 +1,10 @@
 // Input: window pixels to stage pixels under a non-uniform stretch, keys, and the native layer.
+#include "platform/app/Cursor.h"
 #include "platform/app/Harness.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 #include "support/Pictures.h"
 #include "support/TempDir.h"
@@ -222,6 +224,67 @@ TEST(AppInput, TheNativeLayerIsTouchedFirstAndDrawnOnTop) {
     ASSERT_TRUE(h.screenshot(dir.file("layers.png")));
     EXPECT_EQ(Harness::readPixel(dir.file("layers.png"), 350, 25), 0xffff00u);
     EXPECT_EQ(Harness::readPixel(dir.file("layers.png"), 250, 25), 0x00ff00u);
+}
+
+// The mouse pointer shows the hand over objects that ask for it (or whose parents do), the arrow
+// elsewhere; fingers leave it alone, and a still pointer follows what changes under it.
+TEST(AppInput, HandCursorOverObjectsThatAskForIt) {
+    Harness h;
+    auto floor = h.stage().addChild(std::make_shared<Quad>(800, 480, 0x00ff00));
+    auto pile = h.stage().addChild(std::make_shared<Quad>(100, 100, 0xffff00));
+    pile->setPosition(100, 100);
+    pile->setUseHandCursor(true);
+    auto group = h.stage().addChild(std::make_shared<Sprite>());
+    group->setUseHandCursor(true);
+    auto part = group->addChild(std::make_shared<Quad>(50, 50, 0x0000ff));
+    part->setPosition(400, 100);
+    auto label = h.stage().addChild(std::make_shared<Quad>(30, 30, 0xffffff));  // untouchable, over the pile
+    label->setPosition(110, 110);
+    label->setTouchable(false);
+    h.stepFrames(1);
+    using S = Cursor::Shape;
+    struct Case {
+        const char* what;
+        int id;
+        TouchPhase phase;
+        float x, y;
+        S shown;
+    };
+    const Case cases[] = {
+        {"over the floor", 0, TouchPhase::Hover, 20, 20, S::Arrow},
+        {"over a pile", 0, TouchPhase::Hover, 150, 150, S::Hand},
+        {"over an untouchable label on the pile", 0, TouchPhase::Hover, 115, 115, S::Hand},
+        {"back on the floor", 0, TouchPhase::Hover, 300, 300, S::Arrow},
+        {"over a child of a group that asks", 0, TouchPhase::Hover, 420, 120, S::Hand},
+        {"pressed and dragged off", 0, TouchPhase::Began, 150, 150, S::Hand},
+        {"dragged onto the floor", 0, TouchPhase::Moved, 600, 400, S::Arrow},
+        {"released", 0, TouchPhase::Ended, 600, 400, S::Arrow},
+        {"a finger on the pile leaves the pointer as it is", 1, TouchPhase::Began, 150, 150, S::Arrow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.touch(c.id, c.phase, c.x, c.y);
+        EXPECT_EQ(Cursor::shown(), c.shown);
+    }
+    h.touch(1, TouchPhase::Ended, 150, 150);
+
+    h.touch(0, TouchPhase::Hover, 150, 150);
+    ASSERT_EQ(Cursor::shown(), S::Hand);
+    pile->setVisible(false);  // the pile goes from under a still pointer
+    h.stepFrames(1);
+    EXPECT_EQ(Cursor::shown(), S::Arrow);
+    pile->setVisible(true);
+    h.stepFrames(1);
+    EXPECT_EQ(Cursor::shown(), S::Hand);
+
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    leave.window.windowID = SDL_GetWindowID(h.app().window());
+    SDL_PushEvent(&leave);
+    h.app().turn();
+    EXPECT_EQ(Cursor::shown(), S::Arrow) << "the pointer left the window";
+    EXPECT_FALSE(h.app().pointer().has_value());
 }
 
 }  // namespace

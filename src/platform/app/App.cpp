@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include "platform/app/Clock.h"
+#include "platform/app/Cursor.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Fonts.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace plat {
 
@@ -30,6 +32,22 @@ constexpr double kFrameSlackMs = 1e-6;
 constexpr double kMaxFrameStepMs = 1000.0;
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// True for an OpenGL renderer whose driver rasterises on the CPU (no GPU on the machine).
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (text.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -72,6 +90,7 @@ App::~App() {
     juggler_.reset();
     painter_.reset();
     Fonts::closeAll();  // opened fonts belong to this run of the text engine
+    Cursor::release();
     dropFrameTarget();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -129,9 +148,21 @@ void App::createWindow() {
 void App::createRenderer() {
     if (!config_.headless) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) trace(sdlError("App: no accelerated renderer, drawing in software"));
+        if (!renderer_) {
+            trace(sdlError("App: no accelerated renderer, drawing in software"));
+        } else if (drawsOnTheCpu(renderer_)) {
+            // A GPU driver emulated on the CPU costs many times what SDL's own software renderer
+            // does for our flat 2D frames (and keeps a pool of busy threads).
+            trace("App: the graphics driver draws on the CPU, drawing with the software renderer");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // The window's own framebuffer, not one more GPU texture in between.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) throw std::runtime_error(sdlError("SDL_CreateRenderer"));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     painter_ = std::make_unique<Renderer>(renderer_);
@@ -257,22 +288,41 @@ void App::frame(double now) {
     stage_->advanceFrame(seconds);
     overlay_->advanceFrame(seconds);
     juggler_->advanceTime(seconds);
+    if (pointer_) updateCursor();  // what lies under a still pointer may have changed
     draw();
 }
 
 void App::draw() {
+    // The frame is first taken down as a list; one equal to the frame on screen is neither
+    // drawn nor presented (a resting screen costs next to nothing).
+    painter_->beginRecording();
+    paintLayers();
+    const bool changed = painter_->endRecording();
+    if (!changed && !redrawWanted_) return;
     redrawWanted_ = false;
-    paint();
+    beginPaint();
+    painter_->playRecording();
+    endPaint();
     SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
 }
 
 void App::paint() {
+    beginPaint();
+    paintLayers();
+    endPaint();
+    painter_->forgetPlayed();  // the window was drawn outside the frames: the next frame presents
+}
+
+void App::beginPaint() {
     if (frameTarget_ && SDL_SetRenderTarget(renderer_, frameTarget_) != 0) {
         trace(sdlError("App: frame target lost, stretching by the render scale"));
         dropFrameTarget();
         stretchByRenderScale();
     }
-    paintLayers();
+}
+
+void App::endPaint() {
     if (!frameTarget_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
@@ -296,6 +346,7 @@ void App::deliverFocus(bool gained) {
     // Phones report leaving twice (app and window events): only changes count.
     if (gained == focused_) return;
     focused_ = gained;
+    redrawWanted_ = true;  // the system may have drawn over the window meanwhile
     Lifetimes::Scope scope;
     if (gained) {
         start();
@@ -322,6 +373,19 @@ int App::runDueTimers() {
 void App::deliverTouch(int id, TouchPhase phase, float stageX, float stageY) {
     // The native layer is hit first; every phase then goes where the touch began.
     touches_->touch(id, phase, stageX, stageY);
+    if (id == 0) {
+        pointer_ = Point{stageX, stageY};
+        updateCursor();
+    }
+}
+
+void App::updateCursor() {
+    bool hand = false;
+    if (pointer_) {
+        for (const DisplayObject* o = touches_->objectUnder(pointer_->x, pointer_->y); o && !hand; o = o->parent())
+            hand = o->useHandCursor();
+    }
+    Cursor::show(hand ? Cursor::Shape::Hand : Cursor::Shape::Arrow);
 }
 
 void App::handleEvent(const SDL_Event& event) {
@@ -379,7 +443,14 @@ void App::handleWindowEvent(const SDL_WindowEvent& event) {
         updateViewport();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        redrawWanted_ = true;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        redrawWanted_ = true;  // what the window showed may be gone
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        pointer_.reset();
+        updateCursor();
         break;
     default:
         break;
@@ -441,6 +512,7 @@ SDL_Surface* App::shootFrameTarget() {
     bool ok = SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
     if (ok) {
         paintLayers();
+        painter_->forgetPlayed();
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }

@@ -10,8 +10,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -81,6 +83,8 @@ public:
     // Draws the tree, then the native layer, over the whole window without presenting (tests
     // read the window's pixels back after it).
     void paint();
+    // How many frames the loop has drawn and presented; a frame equal to the one on screen is not.
+    std::uint64_t presentedFrames() const { return presentedFrames_; }
     // Draws the current frame and writes the stage's pixels (stage size) to a PNG file.
     bool screenshot(const std::string& pngPath);
     Point windowToStage(float windowX, float windowY) const;
@@ -97,6 +101,8 @@ public:
     // Focus lost stops the tree and cancels held touches, focus gained starts it; both are
     // reported to the focus handler, once per change.
     void deliverFocus(bool gained);
+    // The mouse pointer's place on the stage, while it is over the window.
+    std::optional<Point> pointer() const { return pointer_; }
 
 private:
     void initSdl();
@@ -108,14 +114,19 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     void updateViewport();
     void frame(double now);
+    // Draws the frame when it differs from the one on screen (or the window needs it), and presents.
     void draw();
     void paintLayers();
+    void beginPaint();
+    void endPaint();
     bool makeFrameTarget(int width, int height);
     void dropFrameTarget();
     void stretchByRenderScale();
     SDL_Surface* shootFrameTarget();
     SDL_Surface* shootWindow();
     int fingerTouchId(SDL_FingerID finger, bool create);
+    // The hand while the pointer is over an object that asks for it, else the arrow.
+    void updateCursor();
 
     AppConfig config_;
     std::shared_ptr<Clock> clock_;
@@ -137,10 +148,12 @@ private:
     bool running_ = true;
     bool focused_ = true;
     bool quitRequested_ = false;
-    bool redrawWanted_ = false;  // a stopped tree still redraws when the window needs it
+    bool redrawWanted_ = true;  // the window needs the frame again, changed or not
     bool mouseDown_ = false;
+    std::uint64_t presentedFrames_ = 0;
     double nextFrameMs_ = 0.0;
     double lastFrameMs_ = 0.0;
+    std::optional<Point> pointer_;  // the mouse (touch 0) on the stage; empty once it left
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> our touch id (1, 2, ...)
 };
 

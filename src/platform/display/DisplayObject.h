@@ -45,6 +45,9 @@ public:
     void setVisible(bool v) { visible_ = v; }
     bool touchable() const { return touchable_; }
     void setTouchable(bool t) { touchable_ = t; }
+    // The mouse pointer shows the hand while it is over this object or one of its children.
+    bool useHandCursor() const { return useHandCursor_; }
+    void setUseHandCursor(bool hand) { useHandCursor_ = hand; }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
 
@@ -95,6 +98,7 @@ private:
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
+    bool useHandCursor_ = false;
     bool disposed_ = false;
     mutable bool matrixDirty_ = false;
     mutable Matrix matrix_;

@@ -24,6 +24,8 @@ public:
     // Cancels every active touch (focus lost, for instance).
     void cancelAll();
     int activeTouches() const;
+    // The object a touch at this stage point would hit (the native layer first), or nullptr.
+    DisplayObject* objectUnder(float stageX, float stageY) { return hit(stageX, stageY); }
 
 private:
     struct Active {
