@@ -16,16 +16,17 @@ float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
 // Label x and width, value x and width of the four HUD columns, design units; a bold label fits
-// its box on every screen class, so none wraps.
+// its box on every screen class, so none wraps. Labels stand at the right of their boxes, right
+// before their values.
 struct Column {
     const char* label;
     float labelX, labelW, valueX, valueW;
 };
 constexpr Column kColumns[] = {
-    {"Level :", 24, 48, 72, 28},
-    {"Earned :", 102, 58, 160, 64},
-    {"Cash :", 226, 44, 270, 50},
-    {"Timer :", 322, 48, 370, 22},
+    {"Level :", 20, 48, 71, 28},
+    {"Earned :", 100, 58, 161, 64},
+    {"Cash :", 226, 44, 273, 48},
+    {"Timer :", 322, 48, 373, 19},
 };
 constexpr float kTextY = 304, kTextH = 14;
 
@@ -33,11 +34,12 @@ constexpr float kTextY = 304, kTextH = 14;
 constexpr float kButtonX[] = {392, 414, 436, 458};
 constexpr float kButtonY = 300, kButtonSize = 18;
 
-std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w, bool bold)
+std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w, bool bold,
+                                      plat::HAlign align)
 {
     auto t = std::make_shared<plat::TextField>(dw(w), dh(kTextH), s, "GameFont",
                                                static_cast<int>(dh(12)), kWhite, bold);
-    t->setHAlign(plat::HAlign::Left);
+    t->setHAlign(align);
     t->setX(dw(x));
     t->setY(dh(kTextY));
     t->setTouchable(false);
@@ -87,9 +89,9 @@ DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, co
     : pictures_(pictures)
 {
     for (const Column& c : kColumns)
-        texts.push_back(text(scene, c.label, c.labelX, c.labelW, pictures.boldTexts));
+        texts.push_back(text(scene, c.label, c.labelX, c.labelW, pictures.boldTexts, plat::HAlign::Right));
     for (const Column& c : kColumns)
-        texts.push_back(text(scene, "", c.valueX, c.valueW, pictures.boldTexts));
+        texts.push_back(text(scene, "", c.valueX, c.valueW, pictures.boldTexts, plat::HAlign::Left));
     value(0)->setText(std::to_string(level));
     const Pictures& p = pictures_;
     menu = button(buttonLayer, p.menuUp, p.menuDown, 0);
