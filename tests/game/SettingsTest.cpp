@@ -233,6 +233,11 @@ TEST_F(SettingsTest, NumbersAreReadAsDecimalText) {
     }
     const std::pair<double, const char*> forms[] = {
         {25, "25"}, {0, "0"}, {-0.0, "0"}, {1500, "1500"}, {2.5, "2.5"}, {0.1, "0.1"}, {nan, "NaN"},
+        // Plain decimals up to the money bound and beyond, never an exponent where digits read well.
+        {100000, "100000"}, {300000, "300000"}, {-100000, "-100000"}, {1e9, "1000000000"},
+        {123456789.25, "123456789.25"}, {0.000001, "0.000001"}, {1e20, "100000000000000000000"},
+        // Far outside what the game keeps: the shortest form.
+        {1e21, "1e+21"}, {5e-324, "5e-324"},
     };
     for (const auto& [value, text] : forms) EXPECT_EQ(Settings::numberText(value), text);
 }
