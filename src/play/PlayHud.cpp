@@ -1,4 +1,4 @@
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 
 #include <cmath>
 #include <cstdio>
@@ -61,7 +61,7 @@ std::shared_ptr<plat::Button> button(plat::Sprite& layer, const char* up, const 
 
 }  // namespace
 
-std::string DressHud::number(double v)
+std::string PlayHud::number(double v)
 {
     if (!std::isfinite(v))
         return "0";
@@ -70,14 +70,14 @@ std::string DressHud::number(double v)
     return buf;
 }
 
-const DressHud::Pictures& DressHud::dressPictures()
+const PlayHud::Pictures& PlayHud::dressPictures()
 {
     static const Pictures p{"menu_01", "menu_02", "help_1", "help_2", "pause_01", "pause_02",
                             "soundoff_1", "soundoff_2", "soundon_1", "soundon_2", false};
     return p;
 }
 
-const DressHud::Pictures& DressHud::jewelPictures()
+const PlayHud::Pictures& PlayHud::jewelPictures()
 {
     static const Pictures p{"jewelmenu_01", "jewelmenu_02", "jewelhelp_01", "jewelhelp_02",
                             "jewelpause_01", "jewelpause_02", "jewelsoundoff_01", "jewelsoundoff_02",
@@ -85,7 +85,7 @@ const DressHud::Pictures& DressHud::jewelPictures()
     return p;
 }
 
-DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
+PlayHud::PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
     : pictures_(pictures)
 {
     for (const Column& c : kColumns)
@@ -100,7 +100,7 @@ DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, co
     pause = button(buttonLayer, p.pauseUp, p.pauseDown, 3);
 }
 
-void DressHud::refresh(int secondsLeft, double cash, double scored, double target)
+void PlayHud::refresh(int secondsLeft, double cash, double scored, double target)
 {
     const std::string now[3] = {number(scored) + "/" + number(target), number(cash),
                                 std::to_string(secondsLeft)};
@@ -111,14 +111,14 @@ void DressHud::refresh(int secondsLeft, double cash, double scored, double targe
         }
 }
 
-void DressHud::showSound(bool soundOn)
+void PlayHud::showSound(bool soundOn)
 {
     const Pictures& p = pictures_;
     sound->setUpState(AssetsManager::getTexture(soundOn ? p.soundOffUp : p.soundOnUp));
     sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOffDown : p.soundOnDown));
 }
 
-void DressHud::followSound(bool soundOn)
+void PlayHud::followSound(bool soundOn)
 {
     if (soundOn)
         AssetsManager::startMusic();
@@ -127,7 +127,7 @@ void DressHud::followSound(bool soundOn)
     showSound(soundOn);
 }
 
-void DressHud::remove()
+void PlayHud::remove()
 {
     for (auto& t : texts)
         t->removeFromParent(true);
