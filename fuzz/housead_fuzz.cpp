@@ -2,9 +2,9 @@
 // for, shows and opens. Input: the banner reply, a NUL byte, the click-through reply.
 #include "AdClip.h"
 #include "platform/app/Harness.h"
-#include "platform/net/FakeHttp.h"
 #include "platform/net/LinkValidator.h"
-#include "platform/net/RecordingLinkOpener.h"
+#include "support/FakeHttp.h"
+#include "support/RecordingLinkOpener.h"
 
 #include <SDL_image.h>
 

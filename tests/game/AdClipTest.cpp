@@ -5,12 +5,12 @@
 #include "platform/display/Quad.h"
 #include "platform/display/EventType.h"
 #include "platform/net/CurlHttp.h"
-#include "platform/net/FakeHttp.h"
-#include "platform/net/RecordingLinkOpener.h"
 #include "support/Bounded.h"
+#include "support/FakeHttp.h"
 #include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
+#include "support/RecordingLinkOpener.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "AssetsManager.h"
 #include "events/GameEvent.h"
+#include "support/MemorySecureStore.h"
 #include "utils/DeviceManager.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
@@ -13,7 +14,6 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
-#include "platform/store/MemorySecureStore.h"
 #include "play/PlayHud.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"

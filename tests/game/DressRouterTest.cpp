@@ -9,8 +9,8 @@
 #include "Game.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Button.h"
-#include "platform/store/MemorySecureStore.h"
 #include "scenes/GameScene.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 

@@ -14,7 +14,7 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemorySecureStore.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"

@@ -1,7 +1,7 @@
 // Saved progress: the 65 entries, the families' rules on reading back, and a damaged or failing store.
 #include "platform/store/EncryptedFileStore.h"
-#include "platform/store/MemoryRecordStore.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemoryRecordStore.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
