@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "display_test_support.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
+#include "support/display_test_support.h"
 
 using namespace plat;
 
