@@ -1,4 +1,5 @@
 #include "jewelery/GameSceneJewel.h"
+#include "jewelery/GameSceneJewelFloor.h"
 #include "jewelery/MenuSceneJewel.h"
 
 #include <algorithm>
@@ -48,9 +49,6 @@ constexpr float kBoxX = -10, kBoxY = 90;
 constexpr float kCupX = 442, kCupY = 135;
 constexpr int kAdvertFrames = 600;
 
-bool acceptsPiece(const std::string& s) { return s == "AskingOrder"; }
-bool acceptsBox(const std::string& s) { return s == "AskingPack"; }
-bool acceptsCoffee(const std::string& s) { return s == "AskingOrder" || s == "AskingPack"; }
 
 bool intersects(const plat::Rect& a, const plat::Rect& b)
 {
@@ -140,7 +138,8 @@ void GameSceneJewel::addInitGame()
     hudBar->setScale(1.1f);
     leveladding();
     buildHud();
-    customer = std::make_shared<custMainjewel>(*this);
+    floorView_ = std::make_unique<GameSceneJewelFloor>(*this);
+    customer = std::make_shared<custMainjewel>(*floorView_);
     Bg1->addChild(customer);
     nodes = std::make_shared<tileNodesJewel>(arraySpriteArr1, tileSprite1);
     Bg3->addChild(nodes);
@@ -577,16 +576,16 @@ const plat::Touch* GameSceneJewel::ownTouch(plat::TouchEvent& e, const plat::Dis
     return nullptr;
 }
 
-std::string GameSceneJewel::tutorialState() const
+JewelState GameSceneJewel::tutorialState() const
 {
     if (GameVars::jewellevel != 1 || !customer || customer->arrayCust.empty() || customer->arrayCust[0].empty())
-        return {};
+        return JewelState::None;
     return customer->arrayCust[0].rec->State;
 }
 
 custAdding* GameSceneJewel::tutorialFigure() const
 {
-    return tutorialState().empty() ? nullptr : customer->arrayCust[0].figure.get();
+    return tutorialState() == JewelState::None ? nullptr : customer->arrayCust[0].figure.get();
 }
 
 void GameSceneJewel::arrowAboveCustomer()
@@ -599,14 +598,14 @@ void GameSceneJewel::arrowAtBox() { pointArrowAt(*jewelBox, 18, 20); }
 
 // Tests every customer who would take the dragged thing: her latest hit result is kept, and she
 // joins the session's candidates once, in the order of her first test.
-void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Accepts accepts)
+void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given)
 {
     if (!customer)
         return;
     const plat::Rect db = dragged.bounds(this);
     for (std::size_t i = 0; i < customer->arrayCust.size(); ++i) {
-        CustSlot& s = customer->arrayCust[i];
-        if (s.empty() || !s.figure || !accepts(s.rec->State))
+        CustSlot<JewelCust>& s = customer->arrayCust[i];
+        if (s.empty() || !s.figure || !custMainjewel::takes(s.rec->State, given))
             continue;
         const bool hit = s.rec->quadName && s.rec->quadName->parent() && intersects(db, s.rec->quadName->bounds(this));
         s.rec->coolidetype = hit;
@@ -625,15 +624,15 @@ void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Accep
     });
 }
 
-std::size_t GameSceneJewel::takerOf(const Drag& d, Accepts accepts) const
+std::size_t GameSceneJewel::takerOf(const Drag& d, JewelEvent given) const
 {
     if (!customer)
         return SIZE_MAX;
     for (const Candidate& c : d.candidates) {
         if (!c.hit || c.slot >= customer->arrayCust.size())
             continue;
-        const CustSlot& s = customer->arrayCust[c.slot];
-        if (!s.empty() && s.figure && s.figure == c.figure.lock() && accepts(s.rec->State))
+        const CustSlot<JewelCust>& s = customer->arrayCust[c.slot];
+        if (!s.empty() && s.figure && s.figure == c.figure.lock() && custMainjewel::takes(s.rec->State, given))
             return c.slot;
     }
     return SIZE_MAX;
@@ -650,7 +649,7 @@ bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const
 {
     if (boxDrag_.active() || !jewelBox)
         return false;
-    if (GameVars::jewellevel == 1 && tutorialState() != "AskingPack")
+    if (GameVars::jewellevel == 1 && tutorialState() != JewelState::AskingPack)
         return false;
     return intersects(piece.bounds(this), jewelBox->bounds(this));
 }
@@ -672,10 +671,10 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e)
         dragFlag_ = true;
         pieceDrag_ = Drag{t->id, {}};
         Bg3->setChildIndex(piece, Bg3->numChildren() - 1);  // drawn above the showcase
-        const std::string state = tutorialState();
-        if (state == "AskingOrder")
+        const JewelState state = tutorialState();
+        if (state == JewelState::AskingOrder)
             arrowAboveCustomer();
-        else if (state == "AskingPack")
+        else if (state == JewelState::AskingPack)
             arrowAtBox();
         return;
     }
@@ -686,9 +685,9 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e)
         return;
     if (t->phase == plat::TouchPhase::Moved) {
         movePiece(*piece, *t);
-        dropTest(pieceDrag_, *piece, acceptsPiece);
+        dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
     } else if (t->phase == plat::TouchPhase::Ended) {
-        dropTest(pieceDrag_, *piece, acceptsPiece);
+        dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
         endPieceDrag(true);
     } else if (t->phase == plat::TouchPhase::Cancelled) {
         endPieceDrag(false);
@@ -705,21 +704,21 @@ void GameSceneJewel::endPieceDrag(bool judge)
     pieceDrag_ = Drag{};
     if (!piece)
         return;
-    const std::size_t taker = judge ? takerOf(session, acceptsPiece) : SIZE_MAX;
+    const std::size_t taker = judge ? takerOf(session, JewelEvent::PieceGiven) : SIZE_MAX;
     if (taker != SIZE_MAX) {
         piece->goHome();
         piece->setVisible(false);
         piece->setTouchable(false);
         piece->draggable = false;
-        CustRecord& c = *customer->arrayCust[taker].rec;
+        JewelCust& c = *customer->arrayCust[taker].rec;
         c.jewelItem = piece;
         AssetsManager::playSound("BEEP1B");
-        c.State = "gotJewel";
+        custMainjewel::raise(c, JewelEvent::PieceGiven);
     } else if (judge && overBox(*piece)) {
         putInBox(piece);
     } else {
         piece->goHome();
-        if (!tutorialState().empty())  // the guided customer is in her slot, whatever her state
+        if (tutorialState() != JewelState::None)  // the guided customer is in her slot, whatever her state
             pointArrowAt(*piece, 10, -13);
     }
 }
@@ -783,7 +782,7 @@ void GameSceneJewel::clickBox(plat::TouchEvent& e)
         if (!inBox_)
             return;  // an empty box cannot be picked up
         AssetsManager::playSound("BEEP1B");
-        if (tutorialState() == "AskingPack")
+        if (tutorialState() == JewelState::AskingPack)
             arrowAboveCustomer();
         gotJewelPacks_ = false;
         jewelBox->setVisible(false);
@@ -801,7 +800,7 @@ void GameSceneJewel::clickBox(plat::TouchEvent& e)
         const plat::Point p = t->location(this);
         jewelBox->setPosition(p.x - cw(20), p.y);
         boxDragPicture->setPosition(jewelBox->x(), jewelBox->y() - ch(30));
-        dropTest(boxDrag_, *boxDragPicture, acceptsBox);
+        dropTest(boxDrag_, *boxDragPicture, JewelEvent::BoxGiven);
     } else if (t->phase == plat::TouchPhase::Ended) {
         endBoxDrag(true);
     } else if (t->phase == plat::TouchPhase::Cancelled) {
@@ -815,11 +814,11 @@ void GameSceneJewel::endBoxDrag(bool judge)
         return;
     Drag session = std::move(boxDrag_);
     boxDrag_ = Drag{};
-    const std::size_t taker = judge ? takerOf(session, acceptsBox) : SIZE_MAX;
+    const std::size_t taker = judge ? takerOf(session, JewelEvent::BoxGiven) : SIZE_MAX;
     if (taker != SIZE_MAX && inBox_) {
-        CustRecord& c = *customer->arrayCust[taker].rec;
+        JewelCust& c = *customer->arrayCust[taker].rec;
         c.jewelItem = inBox_;
-        c.State = "gotJewelPack";
+        custMainjewel::raise(c, JewelEvent::BoxGiven);
         AssetsManager::playSound("BEEP1B");
         gotJewelPacks_ = true;
         emptyBox();
@@ -838,7 +837,7 @@ void GameSceneJewel::endBoxDrag(bool judge)
         const itemjewels::Kind* k = inBox_->kind();
         inBox_->setPosition(jewelBox->x() + cw(k ? k->inBoxX : 0), jewelBox->y() + ch(k ? k->inBoxY : 0));
     }
-    if (tutorialState() == "AskingPack")
+    if (tutorialState() == JewelState::AskingPack)
         arrowAtBox();
 }
 
@@ -870,7 +869,7 @@ void GameSceneJewel::clickCup(plat::TouchEvent& e)
     if (t->phase == plat::TouchPhase::Moved) {
         const plat::Point p = t->location(this);
         cup->setPosition(p.x, p.y);
-        dropTest(pieceDrag_, *cup, acceptsCoffee);
+        dropTest(pieceDrag_, *cup, JewelEvent::CoffeeGiven);
     } else if (t->phase == plat::TouchPhase::Ended) {
         endCupDrag(true);
     } else if (t->phase == plat::TouchPhase::Cancelled) {
@@ -885,11 +884,9 @@ void GameSceneJewel::endCupDrag(bool judge)
     cupInHand_ = false;
     Drag session = std::move(pieceDrag_);
     pieceDrag_ = Drag{};
-    const std::size_t taker = judge ? takerOf(session, acceptsCoffee) : SIZE_MAX;
+    const std::size_t taker = judge ? takerOf(session, JewelEvent::CoffeeGiven) : SIZE_MAX;
     if (taker != SIZE_MAX) {
-        CustRecord& c = *customer->arrayCust[taker].rec;
-        c.readingState = c.State;
-        c.State = "giveCoffee";
+        custMainjewel::raise(*customer->arrayCust[taker].rec, JewelEvent::CoffeeGiven);
         AssetsManager::playSound("BEEP1B");
         if (cup)
             cup->removeFromParent(true);

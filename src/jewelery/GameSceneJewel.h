@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/FloorNode.h"
+#include "objects/JewelState.h"
 #include "objects/RouteTable.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
@@ -26,6 +27,7 @@ class Counter;
 class DressHud;
 class custAdding;
 class custMainjewel;
+class GameSceneJewelFloor;
 class itemjewels;
 class items;
 class tileNodesJewel;
@@ -128,7 +130,6 @@ private:
         std::vector<Candidate> candidates;
         bool active() const { return touchId >= 0; }
     };
-    using Accepts = bool (*)(const std::string& state);
 
     void onAdded();
     void addInitGame();
@@ -159,9 +160,9 @@ private:
     void startAdvertWait();
 
     const plat::Touch* ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const;
-    void dropTest(Drag& d, const plat::DisplayObject& dragged, Accepts accepts);
+    void dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given);
     // The first candidate still in her slot, still accepting and hit; nullptr when none.
-    std::size_t takerOf(const Drag& d, Accepts accepts) const;
+    std::size_t takerOf(const Drag& d, JewelEvent given) const;
     void endPieceDrag(bool judge);
     void endCupDrag(bool judge);
     void endBoxDrag(bool judge);
@@ -171,8 +172,8 @@ private:
     void removeResetButton();
     bool overBox(const plat::DisplayObject& piece) const;
     void movePiece(itemjewels& piece, const plat::Touch& t);
-    // Level 1: the tutorial customer's state, or "" when her slot is empty.
-    std::string tutorialState() const;
+    // Level 1: the tutorial customer's state, or None when her slot is empty.
+    JewelState tutorialState() const;
     custAdding* tutorialFigure() const;
     void arrowAboveCustomer();
     void arrowAtBox();
@@ -185,6 +186,7 @@ private:
     std::shared_ptr<itemjewels> inBox_;
     bool gotJewelPacks_ = false;
 
+    std::unique_ptr<GameSceneJewelFloor> floorView_;  // the floor as the customers see it
     bool setUpDone_ = false;
     bool ended_ = false;
     bool netInfo_ = false;

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr double kRulesY = 100, kRulesW = 205;
-constexpr double kBackY = 263;
+constexpr double kBackY = 255;
 } // namespace
 
 HelpSceneJewel::HelpSceneJewel() : EndScreen(kJewelLook) {}

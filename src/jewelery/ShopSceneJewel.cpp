@@ -22,7 +22,8 @@ constexpr double kTitleY = 14;
 constexpr double kCashY = 52, kCashSize = 16;
 constexpr double kCloseX = 408, kCloseY = 44;
 constexpr float kCloseScale = 0.8f;
-constexpr double kGridTop = 76, kRowStep = 58, kColumnStep = 58, kSlotW = 52;
+// The grid keeps every box and price label inside the panel's frame.
+constexpr double kGridTop = 74, kRowStep = 56, kColumnStep = 56, kSlotW = 52;
 
 std::span<const ShopTable::Slot> items() { return ShopTable::page(ShopTable::kJewelPage); }
 

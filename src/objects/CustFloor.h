@@ -4,28 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "objects/FloorNode.h"
+#include "objects/CrowdFloor.h"
 
 class items;
-struct CustRecord;
+struct DressCust;
 namespace plat {
 class Sprite;
 }
 
-class CustFloor {
+class CustFloor : public CrowdFloor {
 public:
     // The scene's furniture tap handlers that the guided first level attaches one at a time.
     enum class Tap { Dress, Rooms, Counter, Packs, Cash };
 
-    virtual ~CustFloor() = default;
-
-    // Layers: the back furniture (`Bg`) and the figures (`Bg1`).
+    // The back furniture's layer (`Bg`); the figures stand on `Bg1` (figureLayer) among floor
+    // nodes T1..T27 then D1..D37 (`tileSprite`).
     virtual plat::Sprite& backLayer() = 0;
-    virtual plat::Sprite& figureLayer() = 0;
 
-    // Floor nodes T1..T27 then D1..D37 (`tileSprite`) and the route table entry from a row to a column.
-    virtual const NodeList& floorNodes() const = 0;
-    virtual const std::string& routeEntry(int row, int column) const = 0;
+    // Base frame gap between arrivals on the level in play.
+    virtual int arrivalBase() const = 0;
 
     // The rack after shuffling (`dressArr`), the rack dresses stand 1 first (`MainDressArr`) and the
     // bag kinds customers may ask for (`packArr`).
@@ -48,13 +45,11 @@ public:
     // Magazine 1 (`books1`) or 2 (`books`): shown again on its stand; nothing before its first pick-up.
     virtual void showMagazine(int n) = 0;
 
-    // The level-1 pointer and the tap handlers it goes with.
-    virtual items* tutorialArrow() = 0;
+    // The tap handlers that go with the level-1 pointer.
     virtual void attachTap(Tap tap, items& target) = 0;
     virtual int levelCount() const = 0;
 
     // Level state.
-    virtual bool timeIsUp() const = 0;         // `reachTimeUp`
     virtual void addEarnings(int amount) = 0;  // `scored` += amount
 
     // The assistant: its location code and the escort report.
@@ -62,13 +57,10 @@ public:
     virtual void reportCustomerReached() = 0;
 
     // The order queue: append one order naming a customer; the head's route column and prop.
-    virtual void queueCustomer(int column, int row, std::shared_ptr<CustRecord> customer) = 0;
+    virtual void queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) = 0;
     virtual int headColumn() const = 0;   // -1 when the queue is empty
     virtual items* headProp() const = 0;  // nullptr when the head names no prop
 
-    // Depth sort of the figure layer, and the scene's shuffle and random draw.
+    // Depth sort of the figure layer.
     virtual void sortFigures() = 0;
-    virtual void shuffle(std::vector<int>& deck) = 0;
-    virtual double random01() = 0;
-    virtual void playSound(const std::string& name) = 0;
 };

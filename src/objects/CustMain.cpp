@@ -10,7 +10,6 @@
 #include "objects/items.h"
 #include "platform/app/Trace.h"
 #include "platform/display/TouchEvent.h"
-#include "scenes/DressLevelTable.h"
 #include "utils/GameVars.h"
 
 namespace {
@@ -19,26 +18,23 @@ constexpr int kDoorNode = 21;       // T21, the door
 constexpr float kDoorX = 370, kDoorY = 10;
 constexpr float kBubbleScale = 0.8f;
 
-// Decks by level: looks and counts of dresses to try.
-struct DeckRow {
+// Decks of counts of dresses to try, by level.
+struct TriesRow {
     int upToLevel;
-    std::vector<int> looks;
     std::vector<int> tries;
 };
-const std::array<DeckRow, 5> kDecks = {{
-    {3, {3, 2, 1}, {0, 0, 1, 1, 1}},
-    {4, {3, 2, 1, 4}, {0, 0, 1, 1, 1}},
-    {7, {3, 2, 1, 4}, {0, 1, 2, 0, 1, 1}},
-    {10, {3, 2, 1, 4, 5, 6}, {0, 1, 2, 0, 1, 1}},
-    {25, {3, 2, 1, 4, 5, 6}, {0, 1, 2, 3, 0, 1}},
+const std::array<TriesRow, 3> kTries = {{
+    {4, {0, 0, 1, 1, 1}},
+    {10, {0, 1, 2, 0, 1, 1}},
+    {25, {0, 1, 2, 3, 0, 1}},
 }};
 
-const DeckRow& decksOf(int level)
+const std::vector<int>& triesOf(int level)
 {
-    for (const DeckRow& r : kDecks)
+    for (const TriesRow& r : kTries)
         if (level <= r.upToLevel)
-            return r;
-    return kDecks.back();
+            return r.tries;
+    return kTries.back().tries;
 }
 
 // Seat -> the stop the customer sits on.
@@ -69,103 +65,41 @@ void detach(const std::shared_ptr<items>& prop)
 
 }  // namespace
 
-CustMain::CustMain(CustFloor& gameclip) : floor_(gameclip), steps_(std::make_unique<CustSteps>(*this))
+CustMain::CustMain(CustFloor& gameclip)
+    : CustCrowd(gameclip), floor_(gameclip), steps_(std::make_unique<CustSteps>(*this))
 {
     dressForSelect = floor_.rackTypes();
     seatArr = {1, 2, 3};
     floor_.shuffle(seatArr);
-    customerArray = decksOf(GameVars::level).looks;
+    customerArray = looksForLevel(GameVars::level);
     floor_.shuffle(customerArray);
     custSpeed = dw(4);
 }
 
-CustMain::~CustMain()
-{
-    for (CustSlot& s : arrayCust)
-        if (s.figure)
-            s.figure->removeEventListeners("touch");
-}
+CustMain::~CustMain() = default;
 
-custAdding* CustMain::figure(std::size_t slot) const
-{
-    return slot < arrayCust.size() ? arrayCust[slot].figure.get() : nullptr;
-}
+int CustMain::level() const { return GameVars::level; }
 
-bool CustMain::allLeft() const
-{
-    return std::all_of(arrayCust.begin(), arrayCust.end(), [](const CustSlot& s) { return s.empty(); });
-}
+int CustMain::arrivalBase() const { return floor_.arrivalBase(); }
 
 // ---- one frame -------------------------------------------------------------------------------
 
-void CustMain::custActions()
-{
-    spawn();
-    custAct();
-    moveCusts();
-}
-
-void CustMain::custAct()
-{
-    for (std::size_t i = 0; i < arrayCust.size(); ++i)
-        if (!arrayCust[i].empty())
-            steps_->step(i);
-}
-
-void CustMain::spawn()
-{
-    if (custEnterStart || seatArr.empty() || floor_.timeIsUp())
-        return;
-    ++custTimes;
-    if (custEnterTime - custTimes >= 20 && allLeft()) {
-        custEnterTime = 11;
-        custTimes = 0;
-    }
-    if (custTimes == custEnterTime - 10)
-        showDoor(true);
-    if (custTimes >= custEnterTime) {
-        showDoor(false);
-        addCust();
-        if (GameVars::level == 1) {
-            custEnterStart = true;
-        } else {
-            const int base = DressLevelTable::arrivalBase(GameVars::level);
-            custEnterTime = static_cast<int>(std::floor(base + floor_.random01() * 100));
-        }
-        custTimes = 0;
-    }
-}
+void CustMain::stateStep(std::size_t slot) { steps_->step(slot); }
 
 void CustMain::addCust()
 {
-    const int look = customerArray.empty() ? 1 : customerArray.front();
-    auto fig = std::make_shared<custAdding>("custFrontWalk", look, 0);
-    fig->anchorFeet();
-    const NodeList& nodes = floor_.floorNodes();
-    if (nodes.size() >= kDoorNode) {
-        fig->setX(nodes[kDoorNode - 1].x);
-        fig->setY(nodes[kDoorNode - 1].y);
-    }
-    floor_.figureLayer().addChild(fig);
-    CustRecord& c = *fig->rec;
-    c.currentNode = kDoorNode - 1;
-    c.State = "Enter";
-    c.walk = true;
-    c.seatNum = seatArr.empty() ? 1 : seatArr.front();
-    if (!seatArr.empty())
-        seatArr.erase(seatArr.begin());
-    floor_.shuffle(seatArr);
+    auto rec = std::make_shared<DressCust>();
+    const int look = takeLook();
+    enterAt(rec, look, kDoorNode - 1);
+    DressCust& c = *rec;
+    c.State = DressState::Enter;
+    c.seatNum = takeSeat();
     c.custNum = look;
-    if (!customerArray.empty())
-        customerArray.erase(customerArray.begin());
-    if (customerArray.empty())
-        customerArray = decksOf(GameVars::level).looks;
     floor_.shuffle(customerArray);
     c.packNum = 0;
     c.dressRoomNum = 0;
     c.nums = 4;
     c.reading = false;
-    c.walkItem1 = c.walkItem2 = c.walkItem3 = c.walkItem4 = false;
     c.iconName.reset();
     c.dressItem.reset();
     c.custTime.reset();
@@ -173,7 +107,6 @@ void CustMain::addCust()
     c.dressTestNum = 0;
     c.positionNum = 0;
     c.dressAr = floor_.rackTypes();
-    arrayCust.push_back(CustSlot{fig->rec, fig});
     goTo(arrayCust.size() - 1, seatStop(c.seatNum));
 }
 
@@ -181,71 +114,28 @@ void CustMain::addCust()
 
 void CustMain::goTo(std::size_t slot, int stopNumber)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     c.destPoint = stopNumber - 1;
     c.arrayDest = stopNumber - 1;
     c.checking = true;
     checkNodes(slot);
 }
 
-void CustMain::checkNodes(std::size_t slot)
+void CustMain::routeStarted(std::size_t slot, const std::string& first)
 {
-    CustRecord& c = *arrayCust[slot].rec;
-    if (!c.checking)
-        return;
-    const std::string& entry = floor_.routeEntry(c.currentNode, c.destPoint);
-    const std::string dest = "T" + std::to_string(c.destPoint + 1);
-    const std::string first = c.route.start(entry, floor_.floorNodes(), dest);
-    if (c.State == "HappyGoing" && first == "T21")
+    if (rec(slot).State == DressState::HappyGoing && first == "T21")
         showDoor(true);
-    c.walk = true;
-    c.checking = false;
 }
 
-void CustMain::moveCusts()
+void CustMain::waypointReached(std::size_t slot, const std::string& next)
 {
-    for (std::size_t i = 0; i < arrayCust.size(); ++i)
-        if (!arrayCust[i].empty() && arrayCust[i].rec->walk)
-            walkOne(i);
+    const DressState st = rec(slot).State;
+    if ((st == DressState::Going || st == DressState::HappyGoing) && next == "D22")
+        showDoor(true);
+    floor_.sortFigures();
 }
 
-void CustMain::walkOne(std::size_t slot)
-{
-    CustSlot& s = arrayCust[slot];
-    std::shared_ptr<CustRecord> keep = s.rec;
-    CustRecord& c = *keep;
-    float x = s.figure->x(), y = s.figure->y();
-    const WalkStep st = c.route.step(x, y, custSpeed, floor_.floorNodes());
-    s.figure->setX(x);
-    s.figure->setY(y);
-    if (st.left) applyLook(slot, 1);
-    if (st.right) applyLook(slot, 2);
-    if (st.up) applyLook(slot, 3);
-    if (st.down) applyLook(slot, 4);
-    if (st.arrived) {
-        c.currentNode = c.arrayDest;
-        c.walkItem1 = c.walkItem2 = c.walkItem3 = c.walkItem4 = false;
-        c.walk = false;
-        checkingDestination(slot);
-    } else if (st.reachedWaypoint) {
-        if ((c.State == "Going" || c.State == "HappyGoing") && st.nextName == "D22")
-            showDoor(true);
-        floor_.sortFigures();
-    }
-}
-
-void CustMain::applyLook(std::size_t slot, int direction)
-{
-    CustRecord& c = *arrayCust[slot].rec;
-    bool* flags[] = {&c.walkItem1, &c.walkItem2, &c.walkItem3, &c.walkItem4};
-    if (*flags[direction - 1])
-        return;
-    changeCusts(walkLook(c, direction, false), slot);
-    for (int d = 0; d < 4; ++d)
-        *flags[d] = d == direction - 1;
-}
-
-std::string CustMain::walkLook(const CustRecord& c, int direction, bool still) const
+std::string CustMain::walkLook(const DressCust& c, int direction, bool still) const
 {
     switch (direction) {
     case 1: return still ? "custLeftIdle" : "custLeftWalk";
@@ -253,7 +143,7 @@ std::string CustMain::walkLook(const CustRecord& c, int direction, bool still) c
     case 4: return still ? "custFrontIdle" : "custFrontWalk";
     default: break;
     }
-    if (c.State == "HappyGoing") {
+    if (c.State == DressState::HappyGoing) {
         const bool better = bagUpgraded(c.packNum);
         if (still)
             return better ? "custWalkWithPack2" : "custWalkWithPack1";
@@ -266,19 +156,26 @@ std::string CustMain::walkLook(const CustRecord& c, int direction, bool still) c
 
 void CustMain::checkingDestination(std::size_t slot)
 {
-    const std::string state = arrayCust[slot].rec->State;
-    if (state == "Enter")
-        arriveSeat(slot);
-    else if (state == "Askorder")
-        setUpSeated(slot);
-    else if (state == "WalkStartToDress")
-        arriveStand(slot);
-    else if (state == "WalkStartToCounter")
-        arriveCounter(slot);
-    else if (state == "WalkStartToDressCounter")
-        arriveRoom(slot);
-    else if (state == "Going" || state == "HappyGoing")
-        leave(slot);
+    using S = DressState;
+    using Arrival = void (CustMain::*)(std::size_t);
+    static constexpr struct {
+        S state;
+        Arrival arrive;
+    } kArrivals[] = {
+        {S::Enter, &CustMain::arriveSeat},
+        {S::Askorder, &CustMain::setUpSeated},
+        {S::WalkStartToDress, &CustMain::arriveStand},
+        {S::WalkStartToCounter, &CustMain::arriveCounter},
+        {S::WalkStartToDressCounter, &CustMain::arriveRoom},
+        {S::Going, &CustMain::leave},
+        {S::HappyGoing, &CustMain::leave},
+    };
+    const S state = rec(slot).State;
+    for (const auto& a : kArrivals)
+        if (a.state == state) {
+            (this->*a.arrive)(slot);
+            return;
+        }
 }
 
 void CustMain::arriveSeat(std::size_t slot)
@@ -286,7 +183,7 @@ void CustMain::arriveSeat(std::size_t slot)
     changeCusts("custSitHappy", slot);
     if (GameVars::level == 1)
         pointArrow(*arrayCust[slot].figure, 0, -80);
-    arrayCust[slot].rec->State = "Askorder";
+    arrayCust[slot].rec->State = DressState::Askorder;
 }
 
 int CustMain::dressTries()
@@ -294,7 +191,7 @@ int CustMain::dressTries()
     if (GameVars::level == 1)
         return floor_.levelCount() == 0 ? 0 : 2;
     if (dressChoice.empty()) {
-        dressChoice = decksOf(GameVars::level).tries;
+        dressChoice = triesOf(GameVars::level);
         floor_.shuffle(dressChoice);
     }
     const int n = dressChoice.front();
@@ -305,7 +202,7 @@ int CustMain::dressTries()
 // Runs one frame after the customer sat down: the rebuilt figure walks onto its seat again.
 void CustMain::setUpSeated(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     c.nodeArr = c.seatNum == 1 ? std::vector<int>{4, 4} : std::vector<int>{3, 3};
     c.dressTestNum = dressTries();
     c.positionNum = 7 + c.seatNum;
@@ -314,12 +211,12 @@ void CustMain::setUpSeated(std::size_t slot)
     c.timeNum = 1;
     c.timeEnder = 1250;
     setIcon(slot);
-    c.State = "sitWait";
+    c.State = DressState::sitWait;
 }
 
 void CustMain::arriveStand(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     floor_.reportCustomerReached();
     c.walktimes = 0;
     backToSeats(c.seatNum);
@@ -329,22 +226,22 @@ void CustMain::arriveStand(std::size_t slot)
                 d->fill = true;
         c.walk = false;
         changeCusts("custSelection", slot);
-        c.State = "SelectingDress";
+        c.State = DressState::SelectingDress;
     } else {
         changeCusts("custLeftAngry", slot);
         floor_.playSound("KYA_F");
-        c.State = "withAngryFace";
+        c.State = DressState::withAngryFace;
     }
 }
 
 void CustMain::arriveCounter(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     floor_.reportCustomerReached();
     c.positionNum = 1;
     if (items* counter = floor_.counterProp())
         counter->fill = true;
-    c.State = "AskingPack";
+    c.State = DressState::AskingPack;
     changeCusts("custRightHappy", slot);
     popupAdded(slot);
     if (GameVars::level == 1)
@@ -356,7 +253,7 @@ void CustMain::arriveCounter(std::size_t slot)
 
 void CustMain::arriveRoom(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     floor_.reportCustomerReached();
     arrayCust[slot].figure->setVisible(false);
     const int room = c.dressRoomNum - 4;
@@ -365,13 +262,13 @@ void CustMain::arriveRoom(std::size_t slot)
     if (items* p = roomProp(room, true)) p->fill = true;
     c.positionNum = 6 + c.dressRoomNum;
     c.walktimes = 0;
-    c.State = "DressTesting";
+    c.State = DressState::DressTesting;
 }
 
 void CustMain::leave(std::size_t slot)
 {
     showDoor(false);
-    CustSlot& s = arrayCust[slot];
+    CustSlot<DressCust>& s = arrayCust[slot];
     if (s.figure) {
         s.figure->removeEventListeners("touch");
         s.figure->removeFromParent(true);
@@ -383,25 +280,14 @@ void CustMain::leave(std::size_t slot)
 
 void CustMain::changeCusts(const std::string& look, std::size_t slot)
 {
-    CustSlot& s = arrayCust[slot];
-    std::shared_ptr<custAdding> old = s.figure;
-    CustRecord& c = *s.rec;
-    AssetsManager::destroyAnimation(old->frameName);
-    // The pictures attached to the old figure go with it; the record still names them.
+    CustSlot<DressCust>& s = arrayCust[slot];
+    DressCust& c = *s.rec;
+    // The pictures attached to the old figure stay with the record, not with the figure.
     for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
-        if (*p && (*p)->parent() == old.get())
+        if (*p && (*p)->parent() == s.figure.get())
             (*p)->removeFromParent();
-    auto fig = std::make_shared<custAdding>(look, c.custNum, c.packNum, s.rec);
-    fig->anchorFeet();
-    fig->setX(old->x());
-    fig->setY(old->y());
-    fig->setScaleX(old->scaleX());
-    fig->setScaleY(1);
-    fig->setVisible(true);
-    old->removeEventListeners("touch");
-    old->removeFromParent(true);
-    floor_.figureLayer().addChild(fig);
-    s.figure = fig;
+    custAdding& fig = refigure(slot, look, floor_.figureLayer());
+    fig.setScaleY(1);
     c.walk = true;
 }
 
@@ -419,7 +305,7 @@ void CustMain::clickCusts(plat::Event& event)
     if (!te)
         return;
     for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-        CustSlot& s = arrayCust[i];
+        CustSlot<DressCust>& s = arrayCust[i];
         if (s.empty() || !s.figure || !te->getTouch(s.figure.get(), plat::TouchPhase::Began))
             continue;
         floor_.playSound("BEEP1B");
@@ -433,33 +319,6 @@ void CustMain::clickCusts(plat::Event& event)
             floor_.queueCustomer(*col, *row, s.rec);
         return;
     }
-}
-
-void CustMain::pausegames() { swapWalkLooks(true); }
-void CustMain::unpausegames() { swapWalkLooks(false); }
-
-// Every walking customer shows the still, or the walk again, of its direction.
-void CustMain::swapWalkLooks(bool still)
-{
-    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-        if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
-            continue;
-        const CustRecord& c = *arrayCust[i].rec;
-        const int dir = c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : c.walkItem4 ? 4 : 0;
-        if (dir)
-            changeCusts(walkLook(c, dir, still), i);
-    }
-}
-
-void CustMain::clearIntervals()
-{
-    for (CustSlot& s : arrayCust) {
-        if (!s.figure)
-            continue;
-        s.figure->removeEventListeners("touch");
-        s.figure->removeFromParent(true);
-    }
-    arrayCust.clear();
 }
 
 // ---- door, arrow, rooms, seats ----------------------------------------------------------------
@@ -479,16 +338,6 @@ void CustMain::showDoor(bool open)
     floor_.keepProp(next);
     if (open)
         floor_.playSound("door1");
-}
-
-void CustMain::pointArrow(plat::DisplayObject& target, float dx, float dy)
-{
-    items* arrow = floor_.tutorialArrow();
-    if (!arrow)
-        return;
-    arrow->setX(target.x() + dw(dx));
-    arrow->setY(target.y() + dh(dy));
-    arrow->setVisible(true);
 }
 
 items* CustMain::firstRackDress(int dressType)
@@ -522,7 +371,7 @@ void CustMain::backToSeats(int seat)
 
 void CustMain::removeBubble(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     detach(c.iconName);
     detach(c.dressItem);
     detach(c.custTime);
@@ -534,8 +383,8 @@ void CustMain::removeBubble(std::size_t slot)
 // Bubble above the figure's head, its picture inside, the patience icon at its right.
 void CustMain::attachBubble(std::size_t slot)
 {
-    CustSlot& s = arrayCust[slot];
-    CustRecord& c = *s.rec;
+    CustSlot<DressCust>& s = arrayCust[slot];
+    DressCust& c = *s.rec;
     auto [w, h] = pictureSize(*s.figure);
     (void)h;
     float bx = w * 0.5f, by = -dh(40);
@@ -565,7 +414,7 @@ void CustMain::attachBubble(std::size_t slot)
 // The next-dress bubble stands on the back layer at the room; it takes no taps, so the room does.
 void CustMain::putBubbleAtRoom(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
         if (*p)
             (*p)->setTouchable(false);
@@ -601,10 +450,10 @@ void CustMain::putBubbleAtRoom(std::size_t slot)
 
 void CustMain::setIcon(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     detach(c.custTime);
     c.custTime = std::make_shared<items>("time_000" + std::to_string(std::max(1, c.timeNum)));
-    if (c.State == "AskingNextDress")
+    if (c.State == DressState::AskingNextDress)
         putBubbleAtRoom(slot);
     else
         attachBubble(slot);
@@ -612,7 +461,7 @@ void CustMain::setIcon(std::size_t slot)
 
 void CustMain::popupAdded(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     auto picture = [](const std::string& key, int upgrade, const std::string& better) {
         return std::make_shared<items>(upgrade && GameVars::upUpgrade[upgrade] ? better : key);
     };
@@ -621,17 +470,17 @@ void CustMain::popupAdded(std::size_t slot)
     detach(c.custTime);
     c.iconName = std::make_shared<items>("popup");
     c.custTime.reset();
-    if (c.State != "AskingNextDress") {
+    if (c.State != DressState::AskingNextDress) {
         floor_.playSound("pressbtn");
         floor_.playSound("pressbtn");
     }
-    if (c.State == "AskCashCounter") {
+    if (c.State == DressState::AskCashCounter) {
         c.dressItem = std::make_shared<items>("choice8");
-    } else if (c.State == "AskDressingRoom") {
+    } else if (c.State == DressState::AskDressingRoom) {
         c.dressItem = picture("choice7", 13, "choice71");
         c.custTime = std::make_shared<items>("time_0001");
         c.timeNum = 0;
-    } else if (c.State == "AskingPack") {
+    } else if (c.State == DressState::AskingPack) {
         std::vector<int>& bags = floor_.bagKinds();
         if (bags.empty())
             bags.push_back(9);
@@ -641,7 +490,7 @@ void CustMain::popupAdded(std::size_t slot)
         static const std::array<const char*, 3> better = {"choice91", "choice101", "choice111"};
         const int i = std::clamp(c.packNum - 9, 0, 2);
         c.dressItem = picture(plain[i], 6 + i, better[i]);
-    } else if (c.State == "AskingNextDress") {
+    } else if (c.State == DressState::AskingNextDress) {
         if (c.dressAr.empty()) {
             plat::trace("CustMain: a customer ran out of further dresses; the rack is drawn again");
             c.dressAr = floor_.rackTypes();
@@ -676,12 +525,12 @@ void CustMain::popupAdded(std::size_t slot)
 
 void CustMain::clickAdd(std::size_t slot)
 {
-    const CustRecord& c = *arrayCust[slot].rec;
+    const DressCust& c = *arrayCust[slot].rec;
     if (c.positionNum >= 2 && c.positionNum <= 7) {
         for (auto& d : floor_.rackDresses())
             if (d->posNum == c.positionNum - 1)
                 d->fill = false;
-    } else if (c.positionNum >= 11 && c.positionNum <= 13 && c.State != "TimeChecking3") {
+    } else if (c.positionNum >= 11 && c.positionNum <= 13 && c.State != DressState::TimeChecking3) {
         const int room = c.dressRoomNum - 4;
         if (items* p = roomProp(room, false)) p->fill = false;
         if (items* p = roomProp(room, true)) p->fill = false;
@@ -707,7 +556,7 @@ void CustMain::replaceHanger(int room, int hangerSlot, bool withDress)
     floor_.keepProp(next);
 }
 
-void CustMain::dresshanging(const CustRecord& c)
+void CustMain::dresshanging(const DressCust& c)
 {
     const int room = c.positionNum - 10;
     if (room < 1 || room > 3)
@@ -721,7 +570,7 @@ void CustMain::dresshanging(const CustRecord& c)
     }
 }
 
-void CustMain::dressReleasehanging(const CustRecord& c)
+void CustMain::dressReleasehanging(const DressCust& c)
 {
     const int room = c.positionNum - 10;
     if (room < 1 || room > 3)
@@ -735,7 +584,7 @@ void CustMain::dressReleasehanging(const CustRecord& c)
 
 void CustMain::payment(std::size_t slot)
 {
-    CustRecord& c = *arrayCust[slot].rec;
+    DressCust& c = *arrayCust[slot].rec;
     c.waitingTime = std::min(c.waitingTime, DressPayment::kWaitCap);
     const int pay = DressPayment::amount(c.dressNum, c.packNum, c.waitingTime, GameVars::level);
     floor_.addEarnings(pay);

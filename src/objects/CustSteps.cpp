@@ -14,10 +14,10 @@ constexpr int kPaying = 20;   // T20
 
 // The four waits with patience.
 const std::array<CustSteps::Wait, 4> kWaits = {{
-    {"sitWait", 200, 1240, false, 1},
-    {"Ordered", 100, 690, true, 0},
-    {"AskDressingRoom", 100, 690, true, 0},
-    {"AskingNextDress", 100, 680, true, 0},
+    {DressState::sitWait, 200, 1240, false, 1},
+    {DressState::Ordered, 100, 690, true, 0},
+    {DressState::AskDressingRoom, 100, 690, true, 0},
+    {DressState::AskingNextDress, 100, 680, true, 0},
 }};
 
 // Where the assistant serves a customer standing at a stand or a room: location code -> route column.
@@ -37,46 +37,67 @@ int serviceColumn(int positionNum)
     }
 }
 
-int magazineOf(const CustRecord& c) { return c.readingState == "readingBookStart1" ? 1 : 2; }
+int magazineOf(const DressCust& c) { return c.readingState == 1 ? 1 : 2; }
 
 }  // namespace
 
+using S = DressState;
+using E = DressEvent;
+
 const CustSteps::Entry CustSteps::kTable[] = {
-    {"sitWait", &CustSteps::sitWait},
-    {"GoingToOrder", &CustSteps::goingToOrder},
-    {"Ordered", &CustSteps::ordered},
-    {"sitWithAngry", &CustSteps::sitWithAngry},
-    {"GoingtoWalk", &CustSteps::goingToWalk},
-    {"TimeChecking1", &CustSteps::timeChecking1},
-    {"SelectingDress", &CustSteps::selectingDress},
-    {"AskCashOrDress", &CustSteps::askCashOrDress},
-    {"AskDressingRoom", &CustSteps::askDressingRoom},
-    {"GoingtoDressCounter", &CustSteps::goingToDressCounter},
-    {"TimeChecking3", &CustSteps::timeChecking3},
-    {"DressTesting", &CustSteps::dressTesting},
-    {"AskingNextDress", &CustSteps::askingNextDress},
-    {"gotDress", &CustSteps::gotDress},
-    {"withAngryFace", &CustSteps::withAngryFace},
-    {"GoingtoCashCounter", &CustSteps::goingToCashCounter},
-    {"TimeChecking2", &CustSteps::timeChecking2},
-    {"GoingWithPacket", &CustSteps::goingWithPacket},
+    {S::sitWait, &CustSteps::sitWait, HandOver{E::OrderTaken, S::GoingToOrder}},
+    {S::GoingToOrder, &CustSteps::goingToOrder, {}},
+    {S::Ordered, &CustSteps::ordered, HandOver{E::LedToDress, S::GoingtoWalk}},
+    {S::sitWithAngry, &CustSteps::sitWithAngry, {}},
+    {S::GoingtoWalk, &CustSteps::goingToWalk, {}},
+    {S::TimeChecking1, &CustSteps::timeChecking1, {}},
+    {S::SelectingDress, &CustSteps::selectingDress, {}},
+    {S::AskCashOrDress, &CustSteps::askCashOrDress, {}},
+    {S::AskCashCounter, nullptr, HandOver{E::LedToCounter, S::GoingtoCashCounter}},
+    {S::AskDressingRoom, &CustSteps::askDressingRoom, HandOver{E::LedToRoom, S::GoingtoDressCounter}},
+    {S::GoingtoDressCounter, &CustSteps::goingToDressCounter, {}},
+    {S::TimeChecking3, &CustSteps::timeChecking3, {}},
+    {S::DressTesting, &CustSteps::dressTesting, {}},
+    {S::AskingNextDress, &CustSteps::askingNextDress, HandOver{E::DressBrought, S::gotDress}},
+    {S::gotDress, &CustSteps::gotDress, {}},
+    {S::withAngryFace, &CustSteps::withAngryFace, {}},
+    {S::GoingtoCashCounter, &CustSteps::goingToCashCounter, {}},
+    {S::TimeChecking2, &CustSteps::timeChecking2, {}},
+    {S::AskingPack, nullptr, HandOver{E::BagHanded, S::GoingWithPacket}},
+    {S::GoingWithPacket, &CustSteps::goingWithPacket, {}},
 };
 
 CustSteps::CustSteps(CustMain& manager) : m_(manager) {}
 
 const std::vector<std::string>& CustSteps::stateNames()
 {
-    static const std::vector<std::string> names = {
-        "Enter", "Askorder", "sitWait", "GoingToOrder", "Ordered", "sitWithAngry", "GoingtoWalk",
-        "TimeChecking1", "WalkStartToDress", "SelectingDress", "withAngryFace", "AskCashOrDress",
-        "AskCashCounter", "AskDressingRoom", "GoingtoDressCounter", "TimeChecking3",
-        "WalkStartToDressCounter", "DressTesting", "AskingNextDress", "gotDress",
-        "GoingtoCashCounter", "TimeChecking2", "WalkStartToCounter", "AskingPack",
-        "GoingWithPacket", "HappyGoing", "Going"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (int i = static_cast<int>(S::Enter); i <= static_cast<int>(S::Going); ++i)
+            out.emplace_back(stateName(static_cast<S>(i)));
+        return out;
+    }();
     return names;
 }
 
-const CustSteps::Wait* CustSteps::waitOf(const std::string& state)
+std::optional<DressState> CustSteps::after(DressState from, DressEvent e)
+{
+    for (const Entry& entry : kTable)
+        if (entry.state == from)
+            return entry.handOver && entry.handOver->event == e ? std::optional(entry.handOver->next)
+                                                                : std::nullopt;
+    return std::nullopt;
+}
+
+bool CustSteps::raise(DressCust& c, DressEvent e)
+{
+    const std::optional<DressState> next = after(c.State, e);
+    if (next)
+        c.State = *next;
+    return next.has_value();
+}
+
+const CustSteps::Wait* CustSteps::waitOf(DressState state)
 {
     for (const Wait& w : kWaits)
         if (state == w.state)
@@ -86,15 +107,16 @@ const CustSteps::Wait* CustSteps::waitOf(const std::string& state)
 
 void CustSteps::step(std::size_t slot)
 {
-    const std::string& state = rec(slot).State;
+    const DressState state = rec(slot).State;
     for (const Entry& e : kTable)
         if (state == e.state) {
-            (this->*e.fn)(slot);
+            if (e.fn)
+                (this->*e.fn)(slot);
             return;
         }
 }
 
-CustRecord& CustSteps::rec(std::size_t slot) { return *m_.arrayCust[slot].rec; }
+DressCust& CustSteps::rec(std::size_t slot) { return *m_.arrayCust[slot].rec; }
 
 bool CustSteps::guided() const { return GameVars::level == 1; }
 
@@ -102,7 +124,7 @@ bool CustSteps::guided() const { return GameVars::level == 1; }
 
 bool CustSteps::patience(std::size_t slot, const Wait& w)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     ++c.times;
     if (c.times % w.stage == 0) {
         ++c.timeNum;
@@ -115,21 +137,21 @@ bool CustSteps::patience(std::size_t slot, const Wait& w)
 
 void CustSteps::angerSeated(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     m_.floor().playSound("KYA_F");
     m_.removeBubble(slot);
-    c.State = "sitWithAngry";
+    c.State = S::sitWithAngry;
     m_.changeCusts("custSitAngry", slot);
 }
 
 // The anger of the next-dress wait, and a wrong dress brought to the room.
 void CustSteps::angerInRoom(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     m_.removeBubble(slot);
     c.walktimes = 0;
     m_.dressReleasehanging(c);
-    c.State = "withAngryFace";
+    c.State = S::withAngryFace;
     m_.changeCusts("custRightAngry", slot);
     m_.figure(slot)->setVisible(true);
     m_.clickAdd(slot);
@@ -141,7 +163,7 @@ void CustSteps::angerInRoom(std::size_t slot)
 
 void CustSteps::startReadLook(std::size_t slot, bool withBubble)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     m_.changeCusts(magazineOf(c) == 1 ? "custReadingBook1" : "custReadingBook2", slot);
     if (withBubble)
         m_.attachBubble(slot);
@@ -152,9 +174,9 @@ void CustSteps::startReadLook(std::size_t slot, bool withBubble)
 
 void CustSteps::endRead(std::size_t slot, bool withBubble)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     m_.floor().showMagazine(magazineOf(c));
-    c.readingState.clear();
+    c.readingState = 0;
     m_.changeCusts("custSitHappy", slot);
     if (withBubble)
         m_.attachBubble(slot);
@@ -165,7 +187,7 @@ void CustSteps::endRead(std::size_t slot, bool withBubble)
 
 void CustSteps::readSeated(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     ++c.readingTime;
     if (c.readingTime == 1)
         startReadLook(slot, false);
@@ -175,7 +197,7 @@ void CustSteps::readSeated(std::size_t slot)
 
 void CustSteps::readOrdered(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (m_.floor().assistantPosition() == c.positionNum && !c.reading)
         c.reading = true;
     if (!guided() && c.reading) {
@@ -196,8 +218,8 @@ void CustSteps::readOrdered(std::size_t slot)
 
 void CustSteps::sitWait(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    if (!c.readingState.empty()) {
+    DressCust& c = rec(slot);
+    if (c.readingState != 0) {
         readSeated(slot);
         return;
     }
@@ -207,9 +229,9 @@ void CustSteps::sitWait(std::size_t slot)
 
 void CustSteps::goingToOrder(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    if (!c.readingState.empty()) {
-        c.readingState.clear();
+    DressCust& c = rec(slot);
+    if (c.readingState != 0) {
+        c.readingState = 0;
         m_.changeCusts("custSitHappy", slot);
     }
     m_.popupAdded(slot);
@@ -224,13 +246,13 @@ void CustSteps::goingToOrder(std::size_t slot)
     } else {
         m_.attachTap(slot);
     }
-    c.State = "Ordered";
+    c.State = S::Ordered;
 }
 
 void CustSteps::ordered(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    if (!c.readingState.empty()) {
+    DressCust& c = rec(slot);
+    if (c.readingState != 0) {
         readOrdered(slot);
         return;
     }
@@ -242,13 +264,13 @@ void CustSteps::ordered(std::size_t slot)
 
 void CustSteps::sitWithAngry(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (m_.floor().assistantPosition() != c.positionNum)
         ++c.times;
     if (c.times < c.timeEnder)
         return;
     m_.backToSeats(c.seatNum);
-    c.State = "Going";
+    c.State = S::Going;
     m_.goTo(slot, kDoor);
 }
 
@@ -256,11 +278,11 @@ void CustSteps::sitWithAngry(std::size_t slot)
 
 void CustSteps::goingToWalk(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     items* dress = m_.floor().headProp();
     if (!dress || dress->nums != 1 || dress->nodeArr.size() < 4) {
         plat::trace("CustSteps: the order head is not a rack dress; the customer keeps waiting");
-        c.State = "Ordered";
+        c.State = S::Ordered;
         m_.floor().reportCustomerReached();  // the assistant is not left waiting for her
         return;
     }
@@ -268,38 +290,38 @@ void CustSteps::goingToWalk(std::size_t slot)
     c.arrayDest = dress->nodeArr[3];
     c.dressTook = dress->dressNum;
     c.positionNum = dress->posNum + 1;
-    if (!c.readingState.empty())
+    if (c.readingState != 0)
         m_.floor().showMagazine(magazineOf(c));
     c.walktimes = 0;
-    c.State = "TimeChecking1";
+    c.State = S::TimeChecking1;
 }
 
 void CustSteps::timeChecking1(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     ++c.walktimes;
     const bool longer = (c.positionNum == 5 && c.seatNum == 1) || (c.positionNum == 6 && c.seatNum == 2);
     if (c.walktimes < (longer ? 15 : 10))
         return;
     m_.removeBubble(slot);
-    c.State = "WalkStartToDress";
+    c.State = S::WalkStartToDress;
     c.checking = true;
     m_.checkNodes(slot);
 }
 
 void CustSteps::selectingDress(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (++c.walktimes < 150)
         return;
     m_.changeCusts("custSelection", slot);
     c.walktimes = 0;
-    c.State = "AskCashOrDress";
+    c.State = S::AskCashOrDress;
 }
 
 void CustSteps::askCashOrDress(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (++c.walktimes < 80)
         return;
     const int column = serviceColumn(c.positionNum);
@@ -310,7 +332,7 @@ void CustSteps::askCashOrDress(std::size_t slot)
     m_.figure(slot)->setVisible(true);
     CustFloor& f = m_.floor();
     if (c.dressTestNum <= 0) {
-        c.State = "AskCashCounter";
+        c.State = S::AskCashCounter;
         m_.popupAdded(slot);
         if (guided())
             if (items* counter = f.counterProp()) {
@@ -322,7 +344,7 @@ void CustSteps::askCashOrDress(std::size_t slot)
     } else {
         c.times = 0;
         c.timeEnder = 700;
-        c.State = "AskDressingRoom";
+        c.State = S::AskDressingRoom;
         m_.popupAdded(slot);
         if (guided())
             if (items* room1 = m_.roomProp(1, false)) {
@@ -336,19 +358,19 @@ void CustSteps::askCashOrDress(std::size_t slot)
 
 void CustSteps::askDressingRoom(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (guided() || !patience(slot, kWaits[2]))
         return;
     m_.floor().playSound("KYA_F");
     m_.removeBubble(slot);
     c.walktimes = 0;
-    c.State = "withAngryFace";
+    c.State = S::withAngryFace;
     m_.changeCusts("custLeftAngry", slot);
 }
 
 void CustSteps::goingToDressCounter(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     c.walktimes = 0;
     const int column = m_.floor().headColumn();
     if (column >= 24 && column <= 26) {
@@ -357,23 +379,23 @@ void CustSteps::goingToDressCounter(std::size_t slot)
         plat::trace("CustSteps: the order head is not a dressing room; room 1 is used");
         c.dressRoomNum = 5;
     }
-    c.State = "TimeChecking3";
+    c.State = S::TimeChecking3;
 }
 
 void CustSteps::timeChecking3(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (++c.walktimes < 9)
         return;
     m_.removeBubble(slot);
     m_.clickAdd(slot);
-    c.State = "WalkStartToDressCounter";
+    c.State = S::WalkStartToDressCounter;
     m_.goTo(slot, c.dressRoomNum + 1);
 }
 
 void CustSteps::dressTesting(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (++c.walktimes < 50)
         return;
     c.dressTestNum -= 1;
@@ -383,12 +405,12 @@ void CustSteps::dressTesting(std::size_t slot)
         m_.changeCusts("custRightIdle", slot);
         m_.figure(slot)->setVisible(false);
         c.walktimes = 79;
-        c.State = "AskCashOrDress";
+        c.State = S::AskCashOrDress;
         return;
     }
     c.times = 0;
     c.timeEnder = 690;
-    c.State = "AskingNextDress";
+    c.State = S::AskingNextDress;
     m_.dresshanging(c);
     m_.popupAdded(slot);
     if (guided())
@@ -406,7 +428,7 @@ void CustSteps::askingNextDress(std::size_t slot)
 
 void CustSteps::gotDress(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     m_.removeBubble(slot);
     if (c.dressNum != c.dressTook) {
         angerInRoom(slot);
@@ -415,18 +437,18 @@ void CustSteps::gotDress(std::size_t slot)
     m_.changeCusts("custRightIdle", slot);
     c.walktimes = 0;
     m_.figure(slot)->setVisible(false);
-    c.State = "DressTesting";
+    c.State = S::DressTesting;
 }
 
 void CustSteps::withAngryFace(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (++c.walktimes < 30)
         return;
     for (auto& d : m_.floor().rackDresses())
         if (d->posNum == c.positionNum - 1)
             d->fill = false;
-    c.State = "Going";
+    c.State = S::Going;
     m_.goTo(slot, kDoor);
 }
 
@@ -434,25 +456,25 @@ void CustSteps::withAngryFace(std::size_t slot)
 
 void CustSteps::goingToCashCounter(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     c.walktimes = 0;
-    c.State = "TimeChecking2";
+    c.State = S::TimeChecking2;
 }
 
 void CustSteps::timeChecking2(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     if (++c.walktimes < 10)
         return;
     m_.clickAdd(slot);
     m_.removeBubble(slot);
-    c.State = "WalkStartToCounter";
+    c.State = S::WalkStartToCounter;
     m_.goTo(slot, kPaying);
 }
 
 void CustSteps::goingWithPacket(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    DressCust& c = rec(slot);
     CustFloor& f = m_.floor();
     m_.removeBubble(slot);
     m_.payment(slot);
@@ -462,7 +484,7 @@ void CustSteps::goingWithPacket(std::size_t slot)
             f.attachTap(CustFloor::Tap::Cash, *cash);
         }
     }
-    c.State = "HappyGoing";
+    c.State = S::HappyGoing;
     if (!guided())
         m_.changeCusts(m_.walkLook(c, 3, false), slot);
     f.playSound("E_F");

@@ -1,11 +1,15 @@
 // The dress customer state machine: what each state does in one played frame, by the state's name.
 #pragma once
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "objects/DressCust.h"
+#include "objects/DressState.h"
+
 class CustMain;
-struct CustRecord;
 
 class CustSteps {
 public:
@@ -17,21 +21,34 @@ public:
     // Every state name a dress customer can hold, in the order of its main road.
     static const std::vector<std::string>& stateNames();
 
+    // The state an assistant's hand-over leads to from `from`, or none when `from` does not take it.
+    static std::optional<DressState> after(DressState from, DressEvent e);
+    static bool takes(const DressCust& c, DressEvent e) { return after(c.State, e).has_value(); }
+    // The hand-over: her state moves on; false (nothing changes) when her state does not take it.
+    static bool raise(DressCust& c, DressEvent e);
+
     // The four waits that count patience.
     struct Wait {
-        const char* state;
+        DressState state;
         int stage;        // frames per patience stage
         int anger;        // counted frame of the anger
         bool penalty;     // each stage adds to waitingTime
         int firstStage;   // timeNum at the start of the wait
     };
-    static const Wait* waitOf(const std::string& state);
+    static const Wait* waitOf(DressState state);
 
 private:
     using Fn = void (CustSteps::*)(std::size_t);
+    // A state: its step in a played frame (none for states that only wait or walk) and the
+    // hand-over it takes, with the state that follows.
+    struct HandOver {
+        DressEvent event;
+        DressState next;
+    };
     struct Entry {
-        const char* state;
+        DressState state;
         Fn fn;
+        std::optional<HandOver> handOver;
     };
     static const Entry kTable[];
 
@@ -63,7 +80,7 @@ private:
     void endRead(std::size_t slot, bool withBubble);
     void startReadLook(std::size_t slot, bool withBubble);
 
-    CustRecord& rec(std::size_t slot);
+    DressCust& rec(std::size_t slot);
     bool guided() const;
 
     CustMain& m_;

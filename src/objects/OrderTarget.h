@@ -2,16 +2,16 @@
 #pragma once
 #include <memory>
 
-#include "objects/CustRecord.h"
+#include "objects/DressCust.h"
 #include "objects/items.h"
 
 struct OrderTarget {
     std::shared_ptr<items> prop;      // a rack dress, a dressing room, the counter or a bag
-    std::shared_ptr<CustRecord> cust; // a customer (it stays named after a change of figure)
+    std::shared_ptr<DressCust> cust; // a customer (it stays named after a change of figure)
 
     OrderTarget() = default;
     OrderTarget(std::shared_ptr<items> p) : prop(std::move(p)) {}
-    OrderTarget(std::shared_ptr<CustRecord> c) : cust(std::move(c)) {}
+    OrderTarget(std::shared_ptr<DressCust> c) : cust(std::move(c)) {}
 
     // The kind code: 1 rack dress, 2 room, 3 counter, 4 customer, 6/7/8 bag; 0 for nothing.
     int kind() const { return prop ? prop->nums : cust ? cust->nums : 0; }

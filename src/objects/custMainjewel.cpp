@@ -4,11 +4,9 @@
 #include <cmath>
 
 #include "AssetsManager.h"
-#include "jewelery/GameSceneJewel.h"
 #include "objects/FigureAnchor.h"
 #include "objects/itemjewels.h"
 #include "objects/items.h"
-#include "objects/tileNodesJewel.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "utils/GameVars.h"
@@ -44,52 +42,37 @@ constexpr WalkLooks kWalkLooks[4] = {
     {"custBackWalk", "custBackWithPack", "custBackWalk1", "custBackWithPackIdle"},
 };
 
-bool servedLeaver(const CustRecord& c) { return c.State == "Going" && c.packNum >= 1; }
-
-int facing(const CustRecord& c)
-{
-    return c.walkItem1 ? 1 : c.walkItem2 ? 2 : c.walkItem3 ? 3 : 0;
-}
-
-void setFacing(CustRecord& c, int direction)
-{
-    c.walkItem1 = direction == 1;
-    c.walkItem2 = direction == 2;
-    c.walkItem3 = direction == 3;
-    c.walkItem4 = direction == 4;
-}
+bool servedLeaver(const JewelCust& c) { return c.State == JewelState::Going && c.packNum >= 1; }
 
 } // namespace
 
+using S = JewelState;
+using E = JewelEvent;
+
 const custMainjewel::StateStep custMainjewel::kSteps[] = {
-    {"AskingOrder", &custMainjewel::asking},   {"AskingPack", &custMainjewel::asking},
-    {"gotJewel", &custMainjewel::gotJewel},    {"TryJewel", &custMainjewel::tryJewel},
-    {"gotJewelPack", &custMainjewel::gotJewelPack}, {"happyMood", &custMainjewel::happyMood},
-    {"sitWithAngry", &custMainjewel::sitWithAngry}, {"giveCoffee", &custMainjewel::giveCoffee},
-    {"cofeeDrinking", &custMainjewel::cofeeDrinking},
+    {S::AskingOrder, &custMainjewel::asking, {HandOver{E::PieceGiven, S::gotJewel}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
+    {S::AskingPack, &custMainjewel::asking, {HandOver{E::BoxGiven, S::gotJewelPack}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
+    {S::gotJewel, &custMainjewel::gotJewel, {}},
+    {S::TryJewel, &custMainjewel::tryJewel, {}},
+    {S::gotJewelPack, &custMainjewel::gotJewelPack, {}},
+    {S::happyMood, &custMainjewel::happyMood, {}},
+    {S::sitWithAngry, &custMainjewel::sitWithAngry, {}},
+    {S::giveCoffee, &custMainjewel::giveCoffee, {}},
+    {S::cofeeDrinking, &custMainjewel::cofeeDrinking, {}},
 };
 
-custMainjewel::custMainjewel(GameSceneJewel& game) : game_class(game)
+custMainjewel::custMainjewel(JewelFloor& floor) : CustCrowd(floor), floor_(floor)
 {
     seatArr = {1, 2, 3, 4, 5};
     jewelArray = {1, 2, 3, 4, 5};
     customerArray = looksForLevel(GameVars::jewellevel);
-    game_class.shuffle(seatArr);
-    game_class.shuffle(jewelArray);
-    game_class.shuffle(customerArray);
+    floor_.shuffle(seatArr);
+    floor_.shuffle(jewelArray);
+    floor_.shuffle(customerArray);
     custSpeed = cw(3);
 }
 
 custMainjewel::~custMainjewel() = default;
-
-std::vector<int> custMainjewel::looksForLevel(int level)
-{
-    if (level < 4)
-        return {3, 2, 1};
-    if (level <= 7)
-        return {3, 2, 1, 4};
-    return {3, 2, 1, 4, 5, 6};
-}
 
 double custMainjewel::price(int itemCount, int variant, int timeNum, int level)
 {
@@ -97,179 +80,114 @@ double custMainjewel::price(int itemCount, int variant, int timeNum, int level)
     return static_cast<double>(variant) * (k ? k->priceFactor : 0) + timeNum + 5.0 * level;
 }
 
-bool custMainjewel::guided() const { return GameVars::jewellevel == 1; }
-
-bool custMainjewel::allLeft() const
+std::optional<JewelState> custMainjewel::after(JewelState from, JewelEvent e)
 {
-    for (const CustSlot& s : arrayCust)
-        if (!s.empty())
-            return false;
+    for (const StateStep& s : kSteps)
+        if (s.state == from) {
+            for (const auto& h : s.handOvers)
+                if (h && h->event == e)
+                    return h->next;
+            return std::nullopt;
+        }
+    return std::nullopt;
+}
+
+bool custMainjewel::raise(JewelCust& c, JewelEvent e)
+{
+    const std::optional<JewelState> next = after(c.State, e);
+    if (!next)
+        return false;
+    if (e == JewelEvent::CoffeeGiven)
+        c.readingState = c.State;
+    c.State = *next;
     return true;
 }
 
-custAdding* custMainjewel::figure(std::size_t slot) const
-{
-    return slot < arrayCust.size() ? arrayCust[slot].figure.get() : nullptr;
-}
+int custMainjewel::level() const { return GameVars::jewellevel; }
 
-// ---- one frame
-
-void custMainjewel::custActions()
+int custMainjewel::arrivalBase() const
 {
-    spawn();
-    custAct();
-    movingCusts();
-}
-
-void custMainjewel::spawn()
-{
-    if (custEnterStart || seatArr.empty() || game_class.reachTimeUp)
-        return;
-    ++custTimes;
-    if (custEnterTime - custTimes >= 20 && allLeft()) {
-        custEnterTime = 11;
-        custTimes = 0;
-    }
-    if (custTimes == custEnterTime - 8 && !doorOpen()) {
-        showDoor(true);
-        AssetsManager::playSound("door1");
-    }
-    if (custTimes != custEnterTime)
-        return;
-    addCust();
-    custTimes = 0;
-    if (guided()) {
-        custEnterStart = true;
-        return;
-    }
     const int level = GameVars::jewellevel;
-    const double base = level < 4 ? 200 : level <= 5 ? 150 : 100;
-    custEnterTime = static_cast<int>(std::floor(base + game_class.random01() * 100));
+    return level < 4 ? 200 : level <= 5 ? 150 : 100;
+}
+
+// ---- arrivals
+
+void custMainjewel::doorBeforeArrival()
+{
+    if (!doorOpen())
+        openDoor();
 }
 
 void custMainjewel::addCust()
 {
-    auto c = std::make_shared<CustRecord>();
-    const int look = customerArray.front();
-    auto fig = std::make_shared<custAdding>("custFrontWalk", look, 0, c);
-    game_class.Bg1->addChild(fig);
-    fig->anchorFeet();
-    const FloorNode& door = game_class.tileSprite1.at(0);
-    fig->setPosition(door.x, door.y);
-    fig->setScale(kWalkScale);
-    c->currentNode = kDoorRow;
-    c->State = "Enter";
-    c->walk = true;
+    auto c = std::make_shared<JewelCust>();
+    const int look = takeLook();
+    custAdding& fig = enterAt(c, look, kDoorRow);
+    fig.setScale(kWalkScale);
+    c->State = S::Enter;
     c->jewelItem.reset();
     c->totalOrder = 2;
     c->packNum = 0;
-
-    c->seatNum = seatArr.front();
-    seatArr.erase(seatArr.begin());
-    if (!seatArr.empty())
-        game_class.shuffle(seatArr);
-
+    c->seatNum = takeSeat();
     c->custNum = look;
-    customerArray.erase(customerArray.begin());
-    if (customerArray.empty())
-        customerArray = looksForLevel(GameVars::jewellevel);
 
     const int kind = jewelArray.front();
     c->jeweltype = kind;
-    std::vector<int>& variants = game_class.kindList(kind);
-    game_class.shuffle(variants);
-    c->jewelname = variants.empty() ? nullptr : game_class.pieceOf(kind, variants.front());
+    std::vector<int>& variants = floor_.kindList(kind);
+    floor_.shuffle(variants);
+    c->jewelname = variants.empty() ? nullptr : floor_.pieceOf(kind, variants.front());
     jewelArray.erase(jewelArray.begin());
     if (jewelArray.empty())
         jewelArray = {1, 2, 3, 4, 5};
-    game_class.shuffle(jewelArray);
-    game_class.shuffle(customerArray);
+    floor_.shuffle(jewelArray);
+    floor_.shuffle(customerArray);
 
-    setFacing(*c, 0);
     const SeatRoute& seat = kSeats[c->seatNum - 1];
     c->destPoint = seat.destPoint;
     c->sitPoint = seat.sitPoint;
     c->arrayDest = seat.arrayDest;
-    arrayCust.push_back(CustSlot{c, fig});
     c->checking = true;
     checkNodes(arrayCust.size() - 1);
 }
 
-void custMainjewel::checkNodes(std::size_t slot)
+void custMainjewel::routeStarted(std::size_t slot, const std::string& first)
 {
-    CustRecord& c = rec(slot);
-    if (!c.checking)
-        return;
-    const std::string& entry = RouteTable::cell(game_class.arraySpriteArr1, c.currentNode, c.destPoint);
-    const std::string name =
-        c.route.start(entry, game_class.tileSprite1, tileNodesJewel::table().stopName(c.destPoint));
-    if (c.State == "Enter" && name == "T2" && doorOpen())
+    const S state = rec(slot).State;
+    if (state == S::Enter && first == "T2" && doorOpen())
         showDoor(false);
-    else if (c.State == "ToGoing" && name == "T2" && !doorOpen()) {
-        showDoor(true);
-        AssetsManager::playSound("door1");
-    }
-    c.walk = true;
-    c.checking = false;
+    else if (state == S::ToGoing && first == "T2" && !doorOpen())
+        openDoor();
 }
 
 // ---- walking
 
-void custMainjewel::movingCusts()
+void custMainjewel::waypointReached(std::size_t slot, const std::string& next)
 {
-    const std::size_t count = arrayCust.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (!arrayCust[i].empty() && arrayCust[i].figure && rec(i).walk)
-            walkOne(i);
+    if (rec(slot).State == S::ToGoing && next == "T2" && !doorOpen())
+        openDoor();
 }
 
-void custMainjewel::walkOne(std::size_t slot)
+std::string custMainjewel::walkLook(const JewelCust& c, int direction, bool still) const
 {
-    CustRecord& c = rec(slot);
-    custAdding* fig = arrayCust[slot].figure.get();
-    float x = fig->x(), y = fig->y();
-    const WalkStep st = c.route.step(x, y, custSpeed, game_class.tileSprite1);
-    fig->setPosition(x, y);
-    if (st.left)
-        face(slot, 1);
-    if (st.right)
-        face(slot, 2);
-    if (st.up)
-        face(slot, 3);
-    if (st.reachedWaypoint && c.State == "ToGoing" && st.nextName == "T2" && !doorOpen()) {
-        showDoor(true);
-        AssetsManager::playSound("door1");
-    }
-    if (!st.arrived)
-        return;
-    c.currentNode = c.arrayDest;
-    setFacing(c, 0);
-    c.walk = false;
-    checkingDestination(slot);
-}
-
-// Turns a walker to a direction, with a new figure, unless she faces it already.
-void custMainjewel::face(std::size_t slot, int direction)
-{
-    CustRecord& c = rec(slot);
-    if (facing(c) == direction)
-        return;
+    if (direction < 1 || direction > 3)
+        return {};
     const WalkLooks& l = kWalkLooks[direction];
-    changeCusts1(servedLeaver(c) ? l.withBag : l.walk, slot);
-    setFacing(c, direction);
+    const bool bag = servedLeaver(c);
+    return still ? (bag ? l.idleWithBag : l.idle) : (bag ? l.withBag : l.walk);
 }
 
 void custMainjewel::checkingDestination(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    if (c.State == "Enter") {
-        const FloorNode& chair = game_class.tileSprite1.at(static_cast<std::size_t>(c.sitPoint));
+    JewelCust& c = rec(slot);
+    if (c.State == S::Enter) {
+        const FloorNode& chair = floor_.floorNodes().at(static_cast<std::size_t>(c.sitPoint));
         arrayCust[slot].figure->setPosition(chair.x, chair.y);
-        c.State = "Sitting";
+        c.State = S::Sitting;
         changeCusts1("custSitHappy", slot);
-    } else if (c.State == "Sitting") {
+    } else if (c.State == S::Sitting) {
         seatStep(slot);
-    } else if (c.State == "Going" || c.State == "ToGoing") {
+    } else if (c.State == S::Going || c.State == S::ToGoing) {
         // A leaver at the door; "ToGoing" too, so that no leaver can stand at the door for ever.
         if (doorOpen())
             showDoor(false);
@@ -281,29 +199,14 @@ void custMainjewel::checkingDestination(std::size_t slot)
 
 void custMainjewel::changeCusts1(const std::string& look, std::size_t slot)
 {
-    CustSlot& s = arrayCust[slot];
+    CustSlot<JewelCust>& s = arrayCust[slot];
     if (s.empty())
         return;
-    CustRecord& c = *s.rec;
-    std::shared_ptr<custAdding> old = s.figure;
-    float x = 0, y = 0, sx = kWalkScale, sy = kWalkScale;
-    if (old) {
-        x = old->x();
-        y = old->y();
-        sx = old->scaleX();
-        sy = old->scaleY();
-        AssetsManager::destroyAnimation(old->frameName);
-        old->removeFromParent(true);
-    }
-    if (c.State == "ToGoing")
-        c.State = "Going";
-    auto fig = std::make_shared<custAdding>(look, c.custNum, c.packNum, s.rec);
-    const bool walking = c.State == "Enter" || c.State == "Going";
-    (walking ? game_class.Bg1 : game_class.Bg4)->addChild(fig);
-    fig->anchorFeet();
-    fig->setPosition(x, y);
-    fig->setScaleX(sx);
-    fig->setScaleY(sy);
+    JewelCust& c = *s.rec;
+    if (c.State == S::ToGoing)
+        c.State = S::Going;
+    const bool walking = c.State == S::Enter || c.State == S::Going;
+    refigure(slot, look, walking ? floor_.figureLayer() : floor_.seatedLayer());
     // The pictures on the old figure went with it.
     c.iconName.reset();
     c.custTime.reset();
@@ -312,78 +215,56 @@ void custMainjewel::changeCusts1(const std::string& look, std::size_t slot)
     c.packName.reset();
     c.quadName.reset();
     c.coolidetype = false;
-    s.figure = fig;
-    if (c.State == "Sitting")
+    if (c.State == S::Sitting)
         checkingDestination(slot);
 }
 
 void custMainjewel::showDoor(bool open)
 {
-    if (game_class.door)
-        game_class.door->removeFromParent(true);
+    std::shared_ptr<items>& door = floor_.doorProp();
+    if (door)
+        door->removeFromParent(true);
     auto d = std::make_shared<items>(open ? "jeweldoorOpen" : "jeweldoorCloseStill");
     d->setPosition(cw(kDoorX), ch(kDoorY));
     d->nums = open ? 2 : 1;
-    game_class.Bg->addChild(d);
-    game_class.door = d;
+    floor_.backLayer().addChild(d);
+    door = d;
 }
 
-bool custMainjewel::doorOpen() const { return game_class.door && game_class.door->nums == 2; }
-
-void custMainjewel::pausegames() { swapWalkLooks(true); }
-
-void custMainjewel::unpausegames() { swapWalkLooks(false); }
-
-// Walkers facing a way take its still look while play halts, and its walk again after.
-void custMainjewel::swapWalkLooks(bool still)
+void custMainjewel::openDoor()
 {
-    for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-        if (arrayCust[i].empty() || !rec(i).walk || facing(rec(i)) == 0)
-            continue;
-        const WalkLooks& l = kWalkLooks[facing(rec(i))];
-        const bool bag = servedLeaver(rec(i));
-        changeCusts1(still ? (bag ? l.idleWithBag : l.idle) : (bag ? l.withBag : l.walk), i);
-    }
+    showDoor(true);
+    floor_.playSound("door1");
 }
 
-void custMainjewel::clearIntervals()
+bool custMainjewel::doorOpen() const
 {
-    for (CustSlot& s : arrayCust) {
-        if (s.figure)
-            s.figure->removeFromParent(true);
-        s.clear();
-    }
-    arrayCust.clear();
+    const std::shared_ptr<items>& door = const_cast<JewelFloor&>(floor_).doorProp();
+    return door && door->nums == 2;
 }
 
 // ---- seated customers
 
-void custMainjewel::custAct()
+void custMainjewel::stateStep(std::size_t slot)
 {
-    const std::size_t count = arrayCust.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (arrayCust[i].empty() || !arrayCust[i].figure)
-            continue;
-        const std::string state = rec(i).State;
-        for (const StateStep& s : kSteps)
-            if (state == s.state) {
-                (this->*s.step)(i);
-                break;
-            }
-    }
+    const S state = rec(slot).State;
+    for (const StateStep& s : kSteps)
+        if (state == s.state) {
+            (this->*s.step)(slot);
+            return;
+        }
 }
 
 void custMainjewel::seatStep(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     c.timeNum = 1;
     popupAdded(slot);
-    if (guided() && game_class.arrow && c.jewelname) {
-        game_class.pointArrowAt(*c.jewelname, 7, -13);
-        game_class.arrow->setVisible(true);
-        game_class.forlevel1jewel = c.jewelname;
+    if (guided() && floor_.tutorialArrow() && c.jewelname) {
+        pointArrow(*c.jewelname, 7, -13);
+        floor_.setTutorialPiece(c.jewelname);
     }
-    c.State = "AskingOrder";
+    c.State = S::AskingOrder;
 }
 
 void custMainjewel::popupAdded(std::size_t slot)
@@ -402,7 +283,7 @@ void custMainjewel::popupForCashAdded(std::size_t slot)
 // icon, and a new drop zone; the patience starts again.
 void custMainjewel::bubble(std::size_t slot, float pieceScale, bool withCash)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     custAdding& fig = *arrayCust[slot].figure;
     removePictures(slot);
     const plat::Rect b = fig.bounds(&fig);
@@ -432,12 +313,12 @@ void custMainjewel::bubble(std::size_t slot, float pieceScale, bool withCash)
     fig.addChild(c.quadName);
     c.times = 0;
     c.timeEnder = kPatience;
-    AssetsManager::playSound("pressbtn");
+    floor_.playSound("pressbtn");
 }
 
 void custMainjewel::setIcon(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     custAdding& fig = *arrayCust[slot].figure;
     if (c.custTime)
         c.custTime->removeFromParent(true);
@@ -449,7 +330,7 @@ void custMainjewel::setIcon(std::size_t slot)
 
 void custMainjewel::removePictures(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     for (plat::DisplayObject* p : {static_cast<plat::DisplayObject*>(c.custTime.get()),
                                    static_cast<plat::DisplayObject*>(c.iconName.get()),
                                    static_cast<plat::DisplayObject*>(c.quadName.get()),
@@ -475,7 +356,7 @@ void custMainjewel::scaleFigure(std::size_t slot, float s) { arrayCust[slot].fig
 // "AskingOrder" and "AskingPack": the patience runs, stage by stage, to anger (never on level 1).
 void custMainjewel::asking(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     ++c.times;
     if (guided())
         return;
@@ -492,16 +373,16 @@ void custMainjewel::asking(std::size_t slot)
 
 void custMainjewel::turnAngry(std::size_t slot)
 {
-    AssetsManager::playSound("KYA_F");
-    rec(slot).State = "sitWithAngry";
+    floor_.playSound("KYA_F");
+    rec(slot).State = S::sitWithAngry;
     changeCusts1("custSitAngry", slot);
 }
 
 void custMainjewel::gotJewel(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    if (guided() && game_class.arrow)
-        game_class.arrow->setVisible(false);
+    JewelCust& c = rec(slot);
+    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr)
+        arrow->setVisible(false);
     removePictures(slot);
     c.times = 0;
     const bool right = c.jewelItem && c.jewelItem->itemCount == c.jeweltype && c.jewelItem == c.jewelname;
@@ -512,61 +393,60 @@ void custMainjewel::gotJewel(std::size_t slot)
         return;
     }
     scaleFigure(slot, kTryScale);
-    const std::size_t seat = static_cast<std::size_t>(c.seatNum - 1);
-    game_class.cashScore.at(seat) = price(c.jeweltype, c.jewelname->numCount, c.timeNum, GameVars::jewellevel);
-    game_class.mirrorArr.at(seat)->setVisible(false);
+    floor_.setPrice(c.seatNum, price(c.jeweltype, c.jewelname->numCount, c.timeNum, GameVars::jewellevel));
+    floor_.showMirror(c.seatNum, false);
     nudge(slot, -3, 2);
     changeCusts1("custTryJewel", slot);
-    c.State = "TryJewel";
+    c.State = S::TryJewel;
 }
 
 void custMainjewel::tryJewel(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     if (++c.times < 100)
         return;
-    c.State = "FinishedTry";
+    c.State = S::FinishedTry;
     scaleFigure(slot, kWalkScale);
     nudge(slot, 3, -2);
     if (c.jewelItem)
         c.jewelItem->goHome();
-    game_class.mirrorArr.at(static_cast<std::size_t>(c.seatNum - 1))->setVisible(true);
+    floor_.showMirror(c.seatNum, true);
     changeCusts1("custSitHappy", slot);
-    const int r = static_cast<int>(std::floor(1 + game_class.random01() * 2));
+    const int r = static_cast<int>(std::floor(1 + floor_.random01() * 2));
     if (r == 1 && c.totalOrder == 2 && GameVars::jewellevel >= 7) {
         selectingOtherNecklace(slot);
         return;
     }
     c.timeNum = 1;
     popupForCashAdded(slot);
-    if (guided() && game_class.arrow)
-        game_class.arrow->setVisible(true);
-    c.State = "AskingPack";
+    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr)
+        arrow->setVisible(true);
+    c.State = S::AskingPack;
 }
 
 void custMainjewel::selectingOtherNecklace(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    std::vector<int>& variants = game_class.kindList(c.jeweltype);
-    game_class.shuffle(variants);
-    std::shared_ptr<itemjewels> p = variants.empty() ? nullptr : game_class.pieceOf(c.jeweltype, variants.front());
+    JewelCust& c = rec(slot);
+    std::vector<int>& variants = floor_.kindList(c.jeweltype);
+    floor_.shuffle(variants);
+    std::shared_ptr<itemjewels> p = variants.empty() ? nullptr : floor_.pieceOf(c.jeweltype, variants.front());
     c.timeNum = 1;
     if (!p || p == c.jewelname) {
         popupForCashAdded(slot);
-        c.State = "AskingPack";
+        c.State = S::AskingPack;
         return;
     }
     c.totalOrder = 1;
     c.jewelname = p;
     popupAdded(slot);
-    c.State = "AskingOrder";
+    c.State = S::AskingOrder;
 }
 
 void custMainjewel::gotJewelPack(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
-    if (guided() && game_class.arrow)
-        game_class.arrow->setVisible(false);
+    JewelCust& c = rec(slot);
+    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr)
+        arrow->setVisible(false);
     removePictures(slot);
     c.times = 0;
     const bool right = c.jewelItem && c.jewelItem->itemCount == c.jeweltype && c.jewelItem == c.jewelname;
@@ -580,13 +460,13 @@ void custMainjewel::gotJewelPack(std::size_t slot)
     c.packName->setPosition(cw(10), ch(45));
     c.packName->setTouchable(false);
     fig.addChild(c.packName);
-    AssetsManager::playSound("E_F");
-    c.State = "happyMood";
+    floor_.playSound("E_F");
+    c.State = S::happyMood;
 }
 
 void custMainjewel::happyMood(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     if (++c.times < 20)
         return;
     scaleFigure(slot, kBoxScale);
@@ -596,18 +476,16 @@ void custMainjewel::happyMood(std::size_t slot)
     changeCusts1("custWalkWithPackNew", slot);
     c.packNum = 1;
     c.times = 0;
-    const std::size_t seat = static_cast<std::size_t>(c.seatNum - 1);
-    if (guided() && game_class.arrow) {
-        game_class.pointArrowAt(*game_class.cashArr.at(seat), 0, -20);
-        game_class.arrow->setVisible(true);
-    }
-    game_class.cashArr.at(seat)->setVisible(true);
+    plat::DisplayObject& pile = floor_.cashPile(c.seatNum);
+    if (guided())
+        pointArrow(pile, 0, -20);
+    pile.setVisible(true);
     startLeaving(slot);
 }
 
 void custMainjewel::sitWithAngry(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     if (++c.times < 30)
         return;
     seatArr.push_back(c.seatNum);
@@ -617,29 +495,29 @@ void custMainjewel::sitWithAngry(std::size_t slot)
 
 void custMainjewel::startLeaving(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     c.destPoint = kDoorRow;
     c.arrayDest = kDoorRow;
     c.checking = true;
-    c.State = "ToGoing";
+    c.State = S::ToGoing;
     checkNodes(slot);
 }
 
 void custMainjewel::giveCoffee(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     c.times1 = c.times;
     c.times = 0;
     removePictures(slot);
     scaleFigure(slot, kBoxScale);
     nudge(slot, -3, 2);
-    c.State = "cofeeDrinking";
+    c.State = S::cofeeDrinking;
     changeCusts1("custCoffee", slot);
 }
 
 void custMainjewel::cofeeDrinking(std::size_t slot)
 {
-    CustRecord& c = rec(slot);
+    JewelCust& c = rec(slot);
     if (++c.times < 100)
         return;
     c.times = c.times1;
@@ -647,10 +525,10 @@ void custMainjewel::cofeeDrinking(std::size_t slot)
     c.State = c.readingState;
     scaleFigure(slot, kWalkScale);
     nudge(slot, 3, -2);
-    if (c.State == "AskingPack") {
+    if (c.State == S::AskingPack) {
         popupForCashAdded(slot);
     } else {
-        c.State = "AskingOrder";  // coffee is only taken during the two waits
+        c.State = S::AskingOrder;  // coffee is only taken during the two waits
         popupAdded(slot);
     }
     c.times = c.times1;

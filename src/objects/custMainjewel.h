@@ -1,48 +1,35 @@
 // The jewellery shop's customer manager: arrivals, seats and decks, walking, looks and the seated state machine.
 #pragma once
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "objects/CustSlot.h"
-#include "platform/display/Sprite.h"
+#include "objects/CustCrowd.h"
+#include "objects/JewelCust.h"
+#include "objects/JewelFloor.h"
 
-class GameSceneJewel;
-
-class custMainjewel : public plat::Sprite {
+class custMainjewel : public CustCrowd<JewelCust> {
 public:
-    explicit custMainjewel(GameSceneJewel& game);
+    explicit custMainjewel(JewelFloor& floor);
     ~custMainjewel() override;
 
-    // One slot per customer who came in during the level, in order of arrival; a leaver leaves an
-    // empty slot. Whatever holds a customer across frames holds her slot, not a figure.
-    std::vector<CustSlot> arrayCust;
-    std::vector<int> seatArr;        // deck of free seats
-    std::vector<int> customerArray;  // deck of looks
     std::vector<int> jewelArray;     // deck of wished kinds
-    int custEnterTime = 20;          // frames from the last arrival to the next
-    int custTimes = 0;               // frames counted since the last arrival
-    bool custEnterStart = false;     // level 1's only customer has come
-    float custSpeed = 3;             // walking step, device units, both axes
-    GameSceneJewel& game_class;
 
-    // One played frame: arrivals, every customer's state step, then the walk.
-    void custActions();
-    void custAct();
-    void movingCusts();
-    void checkNodes(std::size_t slot);
     // Rebuilds the figure in a slot with a new look; the record stays.
     void changeCusts1(const std::string& look, std::size_t slot);
-    void pausegames();
-    void unpausegames();
-    void clearIntervals();
     void selectingOtherNecklace(std::size_t slot);
 
-    // True when no slot holds a customer (also with no slot at all).
-    bool allLeft() const;
-    custAdding* figure(std::size_t slot) const;
+    // The state a hand-over from the player leads to from `from`, or none when `from` does not take it.
+    static std::optional<JewelState> after(JewelState from, JewelEvent e);
+    static bool takes(JewelState from, JewelEvent e) { return after(from, e).has_value(); }
+    // The hand-over: her state moves on (the coffee remembers the state to return to); false, and
+    // nothing changes, when her state does not take it.
+    static bool raise(JewelCust& c, JewelEvent e);
+
     // The look deck for a level, before shuffling.
-    static std::vector<int> looksForLevel(int level);
+    static std::vector<int> looksForLevel(int level) { return CustCrowd::looksForLevel(level); }
     // The price of a right piece: variant x kind factor + patience stage + 5 x level.
     static double price(int itemCount, int variant, int timeNum, int level);
     static constexpr int kPatience = 1300;  // frames until a waiting customer turns angry
@@ -50,22 +37,35 @@ public:
 
 private:
     using Step = void (custMainjewel::*)(std::size_t);
+    struct HandOver {
+        JewelEvent event;
+        JewelState next;
+    };
+    // A state: its step in a played frame (none for states that only walk) and the hand-overs it takes.
     struct StateStep {
-        const char* state;
+        JewelState state;
         Step step;
+        std::array<std::optional<HandOver>, 2> handOvers;
     };
     static const StateStep kSteps[];
 
-    void spawn();
-    void addCust();
-    void walkOne(std::size_t slot);
-    void face(std::size_t slot, int direction);
-    void checkingDestination(std::size_t slot);
+    int level() const override;
+    int doorLead() const override { return 8; }
+    int arrivalBase() const override;
+    void doorBeforeArrival() override;
+    void addCust() override;
+    void stateStep(std::size_t slot) override;
+    void routeStarted(std::size_t slot, const std::string& first) override;
+    void waypointReached(std::size_t slot, const std::string& next) override;
+    void checkingDestination(std::size_t slot) override;
+    std::string walkLook(const JewelCust& c, int direction, bool still) const override;
+    void changeLook(const std::string& look, std::size_t slot) override { changeCusts1(look, slot); }
+
     void seatStep(std::size_t slot);
     void showDoor(bool open);
     bool doorOpen() const;
+    void openDoor();
     void startLeaving(std::size_t slot);
-    void swapWalkLooks(bool still);
 
     // The bubbles and the pictures on a seated figure.
     void popupAdded(std::size_t slot);
@@ -87,6 +87,5 @@ private:
     void cofeeDrinking(std::size_t slot);
     void turnAngry(std::size_t slot);
 
-    bool guided() const;
-    CustRecord& rec(std::size_t slot) { return *arrayCust[slot].rec; }
+    JewelFloor& floor_;
 };

@@ -1,12 +1,13 @@
 #include "objects/hero.h"
 
 #include "AssetsManager.h"
+#include "objects/CustSteps.h"
 #include "objects/FigureAnchor.h"
+#include "objects/HeroFloor.h"
 #include "objects/OrderTarget.h"
 #include "objects/heroAdd.h"
 #include "objects/items.h"
 #include "platform/app/Trace.h"
-#include "scenes/GameScene.h"
 #include "utils/GameVars.h"
 
 namespace {
@@ -22,24 +23,25 @@ bool isBag(int kind) { return kind >= 6 && kind <= 8; }
 
 } // namespace
 
-hero::hero(GameScene& scene) : scene_(scene)
+hero::hero(HeroFloor& floor) : floor_(floor)
 {
     speed = static_cast<float>(AssetsManager::convertWidth(4));
-    heros = std::make_shared<heroAdd>("HeroLeftIdle", GameScene::Paused);
+    heros = std::make_shared<heroAdd>("HeroLeftIdle", floor_.halted());
     heros->setTouchable(false);
     anchorAtFeet(*heros);
-    if (!scene_.tileSprite.empty()) // T1
-        heros->setPosition(scene_.tileSprite[0].x, scene_.tileSprite[0].y);
-    if (scene_.Bg1)
-        scene_.Bg1->addChild(heros);
-    scene_.currentNode = 0;
+    const NodeList& nodes = floor_.floorNodes();
+    if (!nodes.empty()) // T1
+        heros->setPosition(nodes[0].x, nodes[0].y);
+    if (plat::Sprite* layer = floor_.assistantLayer())
+        layer->addChild(heros);
+    floor_.setAssistantRow(0);
 }
 
 void hero::heroActions()
 {
     if (!heros)
         return;
-    if (!scene_.arraySelect.empty() && !startActions && !walk) {
+    if (floor_.orders() > 0 && !startActions && !walk) {
         startOrder();
         startActions = true;
     }
@@ -51,11 +53,10 @@ void hero::heroActions()
 
 void hero::startOrder()
 {
-    const int column = scene_.arraySelect.front();
-    const OrderTarget& q = scene_.arrayMovieName.front();
-    const std::string& entry = RouteTable::cell(scene_.arraySpriteArr, scene_.currentNode, column);
-    route.start(entry, scene_.tileSprite, "T" + std::to_string(column + 1));
-    scene_.destNode = route.destNode;
+    const int column = floor_.headColumn();
+    const OrderTarget& q = floor_.headTarget();
+    route.start(floor_.routeCell(floor_.assistantRow(), column), floor_.floorNodes(), "T" + std::to_string(column + 1));
+    floor_.setAssistantNext(route.destNode);
     handOver(q, column);
     walk = true;
 }
@@ -63,33 +64,34 @@ void hero::startOrder()
 void hero::handOver(const OrderTarget& q, int column)
 {
     const int kind = q.kind();
-    auto escort = [&](const std::shared_ptr<CustRecord>& c, const char* state) {
+    auto escort = [&](const std::shared_ptr<DressCust>& c, DressEvent e) {
         heros->custAds = c;
-        c->State = state;
+        CustSteps::raise(*c, e);
         c->checking = true;
     };
+    items* counter = floor_.counterProp();
     if (kind == kKindDress && !q.prop->fill) {
-        if (auto c = firstCustomer(heros->positionNum, "Ordered")) {
-            escort(c, "GoingtoWalk");
+        if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToDress)) {
+            escort(c, DressEvent::LedToDress);
             q.prop->fill = true;
         }
     } else if (kind == kKindRoom && !q.prop->fill) {
-        if (auto c = firstCustomer(heros->positionNum, "AskDressingRoom")) {
+        if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToRoom)) {
             const int room = column - kRoom1Column + 1;
             for (int i : {room, room + 3})
-                if (auto& p = scene_.dressingRoom(i))
+                if (items* p = floor_.room(i))
                     p->fill = true;
-            escort(c, "GoingtoDressCounter");
+            escort(c, DressEvent::LedToRoom);
             heros->tookDress = true;
         }
-    } else if ((kind == kKindCounter || isBag(kind)) && !(scene_.counter && scene_.counter->fill)) {
-        if (auto c = firstCustomer(heros->positionNum, "AskCashCounter")) {
-            escort(c, "GoingtoCashCounter");
+    } else if ((kind == kKindCounter || isBag(kind)) && !(counter && counter->fill)) {
+        if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToCounter)) {
+            escort(c, DressEvent::LedToCounter);
             if (kind == kKindCounter)
                 q.prop->fill = true;
         }
     } else if (kind == kKindRoom && heros->positionNum >= 2 && heros->positionNum <= 7) {
-        if (firstCustomer(column - kRoomCodeOffset, "AskingNextDress"))
+        if (firstCustomer(column - kRoomCodeOffset, DressEvent::DressBrought))
             heros->tookDress = true;
     }
 }
@@ -98,7 +100,7 @@ void hero::walkFrame()
 {
     float x = heros->x();
     float y = heros->y();
-    const WalkStep s = route.step(x, y, speed, scene_.tileSprite);
+    const WalkStep s = route.step(x, y, speed, floor_.floorNodes());
     heros->setPosition(x, y);
     if (s.left)
         turn(kLeft);
@@ -108,7 +110,7 @@ void hero::walkFrame()
         turn(kUp);
     if (s.down)
         turn(kDown);
-    scene_.destNode = route.destNode;
+    floor_.setAssistantNext(route.destNode);
     if (s.arrived)
         arrive();
 }
@@ -160,11 +162,11 @@ void hero::setDirection(int dir)
 
 void hero::arrive()
 {
-    if (!scene_.arrayDest.empty())
-        scene_.currentNode = scene_.arrayDest.front();
+    if (floor_.orders() > 0)
+        floor_.setAssistantRow(floor_.headRow());
     setDirection(0);
-    if (!scene_.arrayMovieName.empty())
-        arriveAt(scene_.arrayMovieName.front(), scene_.arraySelect.front());
+    if (floor_.orders() > 0)
+        arriveAt(floor_.headTarget(), floor_.headColumn());
     heros->times = 0;
     walk = false;
 }
@@ -176,11 +178,11 @@ void hero::arriveAt(const OrderTarget& q, int column)
         changeheros("HeroFrontIdle");
         heros->positionNum = column - kRoomCodeOffset;
         if (heros->tookDress && !heros->custAds) {
-            for (const auto& c : customers())
-                if (c->dressRoomNum == column - kRoomNumOffset && c->State == "AskingNextDress") {
+            for (const auto& c : floor_.customersPresent())
+                if (c->dressRoomNum == column - kRoomNumOffset && CustSteps::takes(*c, DressEvent::DressBrought)) {
                     c->dressTook = heros->dressNum;
                     c->walktimes = 0;
-                    c->State = "gotDress";
+                    CustSteps::raise(*c, DressEvent::DressBrought);
                     break;
                 }
         }
@@ -190,23 +192,17 @@ void hero::arriveAt(const OrderTarget& q, int column)
         heros->positionNum = q.prop->posNum + 1;
         changeheros("HeroFrontIdle");
         heros->dressNum = q.prop->dressNum;
-        if (GameVars::level == 1 && !heros->custAds && scene_.arrow && scene_.dressingRoom4) {
-            scene_.arrow->setPosition(scene_.dressingRoom4->x() + static_cast<float>(AssetsManager::convertWidth(15)),
-                                      scene_.dressingRoom4->y());
-            scene_.arrow->setVisible(true);
-            scene_.attachTap(scene_.dressingRoom4, &GameScene::clickRooms);
-        }
+        if (GameVars::level == 1 && !heros->custAds)
+            floor_.pointAtRoom1();
     } else if (kind == kKindCustomer) {
-        CustRecord& c = *q.cust;
+        DressCust& c = *q.cust;
         heros->dressNum = 0;
-        if (c.State == "sitWait") {
-            if (c.readingState == "readingBookStart1" && scene_.books1)
-                scene_.books1->setVisible(true);
-            else if (c.readingState == "readingBookStart2" && scene_.books)
-                scene_.books->setVisible(true);
+        if (CustSteps::takes(c, DressEvent::OrderTaken)) {
+            if (c.readingState != 0)
+                floor_.showMagazine(c.readingState);
             if (c.custTime)
                 c.custTime->removeFromParent();
-            c.State = "GoingToOrder";
+            CustSteps::raise(c, DressEvent::OrderTaken);
             changeheros(c.seatNum == 3 ? "HeroRightIdle" : "HeroLeftIdle");
         } else {
             changeheros("HeroFrontIdle");
@@ -218,9 +214,9 @@ void hero::arriveAt(const OrderTarget& q, int column)
         changeheros("HeroFrontIdle");
     } else if (isBag(kind)) {
         heros->positionNum = 1;
-        if (auto c = firstCustomer(1, "AskingPack")) {
+        if (auto c = firstCustomer(1, DressEvent::BagHanded)) {
             c->packNum = kind - 5;
-            c->State = "GoingWithPacket";
+            CustSteps::raise(*c, DressEvent::BagHanded);
         }
         heros->dressNum = 0;
         changeheros("HeroFrontIdle");
@@ -231,7 +227,7 @@ void hero::waitAtTarget()
 {
     heros->times += 1;
     if (heros->times >= kWaitFrames && (!heros->custAds || heros->customerReached)) {
-        scene_.popOrder();
+        floor_.popOrder();
         heros->customerReached = false;
         heros->custAds.reset();
         startActions = false;
@@ -253,7 +249,7 @@ void hero::unpausegames()
 void hero::changeheros(const std::string& name)
 {
     std::shared_ptr<heroAdd> old = heros;
-    auto next = std::make_shared<heroAdd>(name, GameScene::Paused);
+    auto next = std::make_shared<heroAdd>(name, floor_.halted());
     next->setTouchable(false);
     anchorAtFeet(*next);
     if (old) {
@@ -266,8 +262,8 @@ void hero::changeheros(const std::string& name)
         AssetsManager::destroyAnimation(old->frameName);
         old->removeFromParent(true);
     }
-    if (scene_.Bg1)
-        scene_.Bg1->addChild(next);
+    if (plat::Sprite* layer = floor_.assistantLayer())
+        layer->addChild(next);
     heros = next;
 }
 
@@ -280,20 +276,10 @@ void hero::clearIntervals()
     heros.reset();
 }
 
-std::vector<std::shared_ptr<CustRecord>> hero::customers() const
+std::shared_ptr<DressCust> hero::firstCustomer(int positionNum, DressEvent e) const
 {
-    std::vector<std::shared_ptr<CustRecord>> out;
-    if (scene_.custSlots)
-        for (const CustSlot& slot : *scene_.custSlots)
-            if (!slot.empty())
-                out.push_back(slot.rec);
-    return out;
-}
-
-std::shared_ptr<CustRecord> hero::firstCustomer(int positionNum, const std::string& state) const
-{
-    for (const auto& c : customers())
-        if (c->positionNum == positionNum && c->State == state)
+    for (const auto& c : floor_.customersPresent())
+        if (c->positionNum == positionNum && CustSteps::takes(*c, e))
             return c;
     return nullptr;
 }

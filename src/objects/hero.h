@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "objects/CustRecord.h"
+#include "objects/DressCust.h"
+#include "objects/DressState.h"
 #include "objects/RouteWalker.h"
 #include "platform/display/Sprite.h"
 
-class GameScene;
+class HeroFloor;
 class heroAdd;
 struct OrderTarget;
 
@@ -16,7 +17,7 @@ class hero : public plat::Sprite {
 public:
     // Needs the scene's nodes and route rows: builds the figure "HeroLeftIdle" on Bg1 at T1 and
     // sets the scene's current row to that of T1.
-    explicit hero(GameScene& scene);
+    explicit hero(HeroFloor& floor);
 
     std::shared_ptr<heroAdd> heros; // the current figure
     bool walk = false;              // walking a route
@@ -53,8 +54,8 @@ private:
     int direction() const;
     void setDirection(int direction);
     // The customers present, in slot order.
-    std::vector<std::shared_ptr<CustRecord>> customers() const;
-    std::shared_ptr<CustRecord> firstCustomer(int positionNum, const std::string& state) const;
+    // The first customer present at `positionNum` whose state takes the hand-over `e`.
+    std::shared_ptr<DressCust> firstCustomer(int positionNum, DressEvent e) const;
 
-    GameScene& scene_;
+    HeroFloor& floor_;
 };

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "objects/CustRecord.h"
+#include "objects/DressCust.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
@@ -24,7 +24,7 @@ public:
     // `startStopped` (the scene is paused) until the figure is rebuilt.
     explicit heroAdd(const std::string& name, bool startStopped = false);
 
-    std::shared_ptr<CustRecord> custAds; // the customer escorted by the current order
+    std::shared_ptr<DressCust> custAds; // the customer escorted by the current order
     int positionNum = 1;                 // location code (1 counter, 2-7 stands, 8-10 seats, 11-13 rooms)
     bool tookDress = false;              // carrying a dress to a room
     int dressNum = 0;                    // dress type in hand, 0 for none

@@ -52,7 +52,7 @@ void DressBox::buildDress(int level, int target)
         addPanel(1, 1);
         addPicture("help", -110);
         addText(helpText(), 0, 230, 200, 14, ink);
-        addButton("back_01", "back_02", 0, 115, 0.8f);
+        addButton("back_01", "back_02", 0, 100, 0.8f);
         break;
     case Kind::Exit:
         addPanel(1, 0.7f);
@@ -63,16 +63,16 @@ void DressBox::buildDress(int level, int target)
     }
 }
 
-// The jewellery shop's boxes: its own panel, pictures and buttons. The texts take the panel ink,
-// since white does not read on the light panel.
+// The jewellery shop's boxes: its own panel, pictures and buttons. The start box's texts are bold
+// in the jewellery panel ink, since white does not read on the light panel.
 void DressBox::buildJewel(int level, int target)
 {
-    constexpr unsigned ink = ScreenDecor::kPanelInk;
+    constexpr unsigned ink = ScreenDecor::kJewelInk;
     switch (kind_) {
     case Kind::Target:
         addPanel(0.7f, 0.7f, "jewelmenu_box");
-        addText("Level " + std::to_string(level), -30, 150, 24, 16, ink);
-        addText("Target " + std::to_string(target), 0, 150, 24, 16, ink);
+        addText("Level " + std::to_string(level), -30, 150, 24, 16, ink, true);
+        addText("Target " + std::to_string(target), 0, 150, 24, 16, ink, true);
         addButton("jewelok_0001", "jewelok_0002", 0, 40, 0.7f);
         break;
     case Kind::Pause:
@@ -85,7 +85,7 @@ void DressBox::buildJewel(int level, int target)
         addPanel(1.3f, 1.1f, "jewelmenu_box");
         addPicture("jewelhelp", -105);
         addPicture("jewelhelp_text", 0);
-        addButton("jewelback_0001", "jewelback_0002", 0, 110, 0.8f);
+        addButton("jewelback_0001", "jewelback_0002", 0, 100, 0.8f);
         break;
     case Kind::Exit:
         addPanel(1.3f, 0.7f, "jewelmenu_box");
@@ -120,10 +120,10 @@ void DressBox::addPicture(const std::string& name, float designY)
 }
 
 // Texts on the light panel take the panel ink of the dress screens, so that they can be read.
-void DressBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink)
+void DressBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold)
 {
     auto field = std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont",
-                                                   static_cast<int>(dh(size)), ink);
+                                                   static_cast<int>(dh(size)), ink, bold);
     field->setX((dw(kDesignW) - dw(w)) / 2);
     field->setY(dh(kDesignH / 2 + designY) - dh(h) / 2);
     field->setTouchable(false);

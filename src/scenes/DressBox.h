@@ -42,7 +42,7 @@ private:
     void buildJewel(int level, int target);
     void addPanel(float scaleX, float scaleY, const char* picture = "upgradebox");
     void addPicture(const std::string& name, float designY);
-    void addText(const std::string& text, float designY, float w, float h, int size, unsigned ink);
+    void addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold = false);
     void addButton(const std::string& up, const std::string& down, float designX, float designY,
                    float scale = 1);
 

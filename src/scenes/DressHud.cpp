@@ -15,28 +15,28 @@ constexpr unsigned kWhite = 0xffffff;
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
-// Label x and width, value x and width of the four HUD columns between the strip's separators,
-// design units.
+// Label x and width, value x and width of the four HUD columns, design units; a bold label fits
+// its box on every screen class, so none wraps.
 struct Column {
     const char* label;
     float labelX, labelW, valueX, valueW;
 };
 constexpr Column kColumns[] = {
-    {"Level :", 32, 38, 68, 28},
-    {"Earned :", 104, 46, 150, 64},
-    {"Cash :", 206, 36, 242, 52},
-    {"Timer :", 294, 40, 334, 40},
+    {"Level :", 24, 48, 72, 28},
+    {"Earned :", 102, 58, 160, 64},
+    {"Cash :", 226, 44, 270, 50},
+    {"Timer :", 322, 48, 370, 22},
 };
 constexpr float kTextY = 304, kTextH = 14;
 
 // The buttons right of the strip, left to right: menu, help, sound, pause.
 constexpr float kButtonX[] = {392, 414, 436, 458};
-constexpr float kButtonY = 302, kButtonSize = 18;
+constexpr float kButtonY = 300, kButtonSize = 18;
 
-std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w)
+std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w, bool bold)
 {
     auto t = std::make_shared<plat::TextField>(dw(w), dh(kTextH), s, "GameFont",
-                                               static_cast<int>(dh(12)), kWhite);
+                                               static_cast<int>(dh(12)), kWhite, bold);
     t->setHAlign(plat::HAlign::Left);
     t->setX(dw(x));
     t->setY(dh(kTextY));
@@ -71,7 +71,7 @@ std::string DressHud::number(double v)
 const DressHud::Pictures& DressHud::dressPictures()
 {
     static const Pictures p{"menu_01", "menu_02", "help_1", "help_2", "pause_01", "pause_02",
-                            "soundoff_1", "soundoff_2", "soundon_1", "soundon_2"};
+                            "soundoff_1", "soundoff_2", "soundon_1", "soundon_2", false};
     return p;
 }
 
@@ -79,7 +79,7 @@ const DressHud::Pictures& DressHud::jewelPictures()
 {
     static const Pictures p{"jewelmenu_01", "jewelmenu_02", "jewelhelp_01", "jewelhelp_02",
                             "jewelpause_01", "jewelpause_02", "jewelsoundoff_01", "jewelsoundoff_02",
-                            "jewelsoundon_01", "jewelsoundon_02"};
+                            "jewelsoundon_01", "jewelsoundon_02", true};
     return p;
 }
 
@@ -87,9 +87,9 @@ DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, co
     : pictures_(pictures)
 {
     for (const Column& c : kColumns)
-        texts.push_back(text(scene, c.label, c.labelX, c.labelW));
+        texts.push_back(text(scene, c.label, c.labelX, c.labelW, pictures.boldTexts));
     for (const Column& c : kColumns)
-        texts.push_back(text(scene, "", c.valueX, c.valueW));
+        texts.push_back(text(scene, "", c.valueX, c.valueW, pictures.boldTexts));
     value(0)->setText(std::to_string(level));
     const Pictures& p = pictures_;
     menu = button(buttonLayer, p.menuUp, p.menuDown, 0);

@@ -12,10 +12,11 @@ class TextField;
 
 class DressHud {
 public:
-    // The button pictures (up and pressed) of a shop's HUD.
+    // The button pictures (up and pressed) of a shop's HUD, and whether its texts are bold.
     struct Pictures {
         const char *menuUp, *menuDown, *helpUp, *helpDown, *pauseUp, *pauseDown;
         const char *soundOffUp, *soundOffDown, *soundOnUp, *soundOnDown;
+        bool boldTexts;
     };
     static const Pictures& dressPictures();
     static const Pictures& jewelPictures();

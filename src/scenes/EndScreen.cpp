@@ -16,13 +16,13 @@
 namespace {
 using D = ScreenDecor;
 constexpr double kCentreX = 240, kCentreY = 165;
-constexpr double kLineTop = 100, kLineStep = 30, kLineH = 24, kTextSize = 18;
+constexpr double kLineStep = 34, kLineH = 24, kTextSize = 18;
 constexpr double kLabelX = 130, kLabelW = 100, kValueX = 240, kValueW = 120;
-constexpr double kButtonsY = 230;
+constexpr double kButtonGap = 10;
 } // namespace
 
-const EndScreen::Look EndScreen::kDressLook{&ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 100};
-const EndScreen::Look EndScreen::kJewelLook{&ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 112};
+const EndScreen::Look EndScreen::kDressLook{&ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 274};
+const EndScreen::Look EndScreen::kJewelLook{&ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 260};
 
 EndScreen::EndScreen(const Look& look) : look_(&look), alive_(std::make_shared<bool>(true)) {
     addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
@@ -39,14 +39,22 @@ EndScreen::~EndScreen() {
 
 void EndScreen::page(const Page& p) {
     decor(p.panelScaleX, p.panelScaleY);
-    title(p.title);
-    for (std::size_t i = 0; i < p.lines.size(); ++i) line(static_cast<int>(i), p.lines[i].first, p.lines[i].second);
-    const double first = kCentreX - look_->buttonPitch * (static_cast<double>(p.ways.size()) - 1) / 2;
-    for (std::size_t i = 0; i < p.ways.size(); ++i) {
-        const std::string command = p.ways[i].command;
-        addButton(p.ways[i].up, p.ways[i].down, first + look_->buttonPitch * static_cast<double>(i),
-                           kButtonsY, [this, command] { leave(command); });
+    const double titleFoot = look_->titleY + title(p.title) / D::dh(1);
+    // The buttons from the foot up, so the last one ends at the look's foot.
+    double top = look_->buttonsFoot;
+    std::vector<std::shared_ptr<plat::Button>> column;
+    for (auto way = p.ways.rbegin(); way != p.ways.rend(); ++way) {
+        const std::string command = way->command;
+        auto b = addButton(way->up, way->down, kCentreX, 0, [this, command] { leave(command); });
+        top -= b->height() / D::dh(1);
+        b->setY(D::dh(top));
+        top -= kButtonGap;
     }
+    const double room = top + kButtonGap - titleFoot;
+    const double block = kLineStep * (static_cast<double>(p.lines.size()) - 1) + kLineH;
+    const double first = titleFoot + (room - block) / 2;
+    for (std::size_t i = 0; i < p.lines.size(); ++i)
+        line(first + kLineStep * static_cast<double>(i), p.lines[i].first, p.lines[i].second);
 }
 
 void EndScreen::decor(float panelScaleX, float panelScaleY) {
@@ -54,14 +62,14 @@ void EndScreen::decor(float panelScaleX, float panelScaleY) {
     D::panel(*this, kCentreX, kCentreY, panelScaleX, panelScaleY, look_->panel);
 }
 
-void EndScreen::title(const std::string& picture) {
+float EndScreen::title(const std::string& picture) {
     auto img = D::picture(*this, picture, 0, look_->titleY);
     img->setX(D::dw(kCentreX) - img->width() / 2);
     img->setTouchable(false);
+    return img->height();
 }
 
-void EndScreen::line(int row, const std::string& label, const std::string& value) {
-    const double y = kLineTop + kLineStep * row;
+void EndScreen::line(double y, const std::string& label, const std::string& value) {
     auto l = D::text(*this, label, kLabelX, y, kLabelW, kLineH, kTextSize, look_->ink);
     l->setHAlign(plat::HAlign::Right);
     auto v = D::text(*this, value, kValueX, y, kValueW, kLineH, kTextSize, look_->ink);

@@ -19,13 +19,14 @@ class TextField;
 class EndScreen : public plat::Sprite {
 public:
     // What one shop's screens look like: the decor under the panel, the panel picture, the
-    // colour of the texts, where the title sits and how far apart a row of buttons stands.
+    // colour of the texts, where the title sits and where the column of buttons ends (design y of
+    // the last button's foot, inside the panel's frame).
     struct Look {
         void (*decor)(plat::DisplayObjectContainer&);
         const char* panel;
         std::uint32_t ink;
         double titleY;
-        double buttonPitch;
+        double buttonsFoot;
     };
     static const Look kDressLook;
     static const Look kJewelLook;
@@ -35,7 +36,8 @@ public:
         std::string up, down, command;
     };
     // One whole screen: the panel's scale, the title picture, the lines (label and value, top to
-    // bottom) and the buttons, in one row under the lines.
+    // bottom) and the buttons, in a column at the panel's foot; the lines stand in the middle of
+    // the room between the title and the buttons.
     struct Page {
         float panelScaleX = 1, panelScaleY = 1;
         std::string title;
@@ -70,10 +72,10 @@ protected:
     void page(const Page& p);
     // The decor and the panel at sx x sy of its size.
     void decor(float panelScaleX, float panelScaleY);
-    // A title picture centred on the panel's top.
-    void title(const std::string& picture);
-    // A label with its value to its right, on line `row` (0 at the top).
-    void line(int row, const std::string& label, const std::string& value);
+    // A title picture centred on the panel's top; its height on the stage.
+    float title(const std::string& picture);
+    // A label with its value to its right, its top at design y.
+    void line(double y, const std::string& label, const std::string& value);
     // A button centred on design x, at design y; a tap runs `action` once the screen is
     // not leaving.
     std::shared_ptr<plat::Button> addButton(const std::string& up, const std::string& down, double cx, double y,

@@ -395,9 +395,9 @@ void GameScene::fillRack()
 
 void GameScene::createActors()
 {
-    herose = std::make_shared<hero>(*this);
-    Bg2->addChild(herose);
     floorView = std::make_unique<GameSceneFloor>(*this);
+    herose = std::make_shared<hero>(*floorView);
+    Bg2->addChild(herose);
     customer = std::make_shared<CustMain>(*floorView);
     custSlots = &customer->arrayCust;
     Bg2->addChild(customer);
@@ -960,11 +960,12 @@ void GameScene::dragStep(int n)
     book->setY(drags_[n - 1].y);
     const plat::Rect bb = book->bounds(this);
     const int heroAt = herose && herose->heros ? herose->heros->positionNum : 0;
-    for (CustSlot& s : customer->arrayCust) {
+    for (auto& s : customer->arrayCust) {
         if (s.empty() || !s.figure)
             continue;
-        CustRecord& c = *s.rec;
-        if (!c.readingState.empty() || (c.State != "sitWait" && c.State != "Ordered") || c.positionNum == heroAt)
+        DressCust& c = *s.rec;
+        const bool seated = c.State == DressState::sitWait || c.State == DressState::Ordered;
+        if (c.readingState != 0 || !seated || c.positionNum == heroAt)
             continue;
         const plat::Rect fb = s.figure->bounds(this);
         const bool hit = bb.x < fb.x + fb.width && fb.x < bb.x + bb.width && bb.y < fb.y + fb.height &&
@@ -972,7 +973,7 @@ void GameScene::dragStep(int n)
         if (!hit)
             continue;
         c.readingTime = 0;
-        c.readingState = n == 1 ? "readingBookStart1" : "readingBookStart2";
+        c.readingState = n;
         putBookBack(n, false);
         (n == 1 ? moveBook1 : moveBook2) = false;
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/CustSlot.h"
+#include "objects/DressCust.h"
 #include "objects/FloorNode.h"
 #include "objects/OrderTarget.h"
 #include "objects/RouteTable.h"
@@ -73,7 +74,7 @@ public:
     std::shared_ptr<hero> herose;
     std::shared_ptr<CustMain> customer;
     // The customer manager's slot list (arrayCust), set when the manager is made; none before.
-    std::vector<CustSlot>* custSlots = nullptr;
+    std::vector<CustSlot<DressCust>>* custSlots = nullptr;
 
     // Rack, bags and furniture.
     std::vector<std::shared_ptr<items>> MainDressArr; // the rack dresses, stand 1 first
@@ -182,7 +183,7 @@ public:
     std::unique_ptr<Counter> clock;          // the level clock
     std::unique_ptr<DressHud> hud;
     std::shared_ptr<DressBox> box;           // the box open now, if any
-    std::unique_ptr<GameSceneFloor> floorView;  // the floor as the customer manager sees it
+    std::unique_ptr<GameSceneFloor> floorView;  // the floor as the actors see it
 
 private:
     void buildHud();

@@ -5,7 +5,10 @@
 #include "AssetsManager.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
+#include "objects/RouteTable.h"
+#include "scenes/DressLevelTable.h"
 #include "scenes/GameScene.h"
+#include "utils/GameVars.h"
 
 namespace {
 
@@ -74,7 +77,9 @@ void GameSceneFloor::reportCustomerReached()
         s_.herose->heros->customerReached = true;
 }
 
-void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<CustRecord> customer)
+int GameSceneFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }
+
+void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer)
 {
     s_.pushOrder(column, row, OrderTarget(std::move(customer)));
 }
@@ -95,3 +100,42 @@ double GameSceneFloor::random01()
 }
 
 void GameSceneFloor::playSound(const std::string& name) { AssetsManager::playSound(name); }
+
+// ---- the assistant's view
+
+plat::Sprite* GameSceneFloor::assistantLayer() { return s_.Bg1.get(); }
+
+const std::string& GameSceneFloor::routeCell(int row, int column) const
+{
+    return RouteTable::cell(s_.arraySpriteArr, row, column);
+}
+
+int GameSceneFloor::assistantRow() const { return s_.currentNode; }
+void GameSceneFloor::setAssistantRow(int row) { s_.currentNode = row; }
+void GameSceneFloor::setAssistantNext(const FloorNode& node) { s_.destNode = node; }
+std::size_t GameSceneFloor::orders() const { return s_.arraySelect.size(); }
+int GameSceneFloor::headRow() const { return s_.arrayDest.front(); }
+const OrderTarget& GameSceneFloor::headTarget() const { return s_.arrayMovieName.front(); }
+void GameSceneFloor::popOrder() { s_.popOrder(); }
+
+std::vector<std::shared_ptr<DressCust>> GameSceneFloor::customersPresent() const
+{
+    std::vector<std::shared_ptr<DressCust>> out;
+    if (s_.custSlots)
+        for (const auto& slot : *s_.custSlots)
+            if (!slot.empty())
+                out.push_back(slot.rec);
+    return out;
+}
+
+void GameSceneFloor::pointAtRoom1()
+{
+    if (!s_.arrow || !s_.dressingRoom4)
+        return;
+    s_.arrow->setPosition(s_.dressingRoom4->x() + static_cast<float>(AssetsManager::convertWidth(15)),
+                          s_.dressingRoom4->y());
+    s_.arrow->setVisible(true);
+    s_.attachTap(s_.dressingRoom4, &GameScene::clickRooms);
+}
+
+bool GameSceneFloor::halted() const { return GameScene::Paused; }

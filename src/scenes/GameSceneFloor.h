@@ -1,10 +1,12 @@
-// The dress play scene as its customer manager sees it: GameScene's floor behind the CustFloor interface.
+// The dress play scene as its actors see it: GameScene's floor behind the customer manager's and
+// the assistant's interfaces.
 #pragma once
 #include "objects/CustFloor.h"
+#include "objects/HeroFloor.h"
 
 class GameScene;
 
-class GameSceneFloor : public CustFloor {
+class GameSceneFloor : public CustFloor, public HeroFloor {
 public:
     explicit GameSceneFloor(GameScene& scene) : s_(scene) {}
 
@@ -31,13 +33,28 @@ public:
     void addEarnings(int amount) override;
     int assistantPosition() const override;
     void reportCustomerReached() override;
-    void queueCustomer(int column, int row, std::shared_ptr<CustRecord> customer) override;
+    int arrivalBase() const override;
+    void queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) override;
     int headColumn() const override;
     items* headProp() const override;
     void sortFigures() override;
     void shuffle(std::vector<int>& deck) override;
     double random01() override;
     void playSound(const std::string& name) override;
+
+    // The assistant's view.
+    plat::Sprite* assistantLayer() override;
+    const std::string& routeCell(int row, int column) const override;
+    int assistantRow() const override;
+    void setAssistantRow(int row) override;
+    void setAssistantNext(const FloorNode& node) override;
+    std::size_t orders() const override;
+    int headRow() const override;
+    const OrderTarget& headTarget() const override;
+    void popOrder() override;
+    std::vector<std::shared_ptr<DressCust>> customersPresent() const override;
+    void pointAtRoom1() override;
+    bool halted() const override;
 
 private:
     GameScene& s_;

@@ -14,7 +14,8 @@ void HelpScene::build() {
     decor(1, 1);
     auto t = ScreenDecor::text(*this, helpText(), 125, 55, 230, 200, 14, ScreenDecor::kPanelInk);
     t->setName("helpText");
-    addButton("back_01", "back_02", 240, 262, [this] { backToMenu(); }, 0.8f);
+    ScreenDecor::fitInBox(*t);
+    addButton("back_01", "back_02", 240, 256, [this] { backToMenu(); }, 0.8f);
 }
 
 void HelpScene::backToMenu() { leave("Menu"); }

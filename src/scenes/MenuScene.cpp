@@ -192,8 +192,9 @@ void MenuScene::levelMaps() {
     mapPanel_->setScaleY(1.25f);
     mapPanel_->setTouchable(false);
     map().open(GameVars::storelevel);
-    mbBtn1 = D::button(*this, "moregames_01", "moregames_02", 395, 285);
-    backBtn1 = D::button(*this, "back_01", "back_02", 20, 285);
+    // In the panel's lower corners, beside the "Level Locked" line.
+    mbBtn1 = D::button(*this, "moregames_01", "moregames_02", 354, 274);
+    backBtn1 = D::button(*this, "back_01", "back_02", 72, 274);
     listen(mbBtn1);
     listen(backBtn1);
     askBanner();

@@ -44,6 +44,11 @@ std::shared_ptr<plat::TextField> ScreenDecor::text(plat::DisplayObjectContainer&
     return t;
 }
 
+void ScreenDecor::fitInBox(plat::TextField& t) {
+    while (t.fontSize() > 1 && (t.textHeight() > t.boxHeight() || t.textWidth() > t.boxWidth()))
+        t.setFontSize(t.fontSize() - 1);
+}
+
 std::shared_ptr<plat::Sprite> ScreenDecor::backdrop(plat::DisplayObjectContainer& parent, const std::string& name) {
     auto layer = std::make_shared<plat::Sprite>();
     picture(*layer, name, 0, 0);

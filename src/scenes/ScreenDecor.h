@@ -34,6 +34,9 @@ public:
     static std::shared_ptr<plat::TextField> text(plat::DisplayObjectContainer& parent, const std::string& words,
                                                  double x, double y, double w, double h, double size,
                                                  std::uint32_t color = 0xffffff);
+    // Steps a wrapped text's size down, a pixel at a time, while its lines do not fit its box (on a
+    // screen class less wide than the design screen for its height it wraps into more lines).
+    static void fitInBox(plat::TextField& t);
     // The flattened backdrop `name` in a layer of its own (drawn opaque on every screen class).
     static std::shared_ptr<plat::Sprite> backdrop(plat::DisplayObjectContainer& parent,
                                                   const std::string& name = "menu_bg");

@@ -19,18 +19,20 @@ namespace {
 using D = ScreenDecor;
 constexpr double kCashSize = 16;
 
-// The fixed places of one page, design units.
+// The fixed places of one page, design units. Each panel is wide enough for its longest row and
+// tall enough for the row of buttons at its foot: the chooser button, OK and the page button.
 struct PageLayout {
     float panelScaleX, panelScaleY;
     double panelCY, titleY, cashY;
     int rowLengths[3];
     double rowTop, rowStep, slotStep;
-    double buttonsY;
+    double buttonsMidY;
 };
 constexpr PageLayout kLayouts[] = {
-    {1.0f, 1.0f, 160, 40, 70, {3, 4, 0}, 95, 72, 82, 250},
-    {1.4f, 1.22f, 160, 12, 40, {5, 5, 4}, 62, 68, 78, 272},
+    {1.15f, 1.0f, 160, 40, 70, {3, 4, 0}, 95, 72, 78, 255},
+    {1.4f, 1.22f, 160, 10, 45, {5, 5, 4}, 66, 68, 74, 278},
 };
+constexpr double kButtonGap = 8;
 const PageLayout& layoutOf(int page) { return kLayouts[page == 2 ? 1 : 0]; }
 constexpr double kCentreX = 240;
 constexpr double kSlotW = 65;  // the box at 1.3
@@ -92,17 +94,33 @@ void ShopScene::buildPage(int page) {
             slots_.push_back(std::move(s));
         }
     }
-    ok_ = D::button(*this, "ok_01", "ok_02", 0, l.buttonsY);
-    ok_->setX(D::dw(kCentreX - 10) - ok_->width());
+    ok_ = D::button(*this, "ok_01", "ok_02", 0, 0);
     ok_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { leave(); });
     if (page == 1) {
-        pageBtn_ = D::button(*this, "newupgrades_0001", "newupgrades_0002", kCentreX + 10, l.buttonsY);
+        pageBtn_ = D::button(*this, "newupgrades_0001", "newupgrades_0002", 0, 0);
         pageBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { toPage2(); });
     } else {
-        pageBtn_ = D::button(*this, "back_01", "back_02", kCentreX + 10, l.buttonsY);
+        pageBtn_ = D::button(*this, "back_01", "back_02", 0, 0);
         pageBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { toPage1(); });
     }
+    placeButtons();
     update();
+}
+
+// The chooser button at the left of the panel's foot, then OK and the page button, centred.
+void ShopScene::placeButtons() {
+    const PageLayout& l = layoutOf(page_);
+    std::vector<plat::Button*> row;
+    for (const auto& b : {chooserBtn_, ok_, pageBtn_})
+        if (b) row.push_back(b.get());
+    float width = 0;
+    for (const auto* b : row) width += b->width();
+    width += D::dw(kButtonGap) * static_cast<float>(row.size() - 1);
+    float x = D::dw(kCentreX) - width / 2;
+    for (auto* b : row) {
+        b->setPosition(x, D::dh(l.buttonsMidY) - b->height() / 2);
+        x += b->width() + D::dw(kButtonGap);
+    }
 }
 
 void ShopScene::removePage() {
@@ -136,13 +154,14 @@ ShopSlot* ShopScene::slot(int n) const {
 void ShopScene::buildChooserButton() {
     chooserBtn_ = std::make_shared<plat::Button>(AssetsManager::getTexture("buttonbase_over"), "Choose Decorative Items",
                                                  AssetsManager::getTexture("buttonbase_over"));
+    chooserBtn_->setName("chooserButton");
     chooserBtn_->setScale(1.3f);
     chooserBtn_->textField().setFontName("GameFont");
     chooserBtn_->textField().setBold(true);
     chooserBtn_->textField().setFontSize(std::max(1, static_cast<int>(D::dh(8) / 1.3f + 0.5f)));
-    chooserBtn_->setPosition(D::dw(4), D::dh(316) - chooserBtn_->height());
     chooserBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { openChooser(); });
     addChild(chooserBtn_);
+    placeButtons();
 }
 
 void ShopScene::openChooser() {

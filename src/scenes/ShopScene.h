@@ -46,6 +46,7 @@ private:
     void removePage();
     void placeFurniture(int page);
     void buildChooserButton();
+    void placeButtons();
     void closeChooser();
     void buy(std::size_t index);
     void update();

@@ -11,6 +11,7 @@
 #include "platform/app/Harness.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct Shop {
     int present() const
     {
         return static_cast<int>(std::count_if(m->arrayCust.begin(), m->arrayCust.end(),
-                                              [](const CustSlot& s) { return !s.empty(); }));
+                                              [](const CustSlot<DressCust>& s) { return !s.empty(); }));
     }
     // Frames until a new customer comes in (at most `limit`), or -1.
     int nextArrival(int limit = 2000)
@@ -68,7 +69,7 @@ TEST(CustArrivals, FirstCustomerAndTheDoor)
     EXPECT_EQ(s.f.bg->childIndex(s.f.door.get()), doorIndex) << "the door is replaced in place";
     EXPECT_EQ(s.nextArrival(), 10);  // frame 20
     EXPECT_EQ(s.doorKey(), "doorClosed");
-    const CustRecord& c = *s.m->arrayCust[0].rec;
+    const DressCust& c = *s.m->arrayCust[0].rec;
     EXPECT_EQ(c.State, "Enter");
     EXPECT_EQ(c.positionNum, 0);
     EXPECT_EQ(c.nums, 4);
@@ -171,8 +172,8 @@ TEST(CustArrivals, PauseLooksOfALeavingCustomer)
         Shop s(2);
         ASSERT_EQ(s.nextArrival(), 20);
         GameVars::upUpgrade[7] = c.bagUpgrade;
-        CustRecord& r = *s.m->arrayCust[0].rec;
-        r.State = "HappyGoing";
+        DressCust& r = *s.m->arrayCust[0].rec;
+        r.State = DressState::HappyGoing;
         r.packNum = 2;
         r.walk = true;
         r.walkItem1 = r.walkItem2 = r.walkItem4 = false;

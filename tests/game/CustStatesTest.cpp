@@ -10,6 +10,7 @@
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ struct Road {
         m->dressChoice = {tries};
     }
 
-    CustRecord& c() { return *m->arrayCust.at(0).rec; }
+    DressCust& c() { return *m->arrayCust.at(0).rec; }
     custAdding& fig() { return *m->arrayCust.at(0).figure; }
     bool gone() { return !m->arrayCust.empty() && m->arrayCust[0].empty(); }
-    std::string state() { return m->arrayCust.empty() ? "" : gone() ? "gone" : c().State; }
+    std::string state() { return m->arrayCust.empty() ? "" : gone() ? "gone" : text(c().State); }
     void frames(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -53,7 +54,7 @@ struct Road {
     void handOver(const std::string& state, int heroAt)
     {
         f.heroPosition = heroAt;
-        c().State = state;
+        c().State = dressStateOf(state);
         c().checking = true;
     }
     items& dressOfType(bool wanted)

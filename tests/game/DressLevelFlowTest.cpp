@@ -14,6 +14,7 @@
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
+#include "StateText.h"
 
 namespace {
 
@@ -253,8 +254,8 @@ TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten)
             k.serveStep();
             k.frame();
             for (const auto& c : k.customers()) {
-                EXPECT_EQ(handOvers.count(c->State), 0u) << c->State << " at frame " << i;
-                seen.insert(c->State);
+                EXPECT_EQ(handOvers.count(text(c->State)), 0u) << c->State << " at frame " << i;
+                seen.insert(text(c->State));
             }
         }
         EXPECT_EQ(k.commands.size(), 1u);

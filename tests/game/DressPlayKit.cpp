@@ -58,8 +58,9 @@ bool DressPlayKit::loadArt()
     return AssetsManager::loadCount() == AssetsManager::kSheetCount;
 }
 
-DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money)
-    : art(loadArt()), h(plat::HarnessConfig{800, 480, 0, 0, 480, 320, seed, 30})
+DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money,
+                           int windowWidth, int windowHeight)
+    : art(loadArt()), h(plat::HarnessConfig{800, 480, windowWidth, windowHeight, 480, 320, seed, 30})
 {
     GameVars::resetToLaunch();
     store = std::make_shared<plat::MemorySecureStore>();
@@ -124,11 +125,11 @@ bool DressPlayKit::assistantIdle() const
 
 int DressPlayKit::queueSize() const { return static_cast<int>(scene->arraySelect.size()); }
 
-std::vector<std::shared_ptr<CustRecord>> DressPlayKit::customers() const
+std::vector<std::shared_ptr<DressCust>> DressPlayKit::customers() const
 {
-    std::vector<std::shared_ptr<CustRecord>> out;
+    std::vector<std::shared_ptr<DressCust>> out;
     if (scene->customer)
-        for (const CustSlot& s : scene->customer->arrayCust)
+        for (const CustSlot<DressCust>& s : scene->customer->arrayCust)
             if (!s.empty())
                 out.push_back(s.rec);
     return out;
@@ -151,9 +152,9 @@ items* DressPlayKit::dressOfType(int type, bool free)
     return nullptr;
 }
 
-void DressPlayKit::tapCustomer(const CustRecord& c)
+void DressPlayKit::tapCustomer(const DressCust& c)
 {
-    for (const CustSlot& s : scene->customer->arrayCust)
+    for (const CustSlot<DressCust>& s : scene->customer->arrayCust)
         if (s.rec.get() == &c && s.figure) {
             tap(*s.figure);
             return;
@@ -161,7 +162,7 @@ void DressPlayKit::tapCustomer(const CustRecord& c)
 }
 
 // One serving tap: the target when the assistant stands by the customer, else the customer.
-void DressPlayKit::tapFor(const CustRecord& c, bool attended, plat::DisplayObject& target)
+void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject& target)
 {
     if (attended)
         tap(target);
@@ -183,26 +184,26 @@ void DressPlayKit::serveStep()
     const int heroAt = scene->herose->heros->positionNum;
     for (const auto& c : customers()) {
         const bool attended = c->positionNum == heroAt;
-        if (c->State == "sitWithAngry" && attended) {
+        if (c->State == DressState::sitWithAngry && attended) {
             tap(*scene->counter);  // an angry customer leaves only once the assistant walks away
             return;
         }
-        if (c->State == "AskingPack") {
+        if (c->State == DressState::AskingPack) {
             tap(*scene->pack2);
             return;
         }
-        if (c->State == "AskCashCounter" && !scene->counter->fill) {
+        if (c->State == DressState::AskCashCounter && !scene->counter->fill) {
             tapFor(*c, attended, *scene->counter);
             return;
         }
-        if (c->State == "AskDressingRoom") {
+        if (c->State == DressState::AskDressingRoom) {
             items* room = freeRoom();
             if (!room)
                 continue;
             tapFor(*c, attended, *room);
             return;
         }
-        if (c->State == "AskingNextDress") {
+        if (c->State == DressState::AskingNextDress) {
             if (scene->herose->heros->dressNum == c->dressNum && heroAt >= 2 && heroAt <= 7) {
                 tap(*scene->dressingRoom(c->positionNum - 7));
             } else if (items* d = dressOfType(c->dressNum, false)) {
@@ -210,14 +211,14 @@ void DressPlayKit::serveStep()
             }
             return;
         }
-        if (c->State == "Ordered") {
+        if (c->State == DressState::Ordered) {
             items* d = dressOfType(c->dressNum, true);
             if (!d)
                 continue;
             tapFor(*c, attended, *d);
             return;
         }
-        if (c->State == "sitWait") {
+        if (c->State == DressState::sitWait) {
             tapCustomer(*c);
             return;
         }
@@ -237,7 +238,7 @@ bool DressPlayKit::tapFirst(const std::vector<plat::DisplayObject*>& targets)
 void DressPlayKit::randomTap(std::mt19937& rng)
 {
     std::vector<plat::DisplayObject*> targets;
-    for (const CustSlot& s : scene->customer ? scene->customer->arrayCust : std::vector<CustSlot>{})
+    for (const CustSlot<DressCust>& s : scene->customer ? scene->customer->arrayCust : std::vector<CustSlot<DressCust>>{})
         if (!s.empty() && s.figure)
             targets.push_back(s.figure.get());
     for (auto& d : scene->MainDressArr)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/CustRecord.h"
+#include "objects/DressCust.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Sprite.h"
 
@@ -17,9 +17,10 @@ class DisplayObject;
 
 class DressPlayKit {
 public:
-    // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...).
+    // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...), on a
+    // window of the stage's size unless another is given.
     explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
-                          double money = 0);
+                          double money = 0, int windowWidth = 0, int windowHeight = 0);
     ~DressPlayKit();
 
     // One played frame without drawing: the clock moves one frame, timers fire, the frame runs.
@@ -39,7 +40,7 @@ public:
     void randomTap(std::mt19937& rng);
 
     bool assistantIdle() const;
-    std::vector<std::shared_ptr<CustRecord>> customers() const;
+    std::vector<std::shared_ptr<DressCust>> customers() const;
     int queueSize() const;
 
     static bool loadArt();
@@ -55,7 +56,7 @@ public:
 private:
     items* freeRoom();
     items* dressOfType(int type, bool free);
-    void tapCustomer(const CustRecord& c);
-    void tapFor(const CustRecord& c, bool attended, plat::DisplayObject& target);
+    void tapCustomer(const DressCust& c);
+    void tapFor(const DressCust& c, bool attended, plat::DisplayObject& target);
     bool tapFirst(const std::vector<plat::DisplayObject*>& targets);
 };

@@ -12,6 +12,7 @@
 #include "scenes/DressLevelTable.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 

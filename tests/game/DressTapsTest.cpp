@@ -13,6 +13,7 @@
 #include "scenes/DressHud.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches)
     auto seatedSlots = [&] {
         std::vector<std::size_t> out;
         for (std::size_t i = 0; i < k.scene->customer->arrayCust.size(); ++i) {
-            const CustSlot& s = k.scene->customer->arrayCust[i];
+            const CustSlot<DressCust>& s = k.scene->customer->arrayCust[i];
             if (!s.empty() && s.rec->State == "sitWait")
                 out.push_back(i);
         }
@@ -144,14 +145,14 @@ TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches)
     };
     const auto seated = seatedSlots();
     ASSERT_GE(seated.size(), 1u);
-    const CustSlot& first = k.scene->customer->arrayCust[seated[0]];
+    const CustSlot<DressCust>& first = k.scene->customer->arrayCust[seated[0]];
     const plat::Rect to = first.figure->bounds(nullptr);
     const plat::Rect from = k.scene->book1->bounds(nullptr);
     k.h.touch(0, plat::TouchPhase::Began, from.x + 2, from.y + 2);
     k.h.touch(0, plat::TouchPhase::Moved, to.x + to.width / 2, to.y + to.height / 2);
     EXPECT_TRUE(k.scene->moveBook1);
     k.frame();  // the drag step: the customer takes it
-    EXPECT_EQ(first.rec->readingState, "readingBookStart1");
+    EXPECT_EQ(first.rec->readingState, 1) << "she reads magazine 1";
     EXPECT_FALSE(k.scene->book1->visible());
     EXPECT_FALSE(k.scene->moveBook1);
     k.h.touch(0, plat::TouchPhase::Ended, to.x + to.width / 2, to.y + to.height / 2);
@@ -163,7 +164,7 @@ TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches)
     EXPECT_EQ(first.rec->times, times);
     EXPECT_EQ(k.scene->customer->arrayCust[seated[0]].figure->look(), "custReadingBook1");
     k.frame();
-    EXPECT_TRUE(first.rec->readingState.empty());
+    EXPECT_EQ(first.rec->readingState, 0) << "she reads no magazine";
     EXPECT_TRUE(k.scene->book1->visible());
     EXPECT_EQ(k.scene->customer->arrayCust[seated[0]].figure->look(), "custSitHappy");
 }

@@ -1,5 +1,8 @@
 #include "FakeCustFloor.h"
 
+#include "scenes/DressLevelTable.h"
+#include "utils/GameVars.h"
+
 #include <algorithm>
 
 #include "AssetsManager.h"
@@ -67,7 +70,7 @@ const std::string& FakeCustFloor::routeEntry(int row, int column) const
     return RouteTable::dressShop().entry(row, column);
 }
 
-void FakeCustFloor::queueCustomer(int column, int row, std::shared_ptr<CustRecord> customer)
+void FakeCustFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer)
 {
     queue.push_back(Order{column, row, std::move(customer), nullptr});
 }
@@ -75,3 +78,5 @@ void FakeCustFloor::queueCustomer(int column, int row, std::shared_ptr<CustRecor
 void FakeCustFloor::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), rng); }
 
 double FakeCustFloor::random01() { return std::uniform_real_distribution<double>(0, 1)(rng); }
+
+int FakeCustFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "objects/CustFloor.h"
-#include "objects/CustRecord.h"
+#include "objects/DressCust.h"
 #include "objects/items.h"
 #include "platform/display/Sprite.h"
 
@@ -19,7 +19,7 @@ public:
 
     struct Order {
         int column, row;
-        std::shared_ptr<CustRecord> cust;
+        std::shared_ptr<DressCust> cust;
         std::shared_ptr<items> prop;
     };
 
@@ -67,7 +67,8 @@ public:
     void addEarnings(int amount) override { earned += amount; }
     int assistantPosition() const override { return heroPosition; }
     void reportCustomerReached() override { ++reached; }
-    void queueCustomer(int column, int row, std::shared_ptr<CustRecord> customer) override;
+    int arrivalBase() const override;
+    void queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) override;
     int headColumn() const override { return queue.empty() ? -1 : queue.front().column; }
     items* headProp() const override { return queue.empty() ? nullptr : queue.front().prop.get(); }
     void sortFigures() override {}

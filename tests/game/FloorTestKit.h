@@ -18,6 +18,9 @@ inline void PrintTo(const ScreenClass& s, std::ostream* os) { *os << s.name; }
 // The design class (scales 1) and the small class, whose width and height scales differ.
 inline constexpr ScreenClass kDesignClass{2, 480, 320, "480x320"};
 inline constexpr ScreenClass kSmallClass{1, 320, 240, "320x240"};
+// The desktop class and the largest one.
+inline constexpr ScreenClass kHdpiClass{3, 800, 480, "800x480"};
+inline constexpr ScreenClass kXhdpiClass{5, 1024, 768, "1024x768"};
 
 class FloorTestKit {
 public:

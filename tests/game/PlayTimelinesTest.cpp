@@ -12,6 +12,7 @@
 #include "objects/custMainjewel.h"
 #include "objects/items.h"
 #include "scenes/GameScene.h"
+#include "StateText.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ struct Mark {
 
 std::ostream& operator<<(std::ostream& os, const Mark& m) { return os << m.what << "@" << m.frame; }
 
-std::string nameOf(const std::string& state) { return state; }
-
 template <class Kit, class Manager>
 std::vector<Mark> firstCustomerMarks(Kit& k, Manager& m, int limit)
 {
@@ -36,7 +35,7 @@ std::vector<Mark> firstCustomerMarks(Kit& k, Manager& m, int limit)
         if (m.arrayCust.empty())
             continue;
         const auto& s = m.arrayCust[0];
-        const std::string now = s.empty() ? "gone" : nameOf(s.rec->State);
+        const std::string now = s.empty() ? "gone" : text(s.rec->State);
         if (now != state)
             marks.push_back({now, f});
         state = now;

@@ -14,6 +14,7 @@
 #include "platform/display/MovieClip.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 
@@ -33,19 +34,20 @@ struct Shop {
     hero& assistant() { return *scene->herose; }
     heroAdd& figure() { return *scene->herose->heros; }
 
-    std::shared_ptr<CustRecord> addCustomer(int positionNum, const std::string& state, int seat = 1)
+    std::shared_ptr<DressCust> addCustomer(int positionNum, const std::string& state, int seat = 1)
     {
-        auto fig = std::make_shared<custAdding>("custSitHappy", 1, 0);
-        fig->rec->nums = 4;
-        fig->rec->positionNum = positionNum;
-        fig->rec->State = state;
-        fig->rec->seatNum = seat;
+        auto c = std::make_shared<DressCust>();
+        auto fig = std::make_shared<custAdding>("custSitHappy", 1, 0, c);
+        c->nums = 4;
+        c->positionNum = positionNum;
+        c->State = dressStateOf(state);
+        c->seatNum = seat;
         scene->Bg1->addChild(fig);
-        slots.push_back({fig->rec, fig});
-        return fig->rec;
+        slots.push_back({c, fig});
+        return c;
     }
     void tapProp(const std::shared_ptr<items>& p) { scene->pushOrder(*p->node(0), *p->node(1), p); }
-    void tapCustomer(int column, const std::shared_ptr<CustRecord>& c) { scene->pushOrder(column, column, c); }
+    void tapCustomer(int column, const std::shared_ptr<DressCust>& c) { scene->pushOrder(column, column, c); }
     void placeAssistantAt(const char* node, int positionNum)
     {
         const FloorNode* n = findNode(scene->tileSprite, node);
@@ -82,7 +84,7 @@ struct Shop {
 
     FloorTestKit kit;
     std::shared_ptr<GameScene> scene;
-    std::vector<CustSlot> slots;
+    std::vector<CustSlot<DressCust>> slots;
     int frame = 0;
     int codeChangesAway = 0; // location code changes outside arrival frames
 };
@@ -329,7 +331,7 @@ TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon)
     auto c = shop.addCustomer(8, "sitWait");
     shop.scene->books1 = std::make_shared<items>("books1");
     shop.scene->books1->setVisible(false);
-    c->readingState = "readingBookStart1";
+    c->readingState = 1;  // magazine 1
     c->custTime = shop.slots[0].figure->addChild(std::make_shared<items>("time_0002"));
     shop.tapCustomer(4, c);
     // The customer's figure is rebuilt before the assistant gets there: the order names the customer.
@@ -464,14 +466,14 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand)
     DressPlayKit kit(2);
     ASSERT_TRUE(kit.art);
     kit.startPlay();
-    auto customer = [&]() -> std::shared_ptr<CustRecord> {
-        for (const CustSlot& s : kit.scene->customer->arrayCust)
+    auto customer = [&]() -> std::shared_ptr<DressCust> {
+        for (const CustSlot<DressCust>& s : kit.scene->customer->arrayCust)
             if (!s.empty())
                 return s.rec;
         return nullptr;
     };
-    auto figureOf = [&](const std::shared_ptr<CustRecord>& c) -> custAdding* {
-        for (const CustSlot& s : kit.scene->customer->arrayCust)
+    auto figureOf = [&](const std::shared_ptr<DressCust>& c) -> custAdding* {
+        for (const CustSlot<DressCust>& s : kit.scene->customer->arrayCust)
             if (s.rec == c)
                 return s.figure.get();
         return nullptr;

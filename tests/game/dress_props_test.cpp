@@ -12,6 +12,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
+#include "StateText.h"
 
 namespace {
 
@@ -201,12 +202,12 @@ TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames)
 {
     FloorTestKit kit;
     auto& h = kit.harness();
-    auto a = std::make_shared<custAdding>("custLeftWalk", 3, 0);
+    auto a = std::make_shared<custAdding>("custLeftWalk", 3, 0, std::make_shared<DressCust>());
     auto b = std::make_shared<custAdding>("custLeftWalk", 3, 0);
     h.stage().addChild(a);
     h.stage().addChild(b);
-    CustSlot slot{a->rec, a};
-    slot.rec->State = "sitWait";
+    CustSlot<DressCust> slot{std::static_pointer_cast<DressCust>(a->rec), a};
+    slot.rec->State = DressState::sitWait;
     slot.rec->custTime = a->addChild(std::make_shared<items>("time_0003"));
     // A change of look: the old figure's frame list is dropped, a new figure shows the same record.
     AssetsManager::destroyAnimation(a->frameName);
@@ -214,7 +215,7 @@ TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames)
     a->removeFromParent(true);
     slot.figure = next;
     a.reset();
-    EXPECT_EQ(next->rec->State, "sitWait");
+    EXPECT_EQ(std::static_pointer_cast<DressCust>(next->rec)->State, "sitWait");
     next->addChild(slot.rec->custTime); // the record's pictures can go on the new figure
     EXPECT_EQ(slot.rec->custTime->parent(), next.get());
     h.stepFrames(6);

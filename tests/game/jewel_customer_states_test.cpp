@@ -10,12 +10,13 @@
 #include "objects/items.h"
 #include "platform/display/Image.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 
 struct Seated {
     JewelPlayKit k;
-    std::shared_ptr<CustRecord> c;
+    std::shared_ptr<JewelCust> c;
     explicit Seated(int level) : k(level, {}, 9)
     {
         k.startPlay();
@@ -37,7 +38,7 @@ struct Seated {
         piece->setVisible(false);
         piece->draggable = false;
         c->jewelItem = piece;
-        c->State = "gotJewel";
+        c->State = JewelState::gotJewel;
     }
     void toAskingPack()
     {
@@ -47,7 +48,7 @@ struct Seated {
     void coffee()
     {
         c->readingState = c->State;
-        c->State = "giveCoffee";
+        c->State = JewelState::giveCoffee;
     }
     bool pileShown() { return s().cashArr[c->seatNum - 1]->visible(); }
 };
@@ -131,14 +132,14 @@ TEST(JewelCustomerStates, TheStateTable)
          [](Seated& t) {
              t.toAskingPack();
              t.c->jewelItem = t.c->jewelname;
-             t.c->State = "gotJewelPack";
+             t.c->State = JewelState::gotJewelPack;
          },
          1, "happyMood", [](Seated& t) { EXPECT_TRUE(t.c->packName); }},
         {"served customer leaves her pile and keeps her seat",
          [](Seated& t) {
              t.toAskingPack();
              t.c->jewelItem = t.c->jewelname;
-             t.c->State = "gotJewelPack";
+             t.c->State = JewelState::gotJewelPack;
          },
          22, "Going",
          [](Seated& t) {
@@ -151,7 +152,7 @@ TEST(JewelCustomerStates, TheStateTable)
          [](Seated& t) {
              t.toAskingPack();
              t.c->jewelItem = t.otherPiece(true);
-             t.c->State = "gotJewelPack";
+             t.c->State = JewelState::gotJewelPack;
          },
          1, "sitWithAngry", [](Seated& t) { EXPECT_FALSE(t.pileShown()); }},
     };
@@ -201,7 +202,7 @@ TEST(JewelCustomerStates, ArrivalsDoorAndWishes)
         if (slots.size() > kinds.size())
             kinds.push_back(slots.back().rec->jeweltype);
         // Keep seats free: send seated customers away angry.
-        for (const CustSlot& s : slots)
+        for (const CustSlot<JewelCust>& s : slots)
             if (!s.empty() && s.rec->State == "AskingOrder")
                 s.rec->times = custMainjewel::kPatience - 1;
     }
@@ -221,7 +222,7 @@ TEST(JewelCustomerStates, SecondWishIsOfTheSameKindAndComesOnce)
         for (int round = 0; round < 2 && c->State == "AskingOrder"; ++round) {
             c->jewelname->setVisible(false);
             c->jewelItem = c->jewelname;
-            c->State = "gotJewel";
+            c->State = JewelState::gotJewel;
             ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingOrder" || c->State == "AskingPack"; }, 150));
             EXPECT_EQ(c->jeweltype, kind);
             EXPECT_EQ(c->jewelname->itemCount, kind);

@@ -11,13 +11,14 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "scenes/DressHud.h"
+#include "StateText.h"
 
 namespace {
 
 // Level 4 with the coffee maker, played until the first customer waits for her wish.
 struct Floor {
     JewelPlayKit k{4, {"jewelupItem28"}, 21};
-    std::shared_ptr<CustRecord> c;
+    std::shared_ptr<JewelCust> c;
 
     Floor()
     {
@@ -77,7 +78,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck)
         f.wishInBox();
         grabbed = f.s().jewelBox;
     }
-    const std::string state = f.c->State;
+    const std::string state = text(f.c->State);
     const plat::Point over = f.k.zoneOf(*f.c);
     f.k.begin(*grabbed);
     f.k.moveTo(over);

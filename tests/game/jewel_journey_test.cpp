@@ -11,6 +11,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "scenes/DressHud.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
+#include "StateText.h"
 
 namespace {
 
@@ -104,19 +105,19 @@ TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState)
 {
     struct Case {
         const char* state;
-        void (*reach)(JewelPlayKit&, CustRecord&);
+        void (*reach)(JewelPlayKit&, JewelCust&);
     };
     const Case cases[] = {
-        {"AskingOrder", [](JewelPlayKit&, CustRecord&) {}},
+        {"AskingOrder", [](JewelPlayKit&, JewelCust&) {}},
         {"cofeeDrinking",
-         [](JewelPlayKit& k, CustRecord& c) {
+         [](JewelPlayKit& k, JewelCust& c) {
              k.tap(*k.scene->coffeeMaker);
              ASSERT_TRUE(k.scene->cup);
              k.drag(*k.scene->cup, k.zoneOf(c));
              k.frame();
          }},
         {"AskingPack",
-         [](JewelPlayKit& k, CustRecord& c) {
+         [](JewelPlayKit& k, JewelCust& c) {
              k.drag(*c.jewelname, k.zoneOf(c));
              k.runUntil([&] { return c.State == "AskingPack"; }, 200);
          }},

@@ -96,24 +96,24 @@ void JewelPlayKit::startPlay()
             tap(*ok);
 }
 
-std::shared_ptr<CustRecord> JewelPlayKit::customer(std::size_t slot) const
+std::shared_ptr<JewelCust> JewelPlayKit::customer(std::size_t slot) const
 {
     if (!scene->customer || slot >= scene->customer->arrayCust.size())
         return nullptr;
     return scene->customer->arrayCust[slot].rec;
 }
 
-std::vector<std::shared_ptr<CustRecord>> JewelPlayKit::customers() const
+std::vector<std::shared_ptr<JewelCust>> JewelPlayKit::customers() const
 {
-    std::vector<std::shared_ptr<CustRecord>> out;
+    std::vector<std::shared_ptr<JewelCust>> out;
     if (scene->customer)
-        for (const CustSlot& s : scene->customer->arrayCust)
+        for (const CustSlot<JewelCust>& s : scene->customer->arrayCust)
             if (!s.empty())
                 out.push_back(s.rec);
     return out;
 }
 
-plat::Point JewelPlayKit::zoneOf(const CustRecord& c) const
+plat::Point JewelPlayKit::zoneOf(const JewelCust& c) const
 {
     return c.quadName ? middleOf(*c.quadName) : plat::Point{0, 0};
 }
@@ -137,11 +137,11 @@ bool JewelPlayKit::serveStep()
         if (!c->quadName || !c->jewelname)
             continue;
         itemjewels& wish = *c->jewelname;
-        if (c->State == "AskingOrder" && wish.visible() && wish.draggable) {
+        if (c->State == JewelState::AskingOrder && wish.visible() && wish.draggable) {
             drag(wish, zoneOf(*c));
             return true;
         }
-        if (c->State != "AskingPack")
+        if (c->State != JewelState::AskingPack)
             continue;
         if (scene->injewelBox() == &wish) {
             drag(*scene->jewelBox, zoneOf(*c));

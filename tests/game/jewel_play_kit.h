@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/CustRecord.h"
+#include "objects/JewelCust.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Sprite.h"
 
@@ -55,9 +55,9 @@ public:
     void randomAction(std::mt19937& rng);
 
     // Slot i's record, or null when empty or missing.
-    std::shared_ptr<CustRecord> customer(std::size_t slot) const;
-    std::vector<std::shared_ptr<CustRecord>> customers() const;
-    plat::Point zoneOf(const CustRecord& c) const;
+    std::shared_ptr<JewelCust> customer(std::size_t slot) const;
+    std::vector<std::shared_ptr<JewelCust>> customers() const;
+    plat::Point zoneOf(const JewelCust& c) const;
 
     // The saved value of a progress field, or "" when absent.
     std::string saved(const std::string& field) const;

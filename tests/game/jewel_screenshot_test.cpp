@@ -8,6 +8,7 @@
 #include "scenes/DressHud.h"
 #include "platform/display/Button.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers)
 {

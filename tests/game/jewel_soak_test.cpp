@@ -10,6 +10,7 @@
 #include "objects/itemjewels.h"
 #include "platform/display/Button.h"
 #include "utils/GameVars.h"
+#include "StateText.h"
 
 namespace {
 

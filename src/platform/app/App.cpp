@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 
 namespace plat {
 
@@ -31,6 +32,22 @@ constexpr double kFrameSlackMs = 1e-6;
 constexpr double kMaxFrameStepMs = 1000.0;
 
 std::string sdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// True for an OpenGL renderer whose driver rasterises on the CPU (no GPU on the machine).
+bool drawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).find("opengl") != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (text.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -131,9 +148,21 @@ void App::createWindow() {
 void App::createRenderer() {
     if (!config_.headless) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer_) trace(sdlError("App: no accelerated renderer, drawing in software"));
+        if (!renderer_) {
+            trace(sdlError("App: no accelerated renderer, drawing in software"));
+        } else if (drawsOnTheCpu(renderer_)) {
+            // A GPU driver emulated on the CPU costs many times what SDL's own software renderer
+            // does for our flat 2D frames (and keeps a pool of busy threads).
+            trace("App: the graphics driver draws on the CPU, drawing with the software renderer");
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        // The window's own framebuffer, not one more GPU texture in between.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) throw std::runtime_error(sdlError("SDL_CreateRenderer"));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     painter_ = std::make_unique<Renderer>(renderer_);
@@ -264,18 +293,36 @@ void App::frame(double now) {
 }
 
 void App::draw() {
+    // The frame is first taken down as a list; one equal to the frame on screen is neither
+    // drawn nor presented (a resting screen costs next to nothing).
+    painter_->beginRecording();
+    paintLayers();
+    const bool changed = painter_->endRecording();
+    if (!changed && !redrawWanted_) return;
     redrawWanted_ = false;
-    paint();
+    beginPaint();
+    painter_->playRecording();
+    endPaint();
     SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
 }
 
 void App::paint() {
+    beginPaint();
+    paintLayers();
+    endPaint();
+    painter_->forgetPlayed();  // the window was drawn outside the frames: the next frame presents
+}
+
+void App::beginPaint() {
     if (frameTarget_ && SDL_SetRenderTarget(renderer_, frameTarget_) != 0) {
         trace(sdlError("App: frame target lost, stretching by the render scale"));
         dropFrameTarget();
         stretchByRenderScale();
     }
-    paintLayers();
+}
+
+void App::endPaint() {
     if (!frameTarget_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
@@ -299,6 +346,7 @@ void App::deliverFocus(bool gained) {
     // Phones report leaving twice (app and window events): only changes count.
     if (gained == focused_) return;
     focused_ = gained;
+    redrawWanted_ = true;  // the system may have drawn over the window meanwhile
     Lifetimes::Scope scope;
     if (gained) {
         start();
@@ -395,7 +443,10 @@ void App::handleWindowEvent(const SDL_WindowEvent& event) {
         updateViewport();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        redrawWanted_ = true;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        redrawWanted_ = true;  // what the window showed may be gone
         break;
     case SDL_WINDOWEVENT_LEAVE:
         pointer_.reset();
@@ -461,6 +512,7 @@ SDL_Surface* App::shootFrameTarget() {
     bool ok = SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
     if (ok) {
         paintLayers();
+        painter_->forgetPlayed();
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }

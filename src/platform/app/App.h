@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -82,6 +83,8 @@ public:
     // Draws the tree, then the native layer, over the whole window without presenting (tests
     // read the window's pixels back after it).
     void paint();
+    // How many frames the loop has drawn and presented; a frame equal to the one on screen is not.
+    std::uint64_t presentedFrames() const { return presentedFrames_; }
     // Draws the current frame and writes the stage's pixels (stage size) to a PNG file.
     bool screenshot(const std::string& pngPath);
     Point windowToStage(float windowX, float windowY) const;
@@ -111,8 +114,11 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     void updateViewport();
     void frame(double now);
+    // Draws the frame when it differs from the one on screen (or the window needs it), and presents.
     void draw();
     void paintLayers();
+    void beginPaint();
+    void endPaint();
     bool makeFrameTarget(int width, int height);
     void dropFrameTarget();
     void stretchByRenderScale();
@@ -142,8 +148,9 @@ private:
     bool running_ = true;
     bool focused_ = true;
     bool quitRequested_ = false;
-    bool redrawWanted_ = false;  // a stopped tree still redraws when the window needs it
+    bool redrawWanted_ = true;  // the window needs the frame again, changed or not
     bool mouseDown_ = false;
+    std::uint64_t presentedFrames_ = 0;
     double nextFrameMs_ = 0.0;
     double lastFrameMs_ = 0.0;
     std::optional<Point> pointer_;  // the mouse (touch 0) on the stage; empty once it left

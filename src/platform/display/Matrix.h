@@ -17,6 +17,8 @@ struct Matrix {
     bool invertible() const { return a * d - b * c != 0; }
     // Bounds of `local` after this transform.
     Rect transformRect(const Rect& local) const;
+
+    bool operator==(const Matrix&) const = default;
 };
 
 }  // namespace plat

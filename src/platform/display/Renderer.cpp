@@ -42,11 +42,53 @@ SDL_Renderer* Renderer::sdl() const { return context_->sdl; }
 
 void Renderer::render(Stage& stage, bool clear) {
     if (clear) {
-        const std::uint32_t c = stage.color();
-        SDL_SetRenderDrawColor(sdl(), (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, 255);
-        SDL_RenderClear(sdl());
+        if (recording_) {
+            DrawCommand c;
+            c.kind = DrawCommand::Kind::Clear;
+            c.rgb = stage.color();
+            recorded_.push_back(c);
+        } else {
+            this->clear(stage.color());
+        }
     }
     if (stage.drawn() && !stage.disposed()) stage.render(*this, stage.transformationMatrix(), 1.0f);
+}
+
+void Renderer::clear(std::uint32_t c) {
+    SDL_SetRenderDrawColor(sdl(), (c >> 16) & 0xff, (c >> 8) & 0xff, c & 0xff, 255);
+    SDL_RenderClear(sdl());
+}
+
+void Renderer::beginRecording() {
+    recorded_.clear();
+    recording_ = true;
+}
+
+bool Renderer::endRecording() {
+    recording_ = false;
+    return !playedValid_ || recorded_ != played_;
+}
+
+void Renderer::playRecording() {
+    for (const DrawCommand& command : recorded_) issue(command);
+    // The textures of the list are only compared from now on, never used.
+    std::swap(played_, recorded_);
+    recorded_.clear();
+    playedValid_ = true;
+}
+
+void Renderer::issue(const DrawCommand& c) {
+    switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+        clear(c.rgb);
+        break;
+    case DrawCommand::Kind::Texture:
+        issueTexture(*c.texture, c.sx, c.sy, c.sw, c.sh, c.world, c.alpha, c.rgb);
+        break;
+    case DrawCommand::Kind::Fill:
+        issueFill(c.width, c.height, c.world, c.alpha, c.rgb);
+        break;
+    }
 }
 
 void Renderer::renderObject(DisplayObject& object, const Matrix& base, float alpha) {
@@ -63,6 +105,27 @@ void Renderer::drawTexture(Texture& texture, const Matrix& world, float alpha, s
 void Renderer::drawTextureRegion(Texture& texture, int sx, int sy, int sw, int sh, const Matrix& m, float alpha,
                                  std::uint32_t tint) {
     if (texture.isEmpty() || alpha <= 0 || sw <= 0 || sh <= 0) return;
+    if (!recording_) {
+        issueTexture(texture, sx, sy, sw, sh, m, alpha, tint);
+        return;
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Texture;
+    c.smoothing = texture.smoothing();
+    c.texture = &texture;
+    c.textureSerial = texture.serial();
+    c.sx = sx;
+    c.sy = sy;
+    c.sw = sw;
+    c.sh = sh;
+    c.world = m;
+    c.alpha = alpha;
+    c.rgb = tint;
+    recorded_.push_back(c);
+}
+
+void Renderer::issueTexture(Texture& texture, int sx, int sy, int sw, int sh, const Matrix& m, float alpha,
+                            std::uint32_t tint) {
     SDL_Texture* gpu = texture.sdlTexture(context_);
     if (!gpu) return;
     ++drawCount_;
@@ -91,6 +154,21 @@ void Renderer::drawTextureRegion(Texture& texture, int sx, int sy, int sw, int s
 
 void Renderer::fillQuad(float width, float height, const Matrix& m, float alpha, std::uint32_t rgb) {
     if (alpha <= 0 || width <= 0 || height <= 0) return;
+    if (!recording_) {
+        issueFill(width, height, m, alpha, rgb);
+        return;
+    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.width = width;
+    c.height = height;
+    c.world = m;
+    c.alpha = alpha;
+    c.rgb = rgb;
+    recorded_.push_back(c);
+}
+
+void Renderer::issueFill(float width, float height, const Matrix& m, float alpha, std::uint32_t rgb) {
     const SDL_Color c = colorOf(rgb, alpha);
     ++drawCount_;
     SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);

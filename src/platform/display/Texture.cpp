@@ -9,8 +9,16 @@
 
 namespace plat {
 
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
 Texture::Texture(BitmapPtr bitmap, bool empty)
-    : bitmap_(std::move(bitmap)), width_(bitmap_->width()), height_(bitmap_->height()), empty_(empty) {}
+    : bitmap_(std::move(bitmap)),
+      serial_(nextSerial++),
+      width_(bitmap_->width()),
+      height_(bitmap_->height()),
+      empty_(empty) {}
 
 TexturePtr Texture::fromBitmap(BitmapPtr bitmap) {
     if (!bitmap) return nullptr;

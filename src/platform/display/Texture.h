@@ -34,6 +34,8 @@ public:
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool smooth);
     bool isEmpty() const { return empty_; }
+    // Unique for the run: no two textures ever share one.
+    std::uint64_t serial() const { return serial_; }
     const BitmapPtr& bitmap() const { return bitmap_; }
 
     // The GPU copy for `context`, made from the kept pixels when missing, when the renderer
@@ -47,6 +49,7 @@ private:
     void releaseGpu();
 
     BitmapPtr bitmap_;
+    std::uint64_t serial_;
     int width_;
     int height_;
     bool smoothing_ = false;

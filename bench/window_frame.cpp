@@ -1,0 +1,66 @@
+// The dress shop's busiest frame made by the same loop turn as the real window's: stage 800 x 480
+// stretched over a 1280 x 800 window (SDL's dummy video gives the window a framebuffer; software
+// renderer), presented. Prints "ratio window/budget <value>": its cost over the 33.3 ms budget.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "DressPlayKit.h"
+#include "TopMenuStart.h"
+#include "objects/CustMain.h"
+#include "objects/hero.h"
+#include "platform/display/Renderer.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+std::vector<std::string> everything() {
+    std::vector<std::string> owned;
+    for (int i = 1; i <= 7; ++i) owned.push_back("upItem" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i) owned.push_back("upUpgrade" + std::to_string(i));
+    return owned;
+}
+
+int seated(DressPlayKit& k) {
+    int n = 0;
+    for (const auto& c : k.customers()) n += c->positionNum >= 8 && c->positionNum <= 10;
+    return n;
+}
+
+}  // namespace
+
+int main() {
+    // Level 25 with every purchase, three customers seated and the assistant kept walking.
+    DressPlayKit k(25, everything(), 11, 0, benchkit::kWindowWidth, benchkit::kWindowHeight);
+    if (!k.art) {
+        std::printf("the atlas is missing\n");
+        return 1;
+    }
+    k.startPlay();
+    for (int i = 0; i < 30 * 120 && seated(k) < 3; ++i) k.frame();
+    const int rounds = 6, frames = 60;
+    double best = 1e9;
+    const auto drawsBefore = k.h.app().painter().drawCount();
+    for (int r = 0; r < rounds; ++r) {
+        double total = 0;
+        for (int i = 0; i < frames; ++i) {
+            if (!k.scene->herose->walk && k.scene->arraySelect.size() < 2)
+                k.tap(*k.scene->MainDressArr[static_cast<std::size_t>(i) % 6]);
+            const auto t0 = std::chrono::steady_clock::now();
+            k.h.stepFrames(1);
+            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        }
+        best = std::min(best, total / frames);
+    }
+    const double draws = static_cast<double>(k.h.app().painter().drawCount() - drawsBefore) / (rounds * frames);
+    benchmark::DoNotOptimize(draws);
+    std::printf("busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %.3f ms a frame\n",
+                benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k),
+                k.scene->herose->walk ? "walking" : "serving", draws, best);
+    std::printf("ratio window/budget %.4f\n", best / benchkit::kBudgetMs);
+    return 0;
+}

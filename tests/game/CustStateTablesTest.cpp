@@ -1,0 +1,96 @@
+// The customer state tables of both shops: one text per state, and the hand-overs each state takes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "objects/CustSteps.h"
+#include "objects/DressCust.h"
+#include "objects/JewelCust.h"
+#include "objects/custMainjewel.h"
+#include "StateText.h"
+
+namespace {
+
+template <class State, class Named>
+void expectOneTextPerState(State last, Named named)
+{
+    std::set<std::string> seen;
+    EXPECT_EQ(stateName(State::None), "");
+    for (int i = 1; i <= static_cast<int>(last); ++i) {
+        const State s = static_cast<State>(i);
+        const std::string text(stateName(s));
+        EXPECT_FALSE(text.empty()) << i;
+        EXPECT_TRUE(seen.insert(text).second) << text << " names two states";
+        EXPECT_EQ(named(text), s) << text;
+    }
+    EXPECT_FALSE(named("")) << "the empty text names no state";
+    EXPECT_FALSE(named("happygoing")) << "texts are matched exactly";
+}
+
+}  // namespace
+
+TEST(CustStateTables, EveryStateHasItsOwnText)
+{
+    expectOneTextPerState(DressState::Going, dressStateNamed);
+    expectOneTextPerState(JewelState::Going, jewelStateNamed);
+}
+
+// Each hand-over of the assistant is taken in one state only; in every other state it changes nothing.
+TEST(CustStateTables, DressHandOvers)
+{
+    struct Case {
+        DressEvent event;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {DressEvent::OrderTaken, "sitWait", "GoingToOrder"},
+        {DressEvent::LedToDress, "Ordered", "GoingtoWalk"},
+        {DressEvent::LedToRoom, "AskDressingRoom", "GoingtoDressCounter"},
+        {DressEvent::LedToCounter, "AskCashCounter", "GoingtoCashCounter"},
+        {DressEvent::DressBrought, "AskingNextDress", "gotDress"},
+        {DressEvent::BagHanded, "AskingPack", "GoingWithPacket"},
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i <= static_cast<int>(DressState::Going); ++i) {
+            DressCust cust;
+            cust.State = static_cast<DressState>(i);
+            const bool takes = cust.State == c.from;
+            SCOPED_TRACE(text(cust.State) + " given the hand-over to " + c.to);
+            EXPECT_EQ(CustSteps::raise(cust, c.event), takes);
+            EXPECT_EQ(cust.State, takes ? c.to : text(static_cast<DressState>(i)));
+        }
+}
+
+// The piece is taken while she asks for one, the box while she asks for it, the coffee in both
+// waits; the coffee remembers the wait to return to.
+TEST(CustStateTables, JewelHandOvers)
+{
+    struct Case {
+        JewelEvent event;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {JewelEvent::PieceGiven, "AskingOrder", "gotJewel"},
+        {JewelEvent::BoxGiven, "AskingPack", "gotJewelPack"},
+        {JewelEvent::CoffeeGiven, "AskingOrder", "giveCoffee"},
+        {JewelEvent::CoffeeGiven, "AskingPack", "giveCoffee"},
+    };
+    for (int i = 0; i <= static_cast<int>(JewelState::Going); ++i) {
+        const JewelState from = static_cast<JewelState>(i);
+        for (JewelEvent e : {JewelEvent::PieceGiven, JewelEvent::BoxGiven, JewelEvent::CoffeeGiven}) {
+            const Case* hit = nullptr;
+            for (const Case& c : cases)
+                if (c.event == e && from == c.from)
+                    hit = &c;
+            SCOPED_TRACE(text(from) + " given event " + std::to_string(static_cast<int>(e)));
+            JewelCust cust;
+            cust.State = from;
+            EXPECT_EQ(custMainjewel::raise(cust, e), hit != nullptr);
+            EXPECT_EQ(cust.State, hit ? hit->to : text(from));
+            EXPECT_EQ(cust.readingState, e == JewelEvent::CoffeeGiven && hit ? from : JewelState::None);
+        }
+    }
+}
