@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "media/EmbeddedMedia.h"
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Bitmap.h"
@@ -81,6 +82,16 @@ State& st() {
     static State s;
     return s;
 }
+// Put back whole, except that the load generation only moves on: a load that was in flight when
+// the state was saved never counts as current again.
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrol([] {
+    return [saved = st()] {
+        const unsigned generation = st().generation;
+        State replaced = std::exchange(st(), saved);
+        st().generation = std::max(generation, saved.generation) + 1;
+        (void)replaced;
+    };
+});
 
 std::optional<std::size_t> sheetIndex(std::string_view file) {
     for (std::size_t i = 0; i < kSheets.size(); ++i)

@@ -5,6 +5,7 @@
 #include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
@@ -30,10 +31,15 @@ constexpr double kLoaderX = 195, kLoaderY = 140;
 constexpr int kAdvertWaitFrames = 1000;
 } // namespace
 
-std::map<std::string, Game::Route>& Game::routes() {
-    static std::map<std::string, Route> table;
+namespace {
+std::map<std::string, Game::Route>& routeTable() {
+    static std::map<std::string, Game::Route> table;
     return table;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(Game::scene, Game::getLoaded, routeTable());
+} // namespace
+
+std::map<std::string, Game::Route>& Game::routes() { return routeTable(); }
 
 void Game::registerRoute(const std::string& command, Route route) { routes()[command] = std::move(route); }
 void Game::unregisterRoute(const std::string& command) { routes().erase(command); }

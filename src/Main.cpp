@@ -5,6 +5,7 @@
 #include "Game.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/EventType.h"
@@ -35,6 +36,8 @@ constexpr FontFile kFonts[] = {{"GameFont", "fonts/GameFont.ttf"}, {"GameFont1",
 
 Game* gRoot = nullptr;
 std::optional<std::string> gProbeAddress;
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(Main::soundOn, Main::addPromo, Main::trade, Main::times, Main::rect1, gRoot,
+                                                           gProbeAddress);
 } // namespace
 
 std::vector<std::string> Main::fontFiles() {

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "events/GameEvent.h"
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
@@ -62,6 +63,7 @@ std::optional<std::string>& socialLinkOverride() {
     static std::optional<std::string> link;
     return link;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeLinkOverride(), socialLinkOverride(), MainMenu::netInfo);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
@@ -18,6 +19,8 @@
 namespace {
 
 using D = ScreenDecor;
+
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(MenuSceneJewel::netInfo);
 
 constexpr double kColumnX = 175, kColumnTop = 140, kColumnStep = 25;
 constexpr float kCornerScale = 0.7f;

@@ -6,6 +6,7 @@
 #include "AssetsManager.h"
 #include "Game.h"
 #include "Main.h"
+#include "platform/app/Statics.h"
 #include "platform/net/Probe.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
@@ -31,6 +32,8 @@
 #include "utils/Settings.h"
 
 namespace {
+
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(GameScene::Paused);
 
 bool upItem(int n) { return GameVars::upItem[n]; }
 bool upUpgrade(int n) { return GameVars::upUpgrade[n]; }

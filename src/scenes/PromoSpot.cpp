@@ -3,12 +3,14 @@
 #include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
+#include "platform/app/Statics.h"
 #include "utils/DeviceManager.h"
 
 #include <algorithm>
 
 namespace {
 PromoSpot::State spot;
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(spot);
 }
 
 void PromoSpot::show(double designX, std::optional<double> designY, double scale) {

@@ -1,5 +1,7 @@
 #include "utils/DeviceManager.h"
 
+#include "platform/app/Statics.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -35,6 +37,7 @@ std::optional<Computed>& state() {
     static std::optional<Computed> s;
     return s;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(state());
 
 // The longer side of the current display mode; 0 when no video is up (only phones need it).
 int screenLongerSide(int& w, int& h) {

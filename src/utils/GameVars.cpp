@@ -1,5 +1,6 @@
 #include "utils/GameVars.h"
 
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 
 #include <algorithm>
@@ -24,6 +25,13 @@ std::optional<double> priceSlot(const std::array<double, N>& table, int n) {
 void traceMissing(std::string_view what, std::string_view family, int n) {
     plat::trace("GameVars: no " + std::string(what) + " " + std::string(family) + std::to_string(n));
 }
+
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(
+    GameVars::level, GameVars::levels, GameVars::storelevel, GameVars::jewellevel, GameVars::jewellevels,
+    GameVars::storejewellevel, GameVars::checkPlayed, GameVars::score, GameVars::jewelscore, GameVars::gamescore,
+    GameVars::cash, GameVars::timer, GameVars::scores, GameVars::targetscore, GameVars::upItem, GameVars::upUpgrade,
+    GameVars::jewelupItem, GameVars::newUpgrade, GameVars::startnewUpgrade, GameVars::levelOver,
+    GameVars::forMatSmall, GameVars::forMatBig, GameVars::forFlower, GameVars::forBag, GameVars::gameRef);
 
 } // namespace
 

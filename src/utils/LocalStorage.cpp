@@ -1,5 +1,6 @@
 #include "utils/LocalStorage.h"
 
+#include "platform/app/Statics.h"
 #include "platform/store/JsonRecordStore.h"
 #include "utils/Settings.h"
 
@@ -8,6 +9,13 @@ std::shared_ptr<plat::RecordStore>& storeSlot() {
     static std::shared_ptr<plat::RecordStore> slot;
     return slot;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(storeSlot());
+// The table has one owner, so it cannot be copied: one opened since the save is closed again.
+[[maybe_unused]] const bool kTableEnrolled = plat::Statics::enrol([] {
+    return [saved = LocalStorage::scoreBoard.get()] {
+        if (LocalStorage::scoreBoard.get() != saved) LocalStorage::scoreBoard.reset();
+    };
+});
 }  // namespace
 
 void LocalStorage::setRecordStore(std::shared_ptr<plat::RecordStore> store) { storeSlot() = std::move(store); }

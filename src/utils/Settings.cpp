@@ -1,5 +1,6 @@
 #include "utils/Settings.h"
 
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/PrefFolder.h"
@@ -119,6 +120,7 @@ std::shared_ptr<plat::SecureStore>& storeSlot() {
     static std::shared_ptr<plat::SecureStore> slot;
     return slot;
 }
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeSlot(), Settings::progressObject);
 
 // Set when this session could not read the saved progress for a passing reason: the file may
 // hold everything the player has, so nothing of this session is written over it.
@@ -126,6 +128,7 @@ bool& savesHeld() {
     static bool held = false;
     return held;
 }
+[[maybe_unused]] const bool kHeldEnrolled = plat::Statics::enrolValue(savesHeld());
 
 void fill(const Field& f, const std::map<std::string, std::string>& entries) {
     auto it = entries.find(Settings::keyOf(f.name));

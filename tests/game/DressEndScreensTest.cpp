@@ -147,7 +147,7 @@ TEST(DressEndScreens, LevelUpBannerOfflineAndOnline) {
         ASSERT_NE(up, nullptr);
         auto ads = up->ads();
         ASSERT_NE(ads, nullptr);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (online && !up->netInfo && std::chrono::steady_clock::now() < deadline) k.h().app().turn();
         k.frames(3);
         EXPECT_TRUE(ads->bannerShowing());

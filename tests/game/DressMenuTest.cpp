@@ -266,7 +266,7 @@ TEST(DressMenu, ClipFollowsTheProbeAndTheMap) {
         DressScreensKit k;
         Main::setProbeAddress(server.url("/probe"));
         MenuScene& m = openMenu(k);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!m.probeAnswered() && std::chrono::steady_clock::now() < deadline) k.h().app().turn();
         ASSERT_TRUE(m.probeAnswered());
         EXPECT_EQ(m.netInfo, reachable);

@@ -91,6 +91,12 @@ void soak(int firstRun, int count)
 
 class DressSoak : public ::testing::TestWithParam<int> {};
 
-TEST_P(DressSoak, RandomTapsOverLevelsTwoToTwentyFive) { soak(GetParam() * 60, 60); }
+constexpr int kRunsPerCase = 60;
 
-INSTANTIATE_TEST_SUITE_P(Runs, DressSoak, ::testing::Range(0, 5));
+TEST_P(DressSoak, RandomTapsOverLevelsTwoToTwentyFive) { soak(GetParam() * kRunsPerCase, kRunsPerCase); }
+
+// "Runs0To59", "Runs60To119", ...
+INSTANTIATE_TEST_SUITE_P(Runs, DressSoak, ::testing::Range(0, 5), [](const auto& info) {
+    const int first = info.param * kRunsPerCase;
+    return "Runs" + std::to_string(first) + "To" + std::to_string(first + kRunsPerCase - 1);
+});

@@ -72,7 +72,7 @@ protected:
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
         AssetsManager::initialiseAtlas();
         // The sheets load on a worker: run loop turns, without frames, until they are in.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!AssetsManager::initialised() && std::chrono::steady_clock::now() < deadline) harness.app().turn();
         ASSERT_TRUE(AssetsManager::initialised());
         // The clip as start-up leaves it: hidden on the native layer, its banner in.

@@ -5,8 +5,6 @@
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
-#include "support/FileBytes.h"
-#include "support/FileFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -296,22 +294,20 @@ TEST_F(SettingsTest, UnreadableStoreIsMovedAsideAndRewrittenFromTheCurrentState)
     EXPECT_EQ(LocalStorage::scoreBoard->total(), 10);
 }
 
-// A store that could not be read for a passing reason (here: no file handles left) is neither
-// moved aside nor written over: the run plays on from the defaults and its saves are held back.
+// A store that could not be read for a passing reason (too many open files, say) is neither moved
+// aside nor written over: the run plays on from the defaults and its saves are held back.
 TEST_F(SettingsTest, PassingReadErrorKeepsTheSavedProgress) {
-    auto file = fileStore();
     GameVars::levels = 20;
     GameVars::score = 9000;
     ASSERT_TRUE(Settings::save());
-    const std::string bytes = testsupport::readBytes(file->storePath());
+    const auto saved = store->entries();
+    const int commits = store->commitCount();
 
     GameVars::resetToLaunch();
     Settings::progressObject.clear();
     testing::internal::CaptureStderr();
-    {
-        testsupport::NoFreeFiles full;
-        Settings::loads();
-    }
+    store->failReads(1, plat::StoreStatus::Unavailable);
+    Settings::loads();
     EXPECT_EQ(Settings::property("levels"), nullptr);  // the copies fall back on their defaults
     GameVars::levels = 2;
     EXPECT_FALSE(Settings::save());
@@ -319,15 +315,14 @@ TEST_F(SettingsTest, PassingReadErrorKeepsTheSavedProgress) {
     const std::string traces = testing::internal::GetCapturedStderr();
     EXPECT_NE(traces.find("left as it is"), std::string::npos) << traces;
     EXPECT_NE(traces.find("not saved"), std::string::npos) << traces;
-
-    EXPECT_EQ(testsupport::readBytes(file->storePath()), bytes);
-    for (const auto& entry : fs::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos) << entry.path();
+    EXPECT_EQ(store->commitCount(), commits);
+    EXPECT_EQ(store->entries(), saved);
+    EXPECT_EQ(store->asideCopies(), 0);
 
     // The next run reads the progress as it was.
     GameVars::resetToLaunch();
     Settings::progressObject.clear();
-    fileStore();
+    Settings::setStore(store);
     Settings::loads();
     expectProperty(number("levels", 20));
     expectProperty(number("score", 9000));

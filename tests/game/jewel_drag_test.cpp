@@ -57,6 +57,15 @@ struct CancelCase {
     Cancel how;
 };
 
+// "PieceByBackKey", "CupByFocusLoss", ...: the test's name and its printed parameter.
+std::string caseName(const CancelCase& c)
+{
+    static const char* const things[] = {"Piece", "Cup", "Box"};
+    static const char* const ways[] = {"BackKey", "FocusLoss", "TouchCancelled"};
+    return std::string(things[static_cast<int>(c.thing)]) + "By" + ways[static_cast<int>(c.how)];
+}
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << caseName(c); }
+
 class JewelDragCancel : public ::testing::TestWithParam<CancelCase> {};
 
 }  // namespace
@@ -141,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{Thing::Piece, Cancel::TouchCancelled}, CancelCase{Thing::Cup, Cancel::BackKey},
                       CancelCase{Thing::Cup, Cancel::FocusLoss}, CancelCase{Thing::Cup, Cancel::TouchCancelled},
                       CancelCase{Thing::Box, Cancel::BackKey}, CancelCase{Thing::Box, Cancel::FocusLoss},
-                      CancelCase{Thing::Box, Cancel::TouchCancelled}));
+                      CancelCase{Thing::Box, Cancel::TouchCancelled}),
+    [](const auto& info) { return caseName(info.param); });
 
 TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt)
 {

@@ -158,6 +158,14 @@ struct ServedCase {
     const char* unlocked;
 };
 
+// "Level3Unlocked10", "Level7Unlocked7AllBought", ...: the test's name and its printed parameter.
+std::string caseName(const ServedCase& c)
+{
+    return "Level" + std::to_string(c.level) + "Unlocked" + std::to_string(c.unlockedBefore) +
+           (c.allBought ? "AllBought" : "");
+}
+void PrintTo(const ServedCase& c, std::ostream* os) { *os << caseName(c); }
+
 class JewelServedLevel : public ::testing::TestWithParam<ServedCase> {};
 
 TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand)
@@ -179,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, JewelServedLevel,
                                            ServedCase{3, 10, false, "JewelLevelUp", "4", "10"},
                                            ServedCase{7, 7, true, "JewelLevelUp", "8", "8"},
                                            ServedCase{16, 16, true, "JewelLevelUp", "17", "17"},
-                                           ServedCase{25, 25, true, "JewelGameWon", "1", "25"}));
+                                           ServedCase{25, 25, true, "JewelGameWon", "1", "25"}),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving)
 {

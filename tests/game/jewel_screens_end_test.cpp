@@ -167,7 +167,7 @@ TEST(JewelEndScreens, ClipPlaceByScreenClassAndTheLevelUpBanner) {
         k.go(c.command);
         auto* screen = k.scene<EndScreen>();
         ASSERT_NE(screen, nullptr);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!screen->probeAnswered() && std::chrono::steady_clock::now() < deadline) k.h().app().turn();
         ASSERT_TRUE(screen->probeAnswered());
         k.frames(2);

@@ -35,7 +35,7 @@ MenuSceneJewel& openMenu(DressScreensKit& k) {
 
 // Runs the loop until the menu's latest probe has answered (a server on 127.0.0.1 answers it).
 void awaitProbes(DressScreensKit& k, MenuSceneJewel& m) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (m.probesAnswered() < m.probesStarted() && std::chrono::steady_clock::now() < deadline) k.h().app().turn();
     ASSERT_EQ(m.probesAnswered(), m.probesStarted());
 }

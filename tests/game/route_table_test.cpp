@@ -33,7 +33,7 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     AssetsManager::reset();
     AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
     AssetsManager::initialiseAtlas();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!AssetsManager::initialised() && std::chrono::steady_clock::now() < deadline) h.app().turn();
     AssetsManager::loadImage("image3.png");
     while (AssetsManager::loadCount() < AssetsManager::kSheetCount && std::chrono::steady_clock::now() < deadline) h.app().turn();

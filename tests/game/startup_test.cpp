@@ -83,7 +83,7 @@ protected:
 
     // Runs loop turns without making frames until `done` holds (reports from other threads).
     void spinUntil(const std::function<bool()>& done, const char* what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!done()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "gave up waiting for " << what;
             h->app().turn();

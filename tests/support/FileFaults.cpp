@@ -1,5 +1,6 @@
 #include "support/FileFaults.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,7 +16,7 @@ NoFreeFiles::NoFreeFiles() {
     soft_ = limit.rlim_cur;
     // open() hands out the lowest free descriptor, and only descriptors below the soft limit:
     // a limit at the lowest free one leaves no room for any new file.
-    const int lowestFree = ::dup(0);
+    const int lowestFree = ::open("/", O_RDONLY | O_CLOEXEC);
     if (lowestFree < 0) return;
     ::close(lowestFree);
     limit.rlim_cur = static_cast<rlim_t>(lowestFree);

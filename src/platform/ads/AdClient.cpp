@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -30,6 +31,7 @@ Defaults& defaults() {
     static Defaults d;
     return d;
 }
+[[maybe_unused]] const bool kEnrolled = Statics::enrolValue(defaults());
 
 constexpr std::uint32_t kBackdrop = 0x1c1420;
 constexpr std::uint32_t kPanel = 0xfff3f7;

@@ -1,5 +1,7 @@
 #include "platform/app/Cursor.h"
 
+#include "platform/app/Statics.h"
+
 #include <SDL.h>
 
 #include <array>
@@ -12,6 +14,7 @@ Cursor::Shape& current() {
     static Cursor::Shape shape = Cursor::Shape::Arrow;
     return shape;
 }
+[[maybe_unused]] const bool kEnrolled = Statics::enrolValue(current());
 
 std::array<SDL_Cursor*, 2>& made() {
     static std::array<SDL_Cursor*, 2> cursors{};

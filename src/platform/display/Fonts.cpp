@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 
 namespace plat {
@@ -21,6 +22,8 @@ Registry& registry() {
     static Registry r;
     return r;
 }
+// The names and their files; fonts already open stay open.
+[[maybe_unused]] const bool kEnrolled = Statics::enrolValues(registry().paths, registry().reported);
 
 void reportOnce(const std::string& name, const std::string& why) {
     if (registry().reported.insert(name).second) trace("font " + name + ": " + why);

@@ -1,6 +1,7 @@
 #include "platform/net/Http.h"
 
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/net/CurlHttp.h"
 
 namespace plat {
@@ -10,6 +11,7 @@ std::shared_ptr<Http>& installed() {
     static std::shared_ptr<Http> http;
     return http;
 }
+[[maybe_unused]] const bool kEnrolled = Statics::enrolValue(installed());
 }  // namespace
 
 std::shared_ptr<Http> Http::shared() {

@@ -1,5 +1,6 @@
 #include "platform/net/LinkOpener.h"
 
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/net/LinkValidator.h"
 #include "platform/net/SystemLinkOpener.h"
@@ -11,6 +12,7 @@ std::shared_ptr<LinkOpener>& installed() {
     static std::shared_ptr<LinkOpener> opener;
     return opener;
 }
+[[maybe_unused]] const bool kEnrolled = Statics::enrolValue(installed());
 }  // namespace
 
 bool LinkOpener::open(const std::string& address) {
