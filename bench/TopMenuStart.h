@@ -15,8 +15,8 @@
 #include "Main.h"
 #include "MainMenu.h"
 #include "platform/app/Harness.h"
-#include "platform/store/MemoryRecordStore.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemoryRecordStore.h"
+#include "support/MemorySecureStore.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
 

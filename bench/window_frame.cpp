@@ -3,6 +3,7 @@
 // renderer), presented. Prints "ratio window/budget <value>": its cost over the 33.3 ms budget.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -42,25 +43,36 @@ int main() {
     }
     k.startPlay();
     for (int i = 0; i < 30 * 120 && seated(k) < 3; ++i) k.frame();
+    // Only frames that were drawn and presented count: a frame equal to the last costs nothing
+    // and would flatter the figure.
     const int rounds = 6, frames = 60;
     double best = 1e9;
+    std::uint64_t presented = 0, stepped = 0;
     const auto drawsBefore = k.h.app().painter().drawCount();
     for (int r = 0; r < rounds; ++r) {
         double total = 0;
+        int drawn = 0;
         for (int i = 0; i < frames; ++i) {
             if (!k.scene->herose->walk && k.scene->arraySelect.size() < 2)
                 k.tap(*k.scene->MainDressArr[static_cast<std::size_t>(i) % 6]);
+            const auto before = k.h.app().presentedFrames();
             const auto t0 = std::chrono::steady_clock::now();
             k.h.stepFrames(1);
-            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (k.h.app().presentedFrames() == before) continue;
+            total += ms;
+            ++drawn;
         }
-        best = std::min(best, total / frames);
+        presented += static_cast<std::uint64_t>(drawn);
+        stepped += frames;
+        if (drawn > 0) best = std::min(best, total / drawn);
     }
-    const double draws = static_cast<double>(k.h.app().painter().drawCount() - drawsBefore) / (rounds * frames);
+    const double draws = static_cast<double>(k.h.app().painter().drawCount() - drawsBefore) / static_cast<double>(presented);
     benchmark::DoNotOptimize(draws);
-    std::printf("busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %.3f ms a frame\n",
-                benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k),
-                k.scene->herose->walk ? "walking" : "serving", draws, best);
+    std::printf("busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %llu of %llu frames drawn, "
+                "%.3f ms a drawn frame\n",
+                benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k), k.scene->herose->walk ? "walking" : "serving",
+                draws, static_cast<unsigned long long>(presented), static_cast<unsigned long long>(stepped), best);
     std::printf("ratio window/budget %.4f\n", best / benchkit::kBudgetMs);
     return 0;
 }

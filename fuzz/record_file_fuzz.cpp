@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/store/JsonRecordStore.h"
-#include "platform/store/MemoryRecordStore.h"
+#include "support/MemoryRecordStore.h"
 #include "utils/LocalStorage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

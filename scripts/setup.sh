@@ -10,7 +10,7 @@ PKGS=(
   fonts-comfortaa fonts-quicksand fonts-cantarell fonts-dejavu-core
   desktop-file-utils appstream debootstrap
   python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -7,6 +7,7 @@
 #include "platform/app/Trace.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/PackedBitmap.h"
 #include "platform/display/Texture.h"
 #include "utils/DeviceManager.h"
 #include "utils/MediaFolder.h"
@@ -16,6 +17,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -59,7 +63,8 @@ struct Region {
 
 struct State {
     std::string mediaDir;
-    std::array<std::shared_ptr<plat::Bitmap>, AssetsManager::kSheetCount> sheets;
+    // Held run-length coded: the flat art takes a fraction of its decoded size.
+    std::array<plat::PackedBitmapPtr, AssetsManager::kSheetCount> sheets;
     std::unordered_map<std::string, Region> gameAtlas;
     std::unordered_map<std::string, std::vector<plat::TexturePtr>> animatedItems;
     std::set<std::string> soundStore;
@@ -158,7 +163,7 @@ std::string descriptorOf(std::size_t i) {
 void request(std::size_t i);
 
 // A sheet came in (or failed): index it, then follow the chain from the table.
-void completed(std::size_t i, std::shared_ptr<plat::Bitmap> bitmap, const std::string& error) {
+void completed(std::size_t i, plat::PackedBitmapPtr bitmap, const std::string& error) {
     auto& s = st();
     s.inFlight.reset();
     const std::string file = kSheets[i].file;
@@ -228,10 +233,22 @@ struct LoadJob {
     unsigned generation;
 };
 
+// Reads a sheet and codes it; the decoded pixels go as soon as they are coded, and the memory
+// they took goes back to the system (the allocator would keep it for later otherwise).
+plat::PackedBitmapPtr readPacked(const AssetsManager::SheetReader& reader, const std::string& path, std::string& error) {
+    plat::BitmapPtr decoded = reader(path, error);
+    plat::PackedBitmapPtr packed = decoded ? plat::PackedBitmap::pack(*decoded) : nullptr;
+    decoded.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    return packed;
+}
+
 int runLoadJob(void* data) {
     std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
     std::string error;
-    plat::BitmapPtr bitmap = job->reader(job->path, error);
+    plat::PackedBitmapPtr bitmap = readPacked(job->reader, job->path, error);
     job->queue->post([i = job->sheet, gen = job->generation, bitmap = std::move(bitmap), error]() mutable {
         if (st().generation == gen) completed(i, std::move(bitmap), error);
     });
@@ -254,7 +271,7 @@ void request(std::size_t i) {
     plat::App* app = plat::App::current();
     if (!app) {
         std::string error;
-        auto bitmap = reader(path, error);
+        auto bitmap = readPacked(reader, path, error);
         completed(i, std::move(bitmap), error);
         return;
     }
@@ -264,7 +281,7 @@ void request(std::size_t i) {
     if (!thread) {
         delete job;
         std::string error;
-        auto bitmap = reader(path, error);
+        auto bitmap = readPacked(reader, path, error);
         completed(i, std::move(bitmap), error);
         return;
     }
@@ -277,10 +294,10 @@ int scaled(int v, int profile, int authored) {
 
 // Cuts a region out of its sheet, scaled to the screen class without smoothing.
 plat::TexturePtr cut(const Region& r) {
-    const auto& bitmap = st().sheets[r.sheet];
+    const auto& sheet = st().sheets[r.sheet];
     const int outW = scaled(r.width, DeviceManager::GameWidth(), 1024);
     const int outH = scaled(r.height, DeviceManager::GameHeight(), 768);
-    return plat::Texture::fromBitmapRegion(bitmap, r.x, r.y, r.width, r.height, outW, outH);
+    return plat::Texture::fromBitmap(sheet->copyRegion(r.x, r.y, r.width, r.height, outW, outH));
 }
 
 plat::TexturePtr emptyTexture() {

@@ -22,7 +22,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/net/Probe.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "scenes/PromoSpot.h"
 #include "utils/Counter.h"
 #include "utils/GameVars.h"
@@ -57,34 +57,23 @@ bool intersects(const plat::Rect& a, const plat::Rect& b)
 
 } // namespace
 
-GameSceneJewel::GameSceneJewel()
-    : advert_({"jewelmenu_bg", kAdvertFrames, -1, true},
-              [this] {
-                  stopFrames();
-                  raise("JewelLevelUp");
-              },
-              [] { Game::getLoaded = false; })
+namespace {
+
+const PlayScene::Shop& jewelShop()
 {
-    addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+    static const PlayScene::Shop shop{PlayBox::Shop::Jewel, PlayHud::jewelPictures(),
+                                      {"jewelmenu_bg", kAdvertFrames, -1, true},
+                                      "JewelLevelUp", "JewelGameWon", "JewelGameOver", "JewelMenu",
+                                      GameVars::jewellevel, GameVars::jewellevels, GameVars::storejewellevel,
+                                      GameVars::jewelscore, false, [] { Game::getLoaded = false; }};
+    return shop;
 }
 
-GameSceneJewel::~GameSceneJewel()
-{
-    // The clock, the probe and the advertising client go with the scene: no late report reaches it.
-    clock.reset();
-    probe_.reset();
-    advert_.dispose();
-}
+}  // namespace
 
-void GameSceneJewel::onAdded()
-{
-    if (setUpDone_)
-        return;
-    setUpDone_ = true;
-    netInfo_ = false;
-    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) { netInfo_ = reachable; });
-    addInitGame();
-}
+GameSceneJewel::GameSceneJewel() : PlayScene(jewelShop()) {}
+
+GameSceneJewel::~GameSceneJewel() = default;
 
 // ---- shared pieces for the customers
 
@@ -127,7 +116,7 @@ void GameSceneJewel::addInitGame()
     Game::getLoaded = false;
     Settings::loads();
     loadGames();
-    advert_.prepare();
+    prepareAdvert();
     cashScore.fill(0);
     reachTimeUp = false;
     scored = targetScore = 0;
@@ -137,7 +126,7 @@ void GameSceneJewel::addInitGame()
     hudBar = picture("jewelhud_01", *Bg3, -3, 295);
     hudBar->setScale(1.1f);
     leveladding();
-    buildHud();
+    buildHud(*Bg3);
     floorView_ = std::make_unique<GameSceneJewelFloor>(*this);
     customer = std::make_shared<custMainjewel>(*floorView_);
     Bg1->addChild(customer);
@@ -146,7 +135,7 @@ void GameSceneJewel::addInitGame()
     NodeCreating();
     startFrames();
     Paused = true;
-    openBox(DressBox::Kind::Target);
+    openBox(PlayBox::Kind::Target);
     if (GameVars::jewellevel == 1) {
         arrow = std::make_shared<items>("arrows");
         arrow->setVisible(false);
@@ -243,20 +232,6 @@ void GameSceneJewel::NodeCreating()
         nodes->tileProcess(s.name, s.x, s.y);
 }
 
-void GameSceneJewel::buildHud()
-{
-    hud = std::make_unique<DressHud>(*this, *Bg3, GameVars::jewellevel, DressHud::jewelPictures());
-    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
-        listenButton(**b);
-    hud->followSound(Main::soundOn);
-    hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
-}
-
-void GameSceneJewel::listenButton(plat::Button& b)
-{
-    b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
-}
-
 // ---- the level flow
 
 void GameSceneJewel::loadGames()
@@ -276,29 +251,16 @@ void GameSceneJewel::leveladding()
     // of the first level never wipes earned money.
     if (level == 1 && GameVars::storejewellevel <= 1)
         GameVars::jewelscore = 0;
-    clock = std::make_unique<Counter>(static_cast<std::uint32_t>(GameVars::timer), 0, "down", [this] { timesUp(); });
-    clock->start(1);
-    clock->pause();
+    startClock(GameVars::timer);
 }
 
-void GameSceneJewel::timesUp()
-{
-    if (GameVars::jewellevel != 1)
-        reachTimeUp = true;
-}
-
-void GameSceneJewel::startFrames() { frames_.start(); }
-
-void GameSceneJewel::stopFrames() { frames_.stop(); }
 
 void GameSceneJewel::actions()
 {
     if (!Paused && !ended_) {
         customer->custActions();
         Bg1->sortChildren(&GameSceneJewel::sortStuff1);
-        if (clock && GameVars::timer != static_cast<int>(clock->currentTime))
-            GameVars::timer = static_cast<int>(clock->currentTime);
-        hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+        refreshHud();
         if (checkTimer())
             return;  // the level is over: nothing of the scene is touched any more
     }
@@ -312,63 +274,9 @@ bool GameSceneJewel::checkTimer()
     for (const auto& pile : cashArr)
         if (pile->visible())
             return false;
-    endLevel(scored >= targetScore);
-    return true;
-}
-
-void GameSceneJewel::endLevel(bool passed)
-{
-    ended_ = true;
-    Paused = true;
     cancelDrags();
-    if (!passed) {
-        // The level-failed screen saves; the router drops this scene.
-        AssetsManager::playSound("SCALES");
-        GameVars::jewelscore = GameVars::cash;
-        GameVars::scores = scored;
-        GameVars::targetscore = targetScore;
-        raise("JewelGameOver");
-        return;
-    }
-    if (GameVars::jewellevel >= GameVars::kLastLevel) {
-        GameVars::jewellevels = 1;
-        GameVars::storejewellevel = GameVars::kLastLevel;
-        GameVars::jewelscore = GameVars::cash;
-        clearAll();
-        Settings::save();
-        AssetsManager::playSound("pickingspells");
-        GameVars::scores = scored;
-        GameVars::targetscore = targetScore;
-        raise("JewelGameWon");
-        return;
-    }
-    passLevel();
-}
-
-// A passed level below 25 (also the tutorial's pass at its cash pile).
-void GameSceneJewel::passLevel()
-{
-    ended_ = true;
-    Paused = true;
-    clearAll();
-    GameVars::jewelscore = GameVars::cash;
-    GameVars::jewellevels = GameVars::jewellevel + 1;
-    GameVars::storejewellevel = std::max(GameVars::storejewellevel, GameVars::jewellevels);
-    Settings::save();
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
-    AssetsManager::playSound("pickingspells");
-    const bool advert = netInfo_ && (GameVars::jewellevel != 1 || !Game::getLoaded);
-    if (advert)
-        startAdvertWait();
-    else
-        raise("JewelLevelUp");
-}
-
-void GameSceneJewel::raise(const std::string& command)
-{
-    GameEvent event(command);
-    dispatchEvent(event);
+    endLevel();
+    return true;
 }
 
 void GameSceneJewel::clearAll()
@@ -383,13 +291,7 @@ void GameSceneJewel::clearAll()
         customer->removeFromParent(true);
     }
     removeResetButton();
-    for (auto* layer : {&Bg, &Bg1, &Bg2, &Bg4, &Bg3, &flattenedSp}) {
-        if (!*layer)
-            continue;
-        (*layer)->removeChildren(true);
-        (*layer)->removeFromParent(true);
-        layer->reset();
-    }
+    dropLayers({&Bg, &Bg1, &Bg2, &Bg4, &Bg3, &flattenedSp});
     customer.reset();
     nodes.reset();
     arrow.reset();
@@ -398,167 +300,20 @@ void GameSceneJewel::clearAll()
     boxDragPicture.reset();
 }
 
-// ---- boxes and buttons
+// ---- boxes
 
-DressBox::Kind GameSceneJewel::openBoxKind() const { return box ? box->kind() : DressBox::Kind::Target; }
-
-void GameSceneJewel::openBox(DressBox::Kind kind)
-{
-    closeBox();
-    box = std::make_shared<DressBox>(kind, GameVars::jewellevel, static_cast<int>(targetScore), DressBox::Shop::Jewel);
-    for (auto& b : box->buttons())
-        listenButton(*b);
-    if (kind == DressBox::Kind::Exit)
-        addChild(box);
-    else
-        Bg3->addChild(box);
-}
-
-void GameSceneJewel::closeBox()
-{
-    if (!box)
-        return;
-    auto old = std::move(box);
-    old->removeFromParent(true);
-}
-
-// A box opens over play: every drag ends as not taken, the customers and the clock stop.
-void GameSceneJewel::haltPlay()
-{
-    cancelDrags();
-    Paused = true;
-    if (clock)
-        clock->pause();
-    if (customer)
-        customer->pausegames();
-}
-
-void GameSceneJewel::resumePlay()
+// A box opens (every drag has ended as not taken) or closes: walkers stand still, or walk again.
+void GameSceneJewel::pauseActors(bool still)
 {
     if (customer)
-        customer->unpausegames();
-    Paused = false;
-    if (clock)
-        clock->unPause();
+        still ? customer->pausegames() : customer->unpausegames();
 }
 
-void GameSceneJewel::clickButtons(plat::Event& e)
+// After a passed level the advert shows once the network was found, except after the first level
+// while the start-up advert was shown.
+bool GameSceneJewel::advertAfterPass() const
 {
-    if (ended_)
-        return;
-    const plat::EventDispatcher* t = e.target();
-    if (!Paused) {
-        if (anyDrag() || !hud)
-            return;
-        if (t == hud->sound.get())
-            soundUp();
-        else if (t == hud->pause.get()) {
-            haltPlay();
-            openBox(DressBox::Kind::Pause);
-        } else if (t == hud->menu.get()) {
-            haltPlay();
-            openBox(DressBox::Kind::Exit);
-        } else if (t == hud->help.get()) {
-            haltPlay();
-            openBox(DressBox::Kind::Help);
-        }
-        return;
-    }
-    if (!box)
-        return;
-    using A = DressBox::Action;
-    switch (box->actionOf(t)) {
-    case A::Ok: closeTargetBox(); break;
-    case A::Menu: leaveToMenu(); break;
-    case A::Continue: pauseContinue(); break;
-    case A::Back: helpBack(); break;
-    case A::Yes: exitYes(); break;
-    case A::No: exitNo(); break;
-    case A::None: break;
-    }
-}
-
-void GameSceneJewel::closeTargetBox()
-{
-    closeBox();
-    Paused = false;
-    if (clock)
-        clock->unPause();
-}
-
-void GameSceneJewel::pauseContinue()
-{
-    resumePlay();
-    closeBox();
-}
-
-void GameSceneJewel::helpBack()
-{
-    closeBox();
-    resumePlay();
-}
-
-namespace {
-void releaseExitTextures()
-{
-    for (const char* name : {"exitgame", "jewelyes_0001", "jewelno_0001", "jewelyes_0002", "jewelno_0002"})
-        AssetsManager::destroyTexture(name);
-}
-} // namespace
-
-void GameSceneJewel::exitNo()
-{
-    releaseExitTextures();
-    closeBox();
-    resumePlay();
-}
-
-void GameSceneJewel::exitYes()
-{
-    releaseExitTextures();
-    closeBox();
-    leaveToMenu();
-}
-
-// Leaving through the menu saves nothing.
-void GameSceneJewel::leaveToMenu()
-{
-    ended_ = true;
-    closeBox();
-    clearAll();
-    raise("JewelMenu");
-}
-
-void GameSceneJewel::tryExit()
-{
-    if (ended_ || !box) {
-        if (!Paused && !ended_) {
-            haltPlay();
-            openBox(DressBox::Kind::Exit);
-        }
-        return;
-    }
-    switch (box->kind()) {
-    case DressBox::Kind::Pause: pauseContinue(); break;
-    case DressBox::Kind::Help: helpBack(); break;
-    case DressBox::Kind::Target: closeTargetBox(); break;
-    case DressBox::Kind::Exit: break;
-    }
-}
-
-void GameSceneJewel::soundUp()
-{
-    Main::soundOn = !Main::soundOn;
-    if (hud)
-        hud->followSound(Main::soundOn);
-}
-
-// ---- the advert wait after a passed level
-
-void GameSceneJewel::startAdvertWait()
-{
-    advert_.start(*this);
-    frames_.restart();
+    return probeAnswer_ && (GameVars::jewellevel != 1 || !Game::getLoaded);
 }
 
 // ---- drag and drop

@@ -11,9 +11,7 @@
 #include "objects/RouteTable.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
-#include "scenes/AdvertWait.h"
-#include "scenes/PlayFrames.h"
-#include "scenes/DressBox.h"
+#include "play/PlayScene.h"
 
 namespace plat {
 class Button;
@@ -23,8 +21,6 @@ class Probe;
 class Touch;
 class TouchEvent;
 }
-class Counter;
-class DressHud;
 class custAdding;
 class custMainjewel;
 class GameSceneJewelFloor;
@@ -32,7 +28,7 @@ class itemjewels;
 class items;
 class tileNodesJewel;
 
-class GameSceneJewel : public plat::Sprite {
+class GameSceneJewel : public PlayScene {
 public:
     // Builds nothing: the level is set up when the scene joins the display tree.
     GameSceneJewel();
@@ -40,9 +36,6 @@ public:
 
     // While true the per-frame loop only hides the house advert and every touch handler ignores touches.
     bool Paused = true;
-    bool reachTimeUp = false;  // the level time is over (levels 2 to 25)
-    double scored = 0;         // money earned in this level
-    double targetScore = 0;
 
     // Layers, bottom to top.
     std::shared_ptr<plat::Sprite> flattenedSp, Bg, Bg1, Bg2, Bg4, Bg3;
@@ -80,13 +73,9 @@ public:
     // Level flow.
     void loadGames();      // the saved progress into the shared state
     void leveladding();    // seconds and target by level
-    void timesUp();
-    void actions();        // one frame
+    void actions() override;  // one frame
     bool checkTimer();     // the end-of-level check; true when the level ended now
-    void tryExit();        // the back key
-    void clearAll();
-    void soundUp();
-    void clickButtons(plat::Event& e);
+    void clearAll() override;
 
     // Drag and drop.
     void clickOrn1(plat::TouchEvent& e);
@@ -105,14 +94,6 @@ public:
     bool anyDrag() const;
     itemjewels* injewelBox() const { return inBox_.get(); }
 
-    std::unique_ptr<Counter> clock;
-    std::unique_ptr<DressHud> hud;
-    std::shared_ptr<DressBox> box;  // the box open now
-    bool levelEnded() const { return ended_; }
-    bool advertWaiting() const { return advert_.waiting(); }
-    DressBox::Kind openBoxKind() const;
-    bool boxIsOpen() const { return box != nullptr; }
-    void setNetworkReachable(bool r) { netInfo_ = r; }
 
     // Level-1 arrow moves (design offsets from the thing it points at).
     void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
@@ -131,33 +112,22 @@ private:
         bool active() const { return touchId >= 0; }
     };
 
-    void onAdded();
+    bool& pausedFlag() override { return Paused; }
+    void setUp() override { addInitGame(); }
+    plat::Sprite& boxLayer() override { return *Bg3; }
+    void pauseActors(bool still) override;
+    void beforeHalt() override { cancelDrags(); }
+    bool hudTakesTaps() const override { return !anyDrag(); }
+    bool advertAfterPass() const override;
+
     void addInitGame();
     void buildLayers();
     void buildFloor();
     void placingOrnaments();
-    void buildHud();
     void NodeCreating();
     std::shared_ptr<plat::Image> picture(const std::string& name, plat::Sprite& layer, double x, double y);
     void listenTouch(plat::DisplayObject& o, void (GameSceneJewel::*handler)(plat::TouchEvent&));
-    void listenButton(plat::Button& b);
 
-    void openBox(DressBox::Kind kind);
-    void closeBox();
-    void haltPlay();
-    void resumePlay();
-    void closeTargetBox();
-    void pauseContinue();
-    void helpBack();
-    void exitNo();
-    void exitYes();
-    void leaveToMenu();
-    void raise(const std::string& command);
-    void endLevel(bool passed);
-    void passLevel();
-    void startFrames();
-    void stopFrames();
-    void startAdvertWait();
 
     const plat::Touch* ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const;
     void dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given);
@@ -187,10 +157,4 @@ private:
     bool gotJewelPacks_ = false;
 
     std::unique_ptr<GameSceneJewelFloor> floorView_;  // the floor as the customers see it
-    bool setUpDone_ = false;
-    bool ended_ = false;
-    bool netInfo_ = false;
-    std::unique_ptr<plat::Probe> probe_;
-    AdvertWait advert_;  // ends as soon as the advert closes
-    PlayFrames frames_{*this, advert_, [this] { actions(); }};
 };

@@ -21,8 +21,8 @@ constexpr double kLabelX = 130, kLabelW = 100, kValueX = 240, kValueW = 120;
 constexpr double kButtonGap = 10;
 } // namespace
 
-const EndScreen::Look EndScreen::kDressLook{&ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 274};
-const EndScreen::Look EndScreen::kJewelLook{&ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 260};
+const EndScreen::Look EndScreen::kDressLook{&ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 274, 1.5f};
+const EndScreen::Look EndScreen::kJewelLook{&ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 262, 1.15f};
 
 EndScreen::EndScreen(const Look& look) : look_(&look), alive_(std::make_shared<bool>(true)) {
     addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
@@ -45,7 +45,7 @@ void EndScreen::page(const Page& p) {
     std::vector<std::shared_ptr<plat::Button>> column;
     for (auto way = p.ways.rbegin(); way != p.ways.rend(); ++way) {
         const std::string command = way->command;
-        auto b = addButton(way->up, way->down, kCentreX, 0, [this, command] { leave(command); });
+        auto b = addButton(way->up, way->down, kCentreX, 0, [this, command] { leave(command); }, look_->buttonScale);
         top -= b->height() / D::dh(1);
         b->setY(D::dh(top));
         top -= kButtonGap;

@@ -19,14 +19,15 @@ class TextField;
 class EndScreen : public plat::Sprite {
 public:
     // What one shop's screens look like: the decor under the panel, the panel picture, the
-    // colour of the texts, where the title sits and where the column of buttons ends (design y of
-    // the last button's foot, inside the panel's frame).
+    // colour of the texts, where the title sits, where the column of buttons ends (design y of
+    // the last button's foot, inside the panel's frame) and the buttons' scale.
     struct Look {
         void (*decor)(plat::DisplayObjectContainer&);
         const char* panel;
         std::uint32_t ink;
         double titleY;
         double buttonsFoot;
+        float buttonScale;
     };
     static const Look kDressLook;
     static const Look kJewelLook;

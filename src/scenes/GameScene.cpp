@@ -10,7 +10,7 @@
 #include "platform/net/Probe.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/DressLevelTable.h"
 #include "scenes/GameSceneFloor.h"
@@ -76,48 +76,32 @@ float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v));
 
 } // namespace
 
-GameScene::GameScene(bool setUpWhenAdded)
-    : advert_({"menu_bg", 600, 100, false}, [this] {
-          stopFrames();
-          raise("LevelUp");
-      })
+namespace {
+
+const PlayScene::Shop& dressShop()
 {
-    if (setUpWhenAdded)
-        addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+    static const PlayScene::Shop shop{PlayBox::Shop::Dress, PlayHud::dressPictures(), {"menu_bg", 600, 100, false},
+                                      "LevelUp", "GameWon", "GameOver", "Menu", GameVars::level,
+                                      GameVars::levels, GameVars::storelevel, GameVars::score, true, nullptr};
+    return shop;
 }
 
-GameScene::~GameScene()
-{
-    // The clock, the probe and the advertising client go with the scene: no late report reaches it.
-    clock.reset();
-    probe_.reset();
-    advert_.dispose();
-    if (customer)
-        custSlots = nullptr;
-}
+}  // namespace
 
-void GameScene::onAdded()
-{
-    if (setUpDone_)
-        return;
-    setUpDone_ = true;
-    probeAnswer_ = false;
-    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) {
-        probeAnswer_ = reachable;
-    });
-    setUp();
-}
+GameScene::GameScene(bool setUpWhenAdded) : PlayScene(dressShop(), setUpWhenAdded) {}
+
+GameScene::~GameScene() { custSlots = nullptr; }
 
 void GameScene::setUp()
 {
     hidePromo();
     loadgames1();
     Game::getLoaded = false;
-    advert_.prepare();  // for the end of the level
+    prepareAdvert();  // for the end of the level
     buildFloor();
     startFrames();
     leveladding();
-    buildHud();
+    buildHud(*Bg3);
     targetSce();
     attachBookTaps();
     GameVars::levels = GameVars::level;
@@ -476,230 +460,30 @@ void GameScene::leveladding()
     GameVars::timer = DressLevelTable::seconds(level);
     targetScore = DressLevelTable::target(level, GameVars::newUpgrade);
     // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
-    clock = std::make_unique<Counter>(static_cast<std::uint32_t>(GameVars::timer), 0, "down",
-                                      [this] { timesUp(); });
-    clock->start(1);
-    clock->pause();
+    startClock(GameVars::timer);
 }
 
-void GameScene::timesUp()
+void GameScene::targetSce() { openBox(PlayBox::Kind::Target); }
+
+// Walking figures stand still while a box is open, and walk again when it closes.
+void GameScene::pauseActors(bool still)
+{
+    if (herose)
+        still ? herose->pausegames() : herose->unpausegames();
+    if (customer)
+        still ? customer->pausegames() : customer->unpausegames();
+}
+
+// Level 1: the hidden pointer, shown by each step of the guided level.
+void GameScene::onTargetClosed()
 {
     if (GameVars::level != 1)
-        reachTimeUp = true;
-}
-
-int GameScene::secondsLeft() const { return clock ? static_cast<int>(clock->currentTime) : 0; }
-
-// ---- HUD and boxes
-
-void GameScene::buildHud()
-{
-    hud = std::make_unique<DressHud>(*this, *Bg3, GameVars::level);
-    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
-        listenButton(**b);
-    hud->showSound(Main::soundOn);
-    if (Main::soundOn)
-        AssetsManager::startMusic();
-    else
-        AssetsManager::stopMusic();
-    hud->refresh(secondsLeft(), GameVars::cash, scored, targetScore);
-}
-
-void GameScene::listenButton(plat::Button& b)
-{
-    b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
-}
-
-void GameScene::targetSce() { openBox(DressBox::Kind::Target); }
-
-void GameScene::openBox(DressBox::Kind kind)
-{
-    closeBox();
-    box = std::make_shared<DressBox>(kind, GameVars::level, static_cast<int>(targetScore));
-    for (auto& b : box->buttons())
-        listenButton(*b);
-    if (kind == DressBox::Kind::Exit)
-        addChild(box);
-    else
-        Bg2->addChild(box);
-}
-
-void GameScene::closeBox()
-{
-    if (!box)
         return;
-    auto old = std::move(box);
-    old->removeFromParent(true);
-}
-
-bool GameScene::boxOpen(DressBox::Kind kind) const { return box && box->kind() == kind; }
-
-// A box opens: play halts, walking figures stand still, the clock stops.
-void GameScene::haltPlay()
-{
-    Paused = true;
-    if (clock)
-        clock->pause();
-    if (herose)
-        herose->pausegames();
-    if (customer)
-        customer->pausegames();
-}
-
-// A box closes: play goes on, walking figures walk again, the clock runs.
-void GameScene::resumePlay()
-{
-    Paused = false;
-    if (herose)
-        herose->unpausegames();
-    if (customer)
-        customer->unpausegames();
-    if (clock)
-        clock->unPause();
-}
-
-void GameScene::clickButtons(plat::Event& e)
-{
-    const plat::EventDispatcher* t = e.target();
-    if (!Paused) {
-        if (hud && t == hud->sound.get())
-            soundUp();
-        else if (hud && t == hud->pause.get())
-            pauseCheck();
-        else if (hud && t == hud->menu.get())
-            addBox();
-        else if (hud && t == hud->help.get())
-            helpDisplay();
-        return;
-    }
-    if (!box)
-        return;
-    using A = DressBox::Action;
-    switch (box->actionOf(t)) {
-    case A::Ok: closeTargetBox(); break;
-    case A::Menu: pauseMenu(); break;
-    case A::Continue: pauseContinue(); break;
-    case A::Back: helpBack(); break;
-    case A::Yes: exitYes(); break;
-    case A::No: exitNo(); break;
-    case A::None: break;
-    }
-}
-
-void GameScene::closeTargetBox()
-{
-    closeBox();
-    if (GameVars::level == 1) {
-        arrow = std::make_shared<items>("arrows");
-        arrow->setVisible(false);
-        arrow->setTouchable(false);
-        Bg3->addChild(arrow);
-        levelCount = 0;
-    }
-    Paused = false;
-    if (clock)
-        clock->unPause();
-}
-
-void GameScene::pauseCheck()
-{
-    haltPlay();
-    openBox(DressBox::Kind::Pause);
-    pauseOpen_ = true;
-}
-
-void GameScene::pauseMenu()
-{
-    Paused = false;
-    pauseOpen_ = false;
-    closeBox();
-    leave("Menu");
-}
-
-void GameScene::pauseContinue()
-{
-    resumePlay();
-    pauseOpen_ = false;
-    closeBox();
-}
-
-void GameScene::helpDisplay()
-{
-    haltPlay();
-    openBox(DressBox::Kind::Help);
-    helpOpen_ = true;
-}
-
-void GameScene::helpBack()
-{
-    resumePlay();
-    closeBox();
-    helpOpen_ = false;
-}
-
-void GameScene::addBox()
-{
-    haltPlay();
-    openBox(DressBox::Kind::Exit);
-}
-
-namespace {
-void releaseExitTextures()
-{
-    for (const char* name : {"upgradebox", "exitgame", "yes_01", "No_01", "yes_02", "No_02"})
-        AssetsManager::destroyTexture(name);
-}
-}  // namespace
-
-void GameScene::exitYes()
-{
-    closeBox();
-    releaseExitTextures();
-    leave("Menu");
-}
-
-void GameScene::exitNo()
-{
-    resumePlay();
-    closeBox();
-    releaseExitTextures();
-}
-
-// Leaving through the menu saves nothing; the money of this level is lost.
-void GameScene::leave(const std::string& command)
-{
-    ended_ = true;
-    clearAll();
-    raise(command);
-}
-
-void GameScene::tryExit()
-{
-    if (pauseOpen_)
-        pauseContinue();
-    else if (helpOpen_)
-        helpBack();
-    else if (boxOpen(DressBox::Kind::Target))
-        closeTargetBox();
-    else if (!Paused && !ended_)
-        addBox();
-}
-
-void GameScene::soundUp()
-{
-    Main::soundOn = !Main::soundOn;
-    if (Main::soundOn)
-        AssetsManager::startMusic();
-    else
-        AssetsManager::stopMusic();
-    if (hud)
-        hud->showSound(Main::soundOn);
-}
-
-void GameScene::raise(const std::string& command)
-{
-    GameEvent event(command);
-    dispatchEvent(event);
+    arrow = std::make_shared<items>("arrows");
+    arrow->setVisible(false);
+    arrow->setTouchable(false);
+    Bg3->addChild(arrow);
+    levelCount = 0;
 }
 
 // ---- one played frame
@@ -713,9 +497,7 @@ void GameScene::actions()
         dragStep(2);
     if (moveBook1)
         dragStep(1);
-    GameVars::timer = secondsLeft();
-    if (hud)
-        hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+    refreshHud();
     if (checkTimer())
         return;  // the level is over: nothing of the scene is touched any more
     herose->heroActions();
@@ -727,59 +509,8 @@ bool GameScene::checkTimer()
 {
     if (!reachTimeUp || !customer || !customer->allLeft() || (cash && cash->visible()))
         return false;
-    if (scored >= targetScore && GameVars::level >= GameVars::kLastLevel)
-        winGame();
-    else if (scored >= targetScore)
-        passLevel();
-    else
-        failLevel();
+    endLevel();
     return true;
-}
-
-void GameScene::winGame()
-{
-    ended_ = true;
-    GameVars::levels = 1;
-    GameVars::storelevel = GameVars::kLastLevel;
-    GameVars::score = GameVars::cash;
-    Settings::save();
-    clearAll();
-    AssetsManager::playSound("pickingspells");
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
-    Paused = true;
-    raise("GameWon");
-}
-
-// A passed level below 25, and the guided level's pass at its second cash collection.
-void GameScene::passLevel()
-{
-    ended_ = true;
-    GameVars::levels = GameVars::level + 1;
-    clearAll();
-    GameVars::score = GameVars::cash;
-    GameVars::storelevel = std::max(GameVars::storelevel, GameVars::levels);
-    Settings::save();
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
-    AssetsManager::playSound("pickingspells");
-    Paused = true;
-    if (probeAnswer_)
-        startAdvertWait();
-    else
-        raise("LevelUp");
-}
-
-// Nothing is saved and the scene is not cleared: the router drops it, the next screen saves.
-void GameScene::failLevel()
-{
-    ended_ = true;
-    AssetsManager::playSound("SCALES");
-    GameVars::score = GameVars::cash;
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
-    Paused = true;
-    raise("GameOver");
 }
 
 void GameScene::clearAll()
@@ -796,13 +527,7 @@ void GameScene::clearAll()
         if (p)
             p->removeFromParent(true);
     allItems.clear();
-    for (auto* layer : {&Bg, &Bg1, &Bg2, &Bg3, &background}) {
-        if (!*layer)
-            continue;
-        (*layer)->removeChildren(true);
-        (*layer)->removeFromParent(true);
-        layer->reset();
-    }
+    dropLayers({&Bg, &Bg1, &Bg2, &Bg3, &background});
     herose.reset();
     Nodes.reset();
     customer.reset();
@@ -993,18 +718,4 @@ void GameScene::attachBookTaps()
                                 [this](plat::Event& e) { clickbook2(static_cast<plat::TouchEvent&>(e)); });
 }
 
-// ---- the per-frame hook
-
-void GameScene::startFrames() { frames_.start(); }
-
-void GameScene::stopFrames() { frames_.stop(); }
-
 void GameScene::hidePromo() { PromoSpot::hide(); }
-
-// ---- the advert wait after a passed level
-
-void GameScene::startAdvertWait()
-{
-    advert_.start(*this);
-    startFrames();
-}

@@ -16,10 +16,8 @@
 #include "objects/RouteTable.h"
 #include "objects/items.h"
 #include "platform/display/EventDispatcher.h"
-#include "scenes/AdvertWait.h"
-#include "scenes/PlayFrames.h"
-#include "scenes/DressBox.h"
 #include "platform/display/Sprite.h"
+#include "play/PlayScene.h"
 
 namespace plat {
 class Probe;
@@ -32,11 +30,9 @@ class TouchEvent;
 class tilenodes;
 class hero;
 class CustMain;
-class Counter;
-class DressHud;
 class GameSceneFloor;
 
-class GameScene : public plat::Sprite {
+class GameScene : public PlayScene {
 public:
     // A tap handler of the floor: attached to single props (one listener per prop and handler).
     using TapHandler = void (GameScene::*)(plat::TouchEvent&);
@@ -104,9 +100,6 @@ public:
 
     // Level state.
     int levelCount = 0;
-    bool reachTimeUp = false;
-    double scored = 0;
-    double targetScore = 0;
     std::vector<std::shared_ptr<plat::TextField>> textAray;
 
     // The decoration the set-up builds that nothing else acts on (read by tests).
@@ -137,8 +130,6 @@ public:
     bool hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const;
     bool hasAnyTap(const std::shared_ptr<items>& prop) const;
 
-    // The set-up, in order (run once by the "added" event).
-    void setUp();
     // The floor steps of the set-up in their order (the set-up runs them; tests run them alone).
     void buildFloor();
     // Floor steps of the set-up, public so tests can build a floor without the level flow.
@@ -155,55 +146,24 @@ public:
     // The rack's dress types before shuffling, by level.
     static std::vector<int> rackForLevel(int level);
 
-    // Level flow (the level table, the clock, the HUD, the boxes and the per-frame loop).
+    // Level flow (the level table and clock, the target box, the per-frame loop, the end check).
     void loadgames1();   // the saved progress into the shared state
     void leveladding();  // seconds, target and the level clock (paused)
-    void timesUp();      // the clock ran out
     void targetSce();    // the target box
-    void clickButtons(plat::Event& e);  // every button of the scene
-    void pauseCheck();   // the pause box
-    void helpDisplay();  // the help box
-    void addBox();       // the exit box
-    void tryExit();      // the back key
-    void actions();      // one played frame
+    void actions() override;  // one played frame
     bool checkTimer();   // the end-of-level check; true when the level ended now
-    void clearAll();     // clears the scene before it is left
-    void soundUp();      // the sound switch
+    void clearAll() override;  // clears the scene before it is left
     void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
     void clickbook2(plat::TouchEvent& e);
 
-    int secondsLeft() const;
-    bool levelEnded() const { return ended_; }
-    bool pauseBoxOpen() const { return pauseOpen_; }
-    bool helpBoxOpen() const { return helpOpen_; }
-    bool advertWaiting() const { return advert_.waiting(); }
-    // The probe's answer: the network was found reachable.
-    void setNetworkReachable(bool reachable) { probeAnswer_ = reachable; }
-
-    std::unique_ptr<Counter> clock;          // the level clock
-    std::unique_ptr<DressHud> hud;
-    std::shared_ptr<DressBox> box;           // the box open now, if any
     std::unique_ptr<GameSceneFloor> floorView;  // the floor as the actors see it
 
 private:
-    void buildHud();
-    void listenButton(plat::Button& b);
-    void openBox(DressBox::Kind kind);
-    void closeBox();
-    bool boxOpen(DressBox::Kind kind) const;
-    void haltPlay();
-    void resumePlay();
-    void closeTargetBox();
-    void pauseMenu();
-    void pauseContinue();
-    void helpBack();
-    void exitYes();
-    void exitNo();
-    void leave(const std::string& command);
-    void raise(const std::string& command);
-    void winGame();
-    void passLevel();
-    void failLevel();
+    bool& pausedFlag() override { return Paused; }
+    void setUp() override;
+    plat::Sprite& boxLayer() override { return *Bg2; }
+    void pauseActors(bool still) override;
+    void onTargetClosed() override;
     bool queueTap(const std::shared_ptr<items>& queued, int column, int row);
     void hideArrow();
     bool guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler);
@@ -211,29 +171,17 @@ private:
     void putBookBack(int n, bool show);
     void dragStep(int n);
     void attachBookTaps();
-    void startFrames();
-    void stopFrames();
     void hidePromo();
-    void startAdvertWait();
 
     struct Drag {
         int touchId = -1;
         float x = 0, y = 0;
     };
     std::array<Drag, 2> drags_;
-    bool pauseOpen_ = false;
-    bool helpOpen_ = false;
-    bool probeAnswer_ = false;
-    bool ended_ = false;
-    std::unique_ptr<plat::Probe> probe_;
-    AdvertWait advert_;  // 100 more frames under the cover once the advert closes
-    PlayFrames frames_{*this, advert_, [this] { actions(); }};
 
-    void onAdded();
     std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
                                  double x, double y);
 
     std::array<std::array<std::shared_ptr<items>, 3>, 3> hangers_;
-    bool setUpDone_ = false;
     std::map<std::pair<const items*, int>, plat::ListenerId> taps_;
 };

@@ -11,7 +11,6 @@
 namespace {
 
 using G = GameVars;
-using R = ProgressCopy::Reader;
 
 enum class Kind { Level, Marker, Money, Flag, Choice, PageMark };
 
@@ -49,7 +48,7 @@ double* bag2(int) { return bag(2); }
 double* bag3(int) { return bag(3); }
 std::string* page(int) { return &G::startnewUpgrade; }
 
-constexpr std::array<Take, 5> every(Take t) { return {t, t, t, t, t}; }
+constexpr std::array<Take, ProgressCopy::kReaders> every(Take t) { return {t, t, t, t, t}; }
 
 // Stored key, kind, field, and each reader's take. Level fields clamp a stored 0 up to their
 // default 1, so the readers that count 0 as absent and those that do not agree.

@@ -159,8 +159,12 @@ const std::vector<std::string>& Settings::fieldNames() {
 std::string Settings::numberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (value == 0) return "0";  // -0 too
+    // Plain digits between a millionth and 1e21 (100000, not 1e+05); the shortest form outside.
+    const double size = std::fabs(value);
+    const bool plain = size >= 1e-6 && size < 1e21;
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc()) return "NaN";
     return std::string(buf, end);
 }

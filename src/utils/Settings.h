@@ -38,7 +38,8 @@ public:
     // The saved fields in the order save writes them.
     static const std::vector<std::string>& fieldNames();
 
-    // Text forms of the store: shortest round-trip decimal for numbers ("25", "2.5", "0").
+    // Text forms of the store: the shortest decimal that reads back the same ("25", "2.5", "0",
+    // "100000"); an exponent only outside a millionth .. 1e21.
     static std::string numberText(double value);
     // Decimal text, blanks around it ignored; an empty text gives 0, anything else not-a-number.
     static double readNumber(std::string_view text);

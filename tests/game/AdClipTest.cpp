@@ -5,10 +5,10 @@
 #include "platform/display/Quad.h"
 #include "platform/display/EventType.h"
 #include "platform/net/CurlHttp.h"
-#include "platform/net/RecordingLinkOpener.h"
 #include "support/LoopbackReply.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
+#include "support/RecordingLinkOpener.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/app/Harness.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Sprite.h"
-#include "scenes/AdvertWait.h"
+#include "play/AdvertWait.h"
 
 TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway)
 {

@@ -9,9 +9,9 @@
 #include "objects/items.h"
 #include "platform/ads/AdClient.h"
 #include "platform/display/Button.h"
-#include "platform/store/MemorySecureStore.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "scenes/GameScene.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 #include "StateText.h"
@@ -164,7 +164,7 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes)
 {
     DressPlayKit k(3);
     ASSERT_TRUE(k.scene->box);
-    EXPECT_EQ(k.scene->box->kind(), DressBox::Kind::Target);
+    EXPECT_EQ(k.scene->box->kind(), PlayBox::Kind::Target);
     k.scene->tryExit();  // the target box: as its OK
     EXPECT_FALSE(k.scene->box);
     EXPECT_FALSE(GameScene::Paused);
@@ -186,12 +186,12 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes)
             ASSERT_TRUE(k.scene->box);
         }
         k.scene->tryExit();
-        EXPECT_EQ(k.scene->box && k.scene->box->kind() == DressBox::Kind::Exit, c.exitBoxAfterBack);
+        EXPECT_EQ(k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit, c.exitBoxAfterBack);
         EXPECT_EQ(GameScene::Paused, c.exitBoxAfterBack);
     }
     k.scene->tryExit();  // the exit box is open: nothing
     ASSERT_TRUE(k.scene->box);
-    EXPECT_EQ(k.scene->box->kind(), DressBox::Kind::Exit);
+    EXPECT_EQ(k.scene->box->kind(), PlayBox::Kind::Exit);
     const int commits = k.store->commitCount();
     k.tap(*k.scene->box->button("yes_01"));
     EXPECT_EQ(k.commands, std::vector<std::string>{"Menu"});

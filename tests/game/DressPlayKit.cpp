@@ -4,6 +4,7 @@
 
 #include "AssetsManager.h"
 #include "events/GameEvent.h"
+#include "support/MemorySecureStore.h"
 #include "utils/DeviceManager.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
@@ -13,17 +14,15 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
-#include "platform/store/MemorySecureStore.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 30.0;
-
-plat::Point middleOf(plat::DisplayObject& o)
+// The middle of an object's picture (its first child when it is a container) in stage pixels.
+plat::Point pictureMiddle(plat::DisplayObject& o)
 {
     plat::DisplayObject* pic = &o;
     if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o); c && c->numChildren() > 0)
@@ -34,88 +33,30 @@ plat::Point middleOf(plat::DisplayObject& o)
 
 }  // namespace
 
-// The real atlas at 800 x 480, read once (without a running app the sheets load at once).
-// Pictures are cut for the screen class at first use and then cached, so the cache starts again
-// when the profile was another class or a picture in it was cut for another class.
-bool DressPlayKit::loadArt()
-{
-    const DeviceManager::Profile profile;
-    const bool sameClass = DeviceManager::usesDpi() == profile.dpi &&
-                           DeviceManager::GameWidth() == profile.size.width &&
-                           DeviceManager::GameHeight() == profile.size.height;
-    DeviceManager::overrideProfile(profile);
-    const bool current = sameClass && AssetsManager::loadCount() == AssetsManager::kSheetCount &&
-                         AssetsManager::mediaDir() == LISSELLE_MEDIA_DIR &&
-                         AssetsManager::getTexture("gamebg")->width() == profile.size.width;
-    if (!current) {
-        AssetsManager::reset();
-        AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
-        AssetsManager::initialiseAtlas();
-        AssetsManager::loadImage("image3.png");
-    }
-    if (!plat::Fonts::isRegistered("GameFont"))
-        plat::Fonts::registerFont("GameFont", AssetsManager::mediaDir() + "/fonts/GameFont.ttf");
-    return AssetsManager::loadCount() == AssetsManager::kSheetCount;
-}
-
 DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money,
                            int windowWidth, int windowHeight)
-    : art(loadArt()), h(plat::HarnessConfig{800, 480, windowWidth, windowHeight, 480, 320, seed, 30})
+    : PlayKit(seed, windowWidth, windowHeight)
 {
-    GameVars::resetToLaunch();
-    store = std::make_shared<plat::MemorySecureStore>();
     Settings::setStore(store);
     Settings::progressObject.clear();
     Settings::progressObject["levels"] = static_cast<double>(level);
     Settings::progressObject["score"] = money;
     for (const std::string& flag : owned)
         Settings::progressObject[flag] = std::string("true");
-    root = std::make_shared<plat::Sprite>();
-    root->addEventListener(GameEvent::CONTROL_TYPE, [this](plat::Event& e) {
-        commands.push_back(static_cast<GameEvent&>(e).command);
-    });
-    h.stage().addChild(root);
-    scene = std::make_shared<GameScene>();
-    root->addChild(scene);
-}
-
-DressPlayKit::~DressPlayKit()
-{
-    root->removeFromParent(true);
-    Settings::setStore(nullptr);
-}
-
-void DressPlayKit::frame()
-{
-    h.advanceMs(kFrameMs);
-    scene->dispatchEventWith("enterFrame");
-}
-
-void DressPlayKit::frames(int n)
-{
-    for (int i = 0; i < n; ++i)
-        frame();
-}
-
-bool DressPlayKit::runUntilCommand(int limit)
-{
-    for (int i = 0; i < limit && commands.empty(); ++i)
-        frame();
-    return !commands.empty();
+    enter();
 }
 
 void DressPlayKit::tap(plat::DisplayObject& target)
 {
-    const plat::Point p = middleOf(target);
+    const plat::Point p = pictureMiddle(target);
     h.tap(p.x, p.y);
     ++taps;
 }
 
 void DressPlayKit::startPlay()
 {
-    if (scene->box)
-        if (plat::Button* ok = scene->box->button("ok_01"))
-            tap(*ok);
+    if (plat::Button* ok = boxButton("ok_01"))
+        tap(*ok);
 }
 
 bool DressPlayKit::assistantIdle() const
@@ -124,16 +65,6 @@ bool DressPlayKit::assistantIdle() const
 }
 
 int DressPlayKit::queueSize() const { return static_cast<int>(scene->arraySelect.size()); }
-
-std::vector<std::shared_ptr<DressCust>> DressPlayKit::customers() const
-{
-    std::vector<std::shared_ptr<DressCust>> out;
-    if (scene->customer)
-        for (const CustSlot<DressCust>& s : scene->customer->arrayCust)
-            if (!s.empty())
-                out.push_back(s.rec);
-    return out;
-}
 
 items* DressPlayKit::freeRoom()
 {

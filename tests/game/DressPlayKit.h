@@ -1,10 +1,13 @@
-// A headless dress level for tests: the play scene under a recording router, frames, taps, a player.
+// A headless dress level for tests: the shared play kit with the dress shop's taps and player.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "PlayKit.h"
 #include "objects/DressCust.h"
+#include "objects/CustMain.h"
+#include "scenes/GameScene.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Sprite.h"
 
@@ -15,19 +18,12 @@ class MemorySecureStore;
 class DisplayObject;
 }
 
-class DressPlayKit {
+class DressPlayKit : public PlayKit<GameScene, DressCust> {
 public:
     // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...), on a
     // window of the stage's size unless another is given.
     explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
                           double money = 0, int windowWidth = 0, int windowHeight = 0);
-    ~DressPlayKit();
-
-    // One played frame without drawing: the clock moves one frame, timers fire, the frame runs.
-    void frame();
-    void frames(int n);
-    // Frames until the scene raised a command (at most `limit`); false when none came.
-    bool runUntilCommand(int limit);
 
     // A touch that begins and ends at the middle of an object's picture.
     void tap(plat::DisplayObject& target);
@@ -40,17 +36,8 @@ public:
     void randomTap(std::mt19937& rng);
 
     bool assistantIdle() const;
-    std::vector<std::shared_ptr<DressCust>> customers() const;
     int queueSize() const;
 
-    static bool loadArt();
-
-    bool art;  // the real atlas is loaded
-    plat::Harness h;
-    std::shared_ptr<plat::MemorySecureStore> store;
-    std::shared_ptr<plat::Sprite> root;
-    std::shared_ptr<GameScene> scene;
-    std::vector<std::string> commands;
     int taps = 0;
 
 private:

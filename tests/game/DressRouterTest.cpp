@@ -9,8 +9,8 @@
 #include "Game.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Button.h"
-#include "platform/store/MemorySecureStore.h"
 #include "scenes/GameScene.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
@@ -55,7 +55,7 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely)
     EXPECT_FALSE(GameScene::Paused);
     game->tryBackPress();
     ASSERT_TRUE(scene->box);
-    EXPECT_EQ(scene->box->kind(), DressBox::Kind::Exit);
+    EXPECT_EQ(scene->box->kind(), PlayBox::Kind::Exit);
     game->tryBackPress();  // the exit box is open: nothing
     ASSERT_TRUE(scene->box);
     scene->box->button("No_01")->dispatchEventWith("triggered", true);

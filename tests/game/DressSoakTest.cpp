@@ -65,7 +65,7 @@ void soak(int firstRun, int count)
                 // The time is up: close any box, then serve everybody so that the level can end.
                 if (k.scene->box)
                     k.scene->tryExit();
-                if (k.scene->box && k.scene->box->kind() == DressBox::Kind::Exit)
+                if (k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit)
                     k.tap(*k.scene->box->button("No_01"));
                 k.serveStep();
             }

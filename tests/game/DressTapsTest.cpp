@@ -10,7 +10,7 @@
 #include "objects/heroAdd.h"
 #include "objects/items.h"
 #include "platform/display/Button.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
 #include "StateText.h"

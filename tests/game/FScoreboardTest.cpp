@@ -1,8 +1,8 @@
 // The local score table: seeding on open, damaged records, and the row check on write.
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecordStore.h"
-#include "platform/store/MemoryRecordStore.h"
 #include "scores/FScoreboard.h"
+#include "support/MemoryRecordStore.h"
 #include "utils/LocalStorage.h"
 #include "support/FileBytes.h"
 #include "support/FileFaults.h"

@@ -1,7 +1,7 @@
 // Saved progress: the 65 entries, the families' rules on reading back, and a damaged or failing store.
 #include "platform/store/EncryptedFileStore.h"
-#include "platform/store/MemoryRecordStore.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemoryRecordStore.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
@@ -233,6 +233,11 @@ TEST_F(SettingsTest, NumbersAreReadAsDecimalText) {
     }
     const std::pair<double, const char*> forms[] = {
         {25, "25"}, {0, "0"}, {-0.0, "0"}, {1500, "1500"}, {2.5, "2.5"}, {0.1, "0.1"}, {nan, "NaN"},
+        // Plain decimals up to the money bound and beyond, never an exponent where digits read well.
+        {100000, "100000"}, {300000, "300000"}, {-100000, "-100000"}, {1e9, "1000000000"},
+        {123456789.25, "123456789.25"}, {0.000001, "0.000001"}, {1e20, "100000000000000000000"},
+        // Far outside what the game keeps: the shortest form.
+        {1e21, "1e+21"}, {5e-324, "5e-324"},
     };
     for (const auto& [value, text] : forms) EXPECT_EQ(Settings::numberText(value), text);
 }

@@ -1,9 +1,9 @@
 #include "AssetsManager.h"
 #include "Main.h"
 #include "TinySheets.h"
-#include "platform/audio/FakeAudio.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
+#include "support/FakeAudio.h"
 #include "utils/DeviceManager.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "objects/heroAdd.h"
 #include "platform/display/Image.h"
 #include "scenes/GameScene.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 

@@ -10,7 +10,7 @@
 #include "platform/app/Cursor.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "StateText.h"
 
 namespace {

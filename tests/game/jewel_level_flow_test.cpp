@@ -11,8 +11,8 @@
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScript.h"
 #include "platform/display/Button.h"
-#include "platform/store/MemorySecureStore.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 #include "StateText.h"
@@ -247,7 +247,7 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey)
     // Help, its Back, then the back key opens the exit box; there the back key does nothing.
     k.tap(*k.scene->hud->help);
     ASSERT_TRUE(k.scene->boxIsOpen());
-    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Help);
+    EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Help);
     const int times = c->times;
     k.frames(10);
     EXPECT_EQ(c->times, times) << "patience holds while a box is open";
@@ -255,15 +255,15 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey)
     k.tap(*k.scene->box->button("jewelback_0001"));
     EXPECT_FALSE(k.scene->Paused);
     k.scene->tryExit();
-    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Exit);
+    EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
     k.scene->tryExit();
-    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Exit);
+    EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
     k.tap(*k.scene->box->button("jewelno_0001"));
     EXPECT_FALSE(k.scene->Paused);
 
     // Pause, then its Menu leaves without saving.
     k.tap(*k.scene->hud->pause);
-    EXPECT_EQ(k.scene->openBoxKind(), DressBox::Kind::Pause);
+    EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Pause);
     const auto commits = k.store->commitCount();
     k.tap(*k.scene->box->button("jewelmenu_0001"));
     EXPECT_EQ(k.commands, std::vector<std::string>{"JewelMenu"});

@@ -1,6 +1,5 @@
 #include "jewel_play_kit.h"
 
-#include "DressPlayKit.h"
 #include "events/GameEvent.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
@@ -8,19 +7,13 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-namespace {
-constexpr double kFrameMs = 1000.0 / 30.0;
-}
-
 JewelPlayKit::JewelPlayKit(int level, std::vector<std::string> owned, std::uint64_t seed, double money, int unlocked)
-    : h((DressPlayKit::loadArt(), plat::HarnessConfig{800, 480, 0, 0, 480, 320, seed, 30}))
+    : PlayKit(seed, 0, 0)
 {
-    GameVars::resetToLaunch();
-    store = std::make_shared<plat::MemorySecureStore>();
     auto& e = store->entries();
     e[Settings::keyOf("jewellevels")] = std::to_string(level);
     e[Settings::keyOf("storejewellevel")] = std::to_string(std::max(level, unlocked));
@@ -29,41 +22,7 @@ JewelPlayKit::JewelPlayKit(int level, std::vector<std::string> owned, std::uint6
         e[Settings::keyOf(flag)] = "true";
     Settings::setStore(store);
     Settings::progressObject.clear();
-    root = std::make_shared<plat::Sprite>();
-    root->addEventListener(GameEvent::CONTROL_TYPE,
-                           [this](plat::Event& ev) { commands.push_back(static_cast<GameEvent&>(ev).command); });
-    h.stage().addChild(root);
-    scene = std::make_shared<GameSceneJewel>();
-    root->addChild(scene);
-}
-
-JewelPlayKit::~JewelPlayKit()
-{
-    root->removeFromParent(true);
-    Settings::setStore(nullptr);
-}
-
-void JewelPlayKit::frame()
-{
-    h.advanceMs(kFrameMs);
-    scene->dispatchEventWith("enterFrame");
-}
-
-void JewelPlayKit::frames(int n)
-{
-    for (int i = 0; i < n; ++i)
-        frame();
-}
-
-bool JewelPlayKit::runUntilCommand(int limit)
-{
-    return runUntil([this] { return !commands.empty(); }, limit);
-}
-
-plat::Point JewelPlayKit::middleOf(const plat::DisplayObject& o)
-{
-    const plat::Rect b = o.bounds(nullptr);
-    return {b.x + b.width / 2, b.y + b.height / 2};
+    enter();
 }
 
 void JewelPlayKit::tap(const plat::DisplayObject& target)
@@ -72,45 +31,10 @@ void JewelPlayKit::tap(const plat::DisplayObject& target)
     h.tap(p.x, p.y);
 }
 
-void JewelPlayKit::begin(const plat::DisplayObject& from, int id)
-{
-    const plat::Point p = middleOf(from);
-    h.touch(id, plat::TouchPhase::Began, p.x, p.y);
-}
-
-void JewelPlayKit::moveTo(plat::Point to, int id) { h.touch(id, plat::TouchPhase::Moved, to.x, to.y); }
-
-void JewelPlayKit::end(plat::Point at, int id) { h.touch(id, plat::TouchPhase::Ended, at.x, at.y); }
-
-void JewelPlayKit::drag(const plat::DisplayObject& from, plat::Point to, int id)
-{
-    begin(from, id);
-    moveTo(to, id);
-    end(to, id);
-}
-
 void JewelPlayKit::startPlay()
 {
-    if (scene->box)
-        if (plat::Button* ok = scene->box->button("jewelok_0001"))
-            tap(*ok);
-}
-
-std::shared_ptr<JewelCust> JewelPlayKit::customer(std::size_t slot) const
-{
-    if (!scene->customer || slot >= scene->customer->arrayCust.size())
-        return nullptr;
-    return scene->customer->arrayCust[slot].rec;
-}
-
-std::vector<std::shared_ptr<JewelCust>> JewelPlayKit::customers() const
-{
-    std::vector<std::shared_ptr<JewelCust>> out;
-    if (scene->customer)
-        for (const CustSlot<JewelCust>& s : scene->customer->arrayCust)
-            if (!s.empty())
-                out.push_back(s.rec);
-    return out;
+    if (plat::Button* ok = boxButton("jewelok_0001"))
+        tap(*ok);
 }
 
 plat::Point JewelPlayKit::zoneOf(const JewelCust& c) const

@@ -7,9 +7,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
-#include "platform/store/MemorySecureStore.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/ShopSlot.h"
+#include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 

@@ -5,7 +5,7 @@
 
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 #include "platform/display/Button.h"
 #include "utils/GameVars.h"
 #include "StateText.h"

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "platform/app/CompletionQueue.h"
-#include "platform/net/FakeHttp.h"
 #include "platform/net/Probe.h"
+#include "support/FakeHttp.h"
 #include "support/PictureBytes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/net/LinkOpener.h"
 #include "platform/net/LinkValidator.h"
-#include "platform/net/RecordingLinkOpener.h"
+#include "support/RecordingLinkOpener.h"
 
 namespace {
 

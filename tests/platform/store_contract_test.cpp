@@ -6,8 +6,8 @@
 
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/JsonRecordStore.h"
-#include "platform/store/MemoryRecordStore.h"
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemoryRecordStore.h"
+#include "support/MemorySecureStore.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -52,7 +52,8 @@ void Extras::splash(const RecipeBook& book, const Fonts& fonts, const std::strin
   cairo_surface_destroy(s);
 }
 
-// The house advert's full-screen card: our own game advertised over a pastel backdrop.
+// The house advert's full-screen card: our own game advertised over a pastel backdrop. It shows
+// no button: the card's own close button is its only control.
 void Extras::card(const RecipeBook& book, const Fonts& fonts, const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 960, 640);
   cairo_t* cr = cairo_create(s);
@@ -63,7 +64,7 @@ void Extras::card(const RecipeBook& book, const Fonts& fonts, const std::string&
   place(cr, book, fonts, "menu_dress", 120, 110, 90, 150, k, k);
   place(cr, book, fonts, "jewelpack_0001", 250, 150, 100, 90, k, k);
   Fonts::centred(cr, fonts.bold(), "Two shops, fifty levels!", 480, 500, 520, 36, 5, 1, 0.95, 0.7);
-  place(cr, book, fonts, "jewelplay_0001", 175, 262, 130, 26, k, k);
+  Fonts::centred(cr, fonts.bold(), "Wedding dresses & jewellery", 480, 548, 440, 26, 4, 1, 1, 1);
   cairo_destroy(cr);
   save(s, path);
   cairo_surface_destroy(s);

@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include "platform/app/Clock.h"
+#include "platform/app/FrameStretch.h"
 #include "platform/app/Cursor.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
@@ -199,9 +200,51 @@ void App::updateViewport() {
     // A window of another size: the frame is drawn at stage size, then stretched over the whole
     // output, each axis on its own. Rotated pictures are drawn before the stretch, as the tree
     // means them (the renderer's own scale would rotate them in window pixels).
-    if (makeFrameTarget(stageW, stageH)) return;
+    if (makeFrameTarget(stageW, stageH)) {
+        makeCpuStretch(outW, outH);
+        return;
+    }
     trace("App: no render targets, stretching by the render scale");
     stretchByRenderScale();
+}
+
+// Drawing in software, the stretch is ours: SDL's linear stretch redoes the whole window each
+// frame, ours only the rows that changed, at a fraction of the cost.
+void App::makeCpuStretch(int outW, int outH) {
+    dropCpuStretch();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+    // Rows go to the window as they are when the texture has the window's own format.
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) format = SDL_PIXELFORMAT_ARGB8888;
+    windowFrame_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, outW, outH);
+    if (!windowFrame_) return;
+    SDL_SetTextureBlendMode(windowFrame_, SDL_BLENDMODE_NONE);
+    stretch_ = std::make_unique<FrameStretch>(viewport_.stageWidth(), viewport_.stageHeight(), outW, outH);
+}
+
+void App::dropCpuStretch() {
+    if (windowFrame_) SDL_DestroyTexture(windowFrame_);
+    windowFrame_ = nullptr;
+    stretch_.reset();
+}
+
+// With the frame target still set: its pixels, stretched, onto the window rows that changed (the
+// software renderer's window keeps the others from earlier frames). False when that failed.
+bool App::stretchOnCpu(bool all) {
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, stretch_->frame(),
+                                           stretch_->stageWidth() * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!read) return false;
+    const FrameStretch::Rows rows = stretch_->update(all);
+    if (rows.empty()) return true;
+    const SDL_Rect band{0, rows.first, stretch_->windowWidth(), rows.last - rows.first};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(windowFrame_, &band, &pixels, &pitch) != 0) return false;
+    stretch_->write(rows, pixels, pitch);
+    SDL_UnlockTexture(windowFrame_);
+    return SDL_RenderCopy(renderer_, windowFrame_, &band, &band) == 0;
 }
 
 void App::stretchByRenderScale() {
@@ -228,6 +271,7 @@ bool App::makeFrameTarget(int width, int height) {
 }
 
 void App::dropFrameTarget() {
+    dropCpuStretch();
     if (frameTarget_) SDL_DestroyTexture(frameTarget_);
     frameTarget_ = nullptr;
 }
@@ -299,10 +343,11 @@ void App::draw() {
     paintLayers();
     const bool changed = painter_->endRecording();
     if (!changed && !redrawWanted_) return;
+    const bool whole = redrawWanted_;
     redrawWanted_ = false;
     beginPaint();
     painter_->playRecording();
-    endPaint();
+    endPaint(whole);
     SDL_RenderPresent(renderer_);
     ++presentedFrames_;
 }
@@ -310,7 +355,7 @@ void App::draw() {
 void App::paint() {
     beginPaint();
     paintLayers();
-    endPaint();
+    endPaint(true);
     painter_->forgetPlayed();  // the window was drawn outside the frames: the next frame presents
 }
 
@@ -322,8 +367,13 @@ void App::beginPaint() {
     }
 }
 
-void App::endPaint() {
+void App::endPaint(bool wholeWindow) {
     if (!frameTarget_) return;
+    if (stretch_) {
+        if (stretchOnCpu(wholeWindow)) return;
+        trace(sdlError("App: stretching on the CPU failed, stretching with the renderer"));
+        dropCpuStretch();
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frameTarget_, nullptr, nullptr);
 }

@@ -20,6 +20,7 @@
 namespace plat {
 
 class Clock;
+class FrameStretch;
 class Juggler;
 class Renderer;
 class Stage;
@@ -118,9 +119,13 @@ private:
     void draw();
     void paintLayers();
     void beginPaint();
-    void endPaint();
+    // Puts the frame target on the window (all of it when `wholeWindow`, else what changed).
+    void endPaint(bool wholeWindow);
     bool makeFrameTarget(int width, int height);
     void dropFrameTarget();
+    void makeCpuStretch(int outW, int outH);
+    void dropCpuStretch();
+    bool stretchOnCpu(bool all);
     void stretchByRenderScale();
     SDL_Surface* shootFrameTarget();
     SDL_Surface* shootWindow();
@@ -136,6 +141,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frameTarget_ = nullptr;  // the frame at stage size when the window differs
+    SDL_Texture* windowFrame_ = nullptr;  // drawing in software: the stretched frame, window size
+    std::unique_ptr<FrameStretch> stretch_;
     std::unique_ptr<Renderer> painter_;
     std::shared_ptr<Stage> stage_;
     std::shared_ptr<Stage> overlay_;

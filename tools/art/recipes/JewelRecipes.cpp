@@ -202,48 +202,50 @@ void tableMirror(Canvas& c, const Recipe&) {
 }
 
 // The long showcase counter along the front.
+// The showcase: a glass top on a thin wooden frame over deep velvet behind a glass front. Every
+// piece's home place, from the top row of bangles down to the earrings and pendants along the
+// foot, lies on the velvet; the HUD bar covers the case's foot.
 void showcase(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
-  // The showcase: a wooden case with a glass top and a glass front over deep velvet, where the pieces lie.
-  roundRect(cr, 2, c.h * 0.06, c.w - 4, c.h * 0.92, 6);
-  fillOutline(cr, hex(0x9a6a48), 1.8);
-  roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
+  const double top = 7, side = 4;  // the glass top's depth and the frame's posts
+  cairo_rectangle(cr, 0.5, top - 1, c.w - 1, c.h - top + 0.5);
+  fillOutline(cr, hex(0x9a6a48), 1.2);
+  const double vx = side, vy = top + 1, vw = c.w - 2 * side, vh = c.h - vy;
+  cairo_rectangle(cr, vx, vy, vw, vh);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  fillGradient(cr, c.h * 0.15, c.h * 0.85, hex(0x6a3470), hex(0x4a1f52));
-  for (int i = 0; i < 3; ++i) {
-    cairo_rectangle(cr, 8, c.h * (0.36 + i * 0.2), c.w - 16, c.h * 0.015);
+  fillGradient(cr, vy, c.h, hex(0x6a3470), hex(0x4a1f52));
+  // Faint shelf seams between the rows, and the glass front's reflections.
+  for (double y : {0.42, 0.78}) {
+    cairo_rectangle(cr, vx, c.h * y, vw, 0.8);
     setColour(cr, hex(0x7a4482), 0.9);
     cairo_fill(cr);
   }
   for (int i = 0; i < 7; ++i) {
-    const double x = 30 + i * 70;
-    cairo_move_to(cr, x, c.h * 0.15);
-    cairo_line_to(cr, x + 16, c.h * 0.15);
-    cairo_line_to(cr, x - 14, c.h * 0.85);
-    cairo_line_to(cr, x - 30, c.h * 0.85);
+    const double x = 40 + i * 70;
+    cairo_move_to(cr, x, vy);
+    cairo_line_to(cr, x + 16, vy);
+    cairo_line_to(cr, x - 18, c.h);
+    cairo_line_to(cr, x - 34, c.h);
     cairo_close_path(cr);
     setColour(cr, pal::white, 0.07);
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  roundRect(cr, 8, c.h * 0.15, c.w - 16, c.h * 0.7, 4);
+  cairo_rectangle(cr, vx, vy, vw, vh + 2);
   setColour(cr, pal::gold);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-  // Glass top.
-  roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  fillGradient(cr, c.h * 0.02, c.h * 0.12, hex(0xf0fbff), hex(0xc4e4f4));
-  cairo_restore(cr);
-  roundRect(cr, 4, c.h * 0.02, c.w - 8, c.h * 0.1, 3);
-  setColour(cr, pal::ink);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  // Plinth.
-  cairo_rectangle(cr, 2, c.h * 0.88, c.w - 4, c.h * 0.1);
-  fillOutline(cr, hex(0x7a4e34), 1.4);
+  // Glass top.
+  roundRect(cr, 1, 0.5, c.w - 2, top, 2.5);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  fillGradient(cr, 0.5, top, hex(0xf0fbff), hex(0xc4e4f4));
+  cairo_restore(cr);
+  roundRect(cr, 1, 0.5, c.w - 2, top, 2.5);
+  setColour(cr, pal::ink);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
 }
 
 // The small wooden side table that the jewel box stands on.
@@ -257,12 +259,54 @@ void sideTable(Canvas& c, const Recipe&) {
   }
 }
 
+// The open jewel box on the side table: its lid up with a mirror inside, a rose velvet cushion with
+// ring slits where a piece is laid, and a gold heart clasp. The floor puts its left edge off the
+// screen, so the whole casket stands in the right five sixths of the picture.
+void openJewelBox(cairo_t* cr, double w, double h) {
+  const double x0 = w * 0.19, x1 = w * 0.97;
+  // The lid, tipped back.
+  cairo_move_to(cr, x0 + w * 0.05, h * 0.44);
+  cairo_line_to(cr, x0 + w * 0.08, h * 0.04);
+  cairo_line_to(cr, x1 - w * 0.08, h * 0.04);
+  cairo_line_to(cr, x1 - w * 0.05, h * 0.44);
+  cairo_close_path(cr);
+  fillOutline(cr, hex(0x7e4fb0), 1.3);
+  roundRect(cr, x0 + w * 0.14, h * 0.09, x1 - x0 - w * 0.28, h * 0.28, 3);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  fillGradient(cr, h * 0.09, h * 0.37, hex(0xeef9ff), hex(0xa9d4ee));
+  strokeLine(cr, x0 + w * 0.2, h * 0.34, x0 + w * 0.34, h * 0.1, pal::white, 2.2);
+  cairo_restore(cr);
+  roundRect(cr, x0 + w * 0.14, h * 0.09, x1 - x0 - w * 0.28, h * 0.28, 3);
+  setColour(cr, pal::gold);
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  // The casket with its velvet cushion.
+  roundRect(cr, x0, h * 0.42, x1 - x0, h * 0.52, 4);
+  fillOutline(cr, hex(0x9a6ad0), 1.3);
+  roundRect(cr, x0 + w * 0.05, h * 0.47, x1 - x0 - w * 0.1, h * 0.36, 3);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  fillGradient(cr, h * 0.47, h * 0.83, hex(0xe0557f), hex(0xa82a57));
+  for (double y : {0.6, 0.72})
+    strokeLine(cr, x0 + w * 0.05, h * y, x1 - w * 0.05, h * y, hex(0x7a1d40), 0.9);
+  cairo_restore(cr);
+  roundRect(cr, x0 + w * 0.05, h * 0.47, x1 - x0 - w * 0.1, h * 0.36, 3);
+  setColour(cr, pal::gold);
+  cairo_set_line_width(cr, 1.1);
+  cairo_stroke(cr);
+  heartPath(cr, (x0 + x1) / 2, h * 0.88, 2.4);
+  fillOutline(cr, pal::gold, 0.7);
+  sparkle(cr, x1 - w * 0.12, h * 0.14, 3.2, pal::lemon);
+}
+
 // Jewel box: open (lid up, velvet inside) or closed (bow on top).
 void jewelBox(Canvas& c, const Recipe& r) {
   cairo_t* cr = c.cr;
   const bool open = r.param == 0;
   if (open) {
-    drawOpenBox(cr, c.w, c.h, 1.4);
+    openJewelBox(cr, c.w, c.h);
+    return;
   } else {
     roundRect(cr, c.w * 0.1, c.h * 0.3, c.w * 0.8, c.h * 0.64, 4);
     fillOutline(cr, hex(0x9a6ad0), 1.4);

@@ -306,7 +306,8 @@ void tick(Canvas& c, const Recipe&) {
   cairo_stroke(cr);
 }
 
-// Store link badge: a dark pill with a bag icon and "STORE".
+// Store link badge: a dark pill with a bag icon and one big word, "STORE", that still reads when
+// the badge is drawn small in a corner.
 void storeBadge(Canvas& c, const Recipe&) {
   cairo_t* cr = c.cr;
   const bool down = isDown(c, 1);
@@ -319,9 +320,7 @@ void storeBadge(Canvas& c, const Recipe&) {
   cairo_arc(cr, x + s * 0.4, y + s * 0.3, s * 0.22, M_PI, 2 * M_PI);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  Fonts::centred(cr, c.fonts.regular(), "MORE IN OUR", c.w * 0.6, c.h * 0.32, c.w * 0.55, c.h * 0.2, 0, 0.9, 0.9,
-                 0.9);
-  Fonts::centred(cr, c.fonts.bold(), "STORE", c.w * 0.6, c.h * 0.66, c.w * 0.55, c.h * 0.34, 0, 1, 1, 1);
+  Fonts::centred(cr, c.fonts.bold(), "STORE", c.w * 0.61, c.h * 0.52, c.w * 0.6, c.h * 0.56, 0, 1, 1, 1);
 }
 
 // Social link icon: a rounded square with two chatting bubbles.

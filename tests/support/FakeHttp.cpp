@@ -1,4 +1,4 @@
-#include "platform/net/FakeHttp.h"
+#include "support/FakeHttp.h"
 
 #include "platform/app/App.h"
 

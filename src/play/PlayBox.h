@@ -1,4 +1,4 @@
-// One modal box of the dress play scene (target, pause, help or exit): panel, pictures, texts, buttons.
+// One modal box of a play scene of either shop (target, pause, help or exit): panel, pictures, texts, buttons.
 #pragma once
 #include <memory>
 #include <string>
@@ -12,17 +12,19 @@ class EventDispatcher;
 class TextField;
 }
 
-class DressBox : public plat::Sprite {
+class PlayBox : public plat::Sprite {
 public:
     enum class Kind { Target, Pause, Help, Exit };
     // Whose pictures the box shows.
     enum class Shop { Dress, Jewel };
 
-    // The help box's text.
+    // The dress shop's help text.
     static const char* helpText();
+    // Lets go of the cached pictures of a shop's exit box.
+    static void releaseExitPictures(Shop shop);
 
     // Builds the box of `kind`, centred on the design screen; the target box shows level and target.
-    DressBox(Kind kind, int level, int target, Shop shop = Shop::Dress);
+    PlayBox(Kind kind, int level, int target, Shop shop = Shop::Dress);
 
     // What a box button does, whichever shop's pictures it shows.
     enum class Action { None, Ok, Menu, Continue, Back, Yes, No };

@@ -1,8 +1,8 @@
-#include "scenes/PlayFrames.h"
+#include "play/PlayFrames.h"
 
 #include "platform/display/EventType.h"
 #include "platform/display/Sprite.h"
-#include "scenes/AdvertWait.h"
+#include "play/AdvertWait.h"
 
 PlayFrames::PlayFrames(plat::Sprite& host, AdvertWait& advert, std::function<void()> actions)
     : host_(host), advert_(advert), actions_(std::move(actions)) {}

@@ -1,4 +1,4 @@
-#include "scenes/AdvertCover.h"
+#include "play/AdvertCover.h"
 
 #include "AssetsManager.h"
 #include "platform/app/App.h"

@@ -1,4 +1,4 @@
-// The dress play scene's HUD: four labels with their values on the scene, four buttons by the strip.
+// A play scene's HUD, in either shop's pictures: four labels with their values on the scene, four buttons by the strip.
 #pragma once
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@ class Sprite;
 class TextField;
 }
 
-class DressHud {
+class PlayHud {
 public:
     // The button pictures (up and pressed) of a shop's HUD, and whether its texts are bold.
     struct Pictures {
@@ -22,7 +22,7 @@ public:
     static const Pictures& jewelPictures();
 
     // Texts go on `scene` above every layer (not touchable); buttons into `buttonLayer`.
-    DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level,
+    PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level,
              const Pictures& pictures = dressPictures());
 
     // Seconds left, cash and "scored/target".

@@ -1,9 +1,9 @@
-#include "scenes/AdvertWait.h"
+#include "play/AdvertWait.h"
 
 #include <utility>
 
 #include "platform/ads/AdClient.h"
-#include "scenes/AdvertCover.h"
+#include "play/AdvertCover.h"
 #include "utils/BuildSettings.h"
 
 AdvertWait::AdvertWait(Plan plan, std::function<void()> onEnd, std::function<void()> onTimeout)

@@ -1,4 +1,4 @@
-#include "platform/store/MemorySecureStore.h"
+#include "support/MemorySecureStore.h"
 
 namespace plat {
 

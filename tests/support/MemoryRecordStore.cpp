@@ -1,4 +1,4 @@
-#include "platform/store/MemoryRecordStore.h"
+#include "support/MemoryRecordStore.h"
 
 namespace plat {
 

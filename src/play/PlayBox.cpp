@@ -1,4 +1,4 @@
-#include "scenes/DressBox.h"
+#include "play/PlayBox.h"
 
 #include "AssetsManager.h"
 #include "scenes/ScreenDecor.h"
@@ -16,7 +16,7 @@ float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); 
 
 }  // namespace
 
-const char* DressBox::helpText()
+const char* PlayBox::helpText()
 {
     return "You are a wedding shoppe manager, your duty is to help customers to select their wedding "
            "dress.Let them see dresses and try the dress at changing rooms if required. Pack the dress "
@@ -24,7 +24,19 @@ const char* DressBox::helpText()
            "customers coming and serve them well.";
 }
 
-DressBox::DressBox(Kind kind, int level, int target, Shop shop) : kind_(kind)
+void PlayBox::releaseExitPictures(Shop shop)
+{
+    static const char* const dress[] = {"upgradebox", "exitgame", "yes_01", "No_01", "yes_02", "No_02"};
+    static const char* const jewel[] = {"exitgame", "jewelyes_0001", "jewelno_0001", "jewelyes_0002", "jewelno_0002"};
+    if (shop == Shop::Jewel)
+        for (const char* name : jewel)
+            AssetsManager::destroyTexture(name);
+    else
+        for (const char* name : dress)
+            AssetsManager::destroyTexture(name);
+}
+
+PlayBox::PlayBox(Kind kind, int level, int target, Shop shop) : kind_(kind)
 {
     if (shop == Shop::Jewel)
         buildJewel(level, target);
@@ -32,7 +44,7 @@ DressBox::DressBox(Kind kind, int level, int target, Shop shop) : kind_(kind)
         buildDress(level, target);
 }
 
-void DressBox::buildDress(int level, int target)
+void PlayBox::buildDress(int level, int target)
 {
     constexpr unsigned ink = ScreenDecor::kPanelInk;
     switch (kind_) {
@@ -65,7 +77,7 @@ void DressBox::buildDress(int level, int target)
 
 // The jewellery shop's boxes: its own panel, pictures and buttons. The start box's texts are bold
 // in the jewellery panel ink, since white does not read on the light panel.
-void DressBox::buildJewel(int level, int target)
+void PlayBox::buildJewel(int level, int target)
 {
     constexpr unsigned ink = ScreenDecor::kJewelInk;
     switch (kind_) {
@@ -96,7 +108,7 @@ void DressBox::buildJewel(int level, int target)
     }
 }
 
-void DressBox::addPanel(float scaleX, float scaleY, const char* picture)
+void PlayBox::addPanel(float scaleX, float scaleY, const char* picture)
 {
     auto panel = std::make_shared<plat::Image>(AssetsManager::getTexture(picture));
     panel->setScaleX(scaleX);
@@ -111,7 +123,7 @@ void DressBox::addPanel(float scaleX, float scaleY, const char* picture)
 }
 
 // Contents are placed by their centre, in design units from the centre of the screen.
-void DressBox::addPicture(const std::string& name, float designY)
+void PlayBox::addPicture(const std::string& name, float designY)
 {
     auto pic = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
     pic->setX((dw(kDesignW) - pic->width()) / 2);
@@ -119,8 +131,8 @@ void DressBox::addPicture(const std::string& name, float designY)
     addChild(pic);
 }
 
-// Texts on the light panel take the panel ink of the dress screens, so that they can be read.
-void DressBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold)
+// Texts on the light panel take the shop's panel ink (given by the builders), so that they can be read.
+void PlayBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold)
 {
     auto field = std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont",
                                                    static_cast<int>(dh(size)), ink, bold);
@@ -131,7 +143,7 @@ void DressBox::addText(const std::string& text, float designY, float w, float h,
     texts_.push_back(field);
 }
 
-void DressBox::addButton(const std::string& up, const std::string& down, float designX, float designY,
+void PlayBox::addButton(const std::string& up, const std::string& down, float designX, float designY,
                          float scale)
 {
     auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
@@ -143,7 +155,7 @@ void DressBox::addButton(const std::string& up, const std::string& down, float d
     buttons_.push_back(b);
 }
 
-DressBox::Action DressBox::actionOf(const plat::EventDispatcher* target) const
+PlayBox::Action PlayBox::actionOf(const plat::EventDispatcher* target) const
 {
     struct Entry {
         const char* dress;
@@ -165,7 +177,7 @@ DressBox::Action DressBox::actionOf(const plat::EventDispatcher* target) const
     return Action::None;
 }
 
-plat::Button* DressBox::button(const std::string& upPicture) const
+plat::Button* PlayBox::button(const std::string& upPicture) const
 {
     for (auto& b : buttons_)
         if (b->name() == upPicture)

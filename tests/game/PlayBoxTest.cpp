@@ -5,14 +5,14 @@
 
 #include "DressPlayKit.h"
 #include "platform/display/Button.h"
-#include "scenes/DressBox.h"
+#include "play/PlayBox.h"
 
 TEST(DressBoxActions, EveryButtonNamesItsActionInBothShops)
 {
     DressPlayKit::loadArt();
-    using K = DressBox::Kind;
-    using C = DressBox::Action;
-    using S = DressBox::Shop;
+    using K = PlayBox::Kind;
+    using C = PlayBox::Action;
+    using S = PlayBox::Shop;
     struct Case {
         K kind;
         S shop;
@@ -29,7 +29,7 @@ TEST(DressBoxActions, EveryButtonNamesItsActionInBothShops)
         {K::Exit, S::Jewel, {{"jewelyes_0001", C::Yes}, {"jewelno_0001", C::No}}},
     };
     for (const Case& c : cases) {
-        DressBox box(c.kind, 3, 500, c.shop);
+        PlayBox box(c.kind, 3, 500, c.shop);
         ASSERT_EQ(box.buttons().size(), c.buttons.size());
         for (const auto& [name, action] : c.buttons) {
             SCOPED_TRACE(name);
@@ -39,7 +39,7 @@ TEST(DressBoxActions, EveryButtonNamesItsActionInBothShops)
         EXPECT_EQ(box.actionOf(&box), C::None) << "the box itself is no button";
         EXPECT_EQ(box.actionOf(nullptr), C::None);
     }
-    DressBox other(K::Exit, 3, 500);
-    DressBox open(K::Exit, 3, 500);
+    PlayBox other(K::Exit, 3, 500);
+    PlayBox open(K::Exit, 3, 500);
     EXPECT_EQ(open.actionOf(other.button("yes_01")), C::None) << "a button of another box";
 }

@@ -1,4 +1,4 @@
-#include "scenes/DressHud.h"
+#include "play/PlayHud.h"
 
 #include <cmath>
 #include <cstdio>
@@ -16,16 +16,17 @@ float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
 // Label x and width, value x and width of the four HUD columns, design units; a bold label fits
-// its box on every screen class, so none wraps.
+// its box on every screen class, so none wraps. Labels stand at the right of their boxes, right
+// before their values.
 struct Column {
     const char* label;
     float labelX, labelW, valueX, valueW;
 };
 constexpr Column kColumns[] = {
-    {"Level :", 24, 48, 72, 28},
-    {"Earned :", 102, 58, 160, 64},
-    {"Cash :", 226, 44, 270, 50},
-    {"Timer :", 322, 48, 370, 22},
+    {"Level :", 20, 48, 71, 28},
+    {"Earned :", 100, 58, 161, 64},
+    {"Cash :", 226, 44, 273, 48},
+    {"Timer :", 322, 48, 373, 19},
 };
 constexpr float kTextY = 304, kTextH = 14;
 
@@ -33,11 +34,12 @@ constexpr float kTextY = 304, kTextH = 14;
 constexpr float kButtonX[] = {392, 414, 436, 458};
 constexpr float kButtonY = 300, kButtonSize = 18;
 
-std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w, bool bold)
+std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w, bool bold,
+                                      plat::HAlign align)
 {
     auto t = std::make_shared<plat::TextField>(dw(w), dh(kTextH), s, "GameFont",
                                                static_cast<int>(dh(12)), kWhite, bold);
-    t->setHAlign(plat::HAlign::Left);
+    t->setHAlign(align);
     t->setX(dw(x));
     t->setY(dh(kTextY));
     t->setTouchable(false);
@@ -59,7 +61,7 @@ std::shared_ptr<plat::Button> button(plat::Sprite& layer, const char* up, const 
 
 }  // namespace
 
-std::string DressHud::number(double v)
+std::string PlayHud::number(double v)
 {
     if (!std::isfinite(v))
         return "0";
@@ -68,14 +70,14 @@ std::string DressHud::number(double v)
     return buf;
 }
 
-const DressHud::Pictures& DressHud::dressPictures()
+const PlayHud::Pictures& PlayHud::dressPictures()
 {
     static const Pictures p{"menu_01", "menu_02", "help_1", "help_2", "pause_01", "pause_02",
                             "soundoff_1", "soundoff_2", "soundon_1", "soundon_2", false};
     return p;
 }
 
-const DressHud::Pictures& DressHud::jewelPictures()
+const PlayHud::Pictures& PlayHud::jewelPictures()
 {
     static const Pictures p{"jewelmenu_01", "jewelmenu_02", "jewelhelp_01", "jewelhelp_02",
                             "jewelpause_01", "jewelpause_02", "jewelsoundoff_01", "jewelsoundoff_02",
@@ -83,13 +85,13 @@ const DressHud::Pictures& DressHud::jewelPictures()
     return p;
 }
 
-DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
+PlayHud::PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
     : pictures_(pictures)
 {
     for (const Column& c : kColumns)
-        texts.push_back(text(scene, c.label, c.labelX, c.labelW, pictures.boldTexts));
+        texts.push_back(text(scene, c.label, c.labelX, c.labelW, pictures.boldTexts, plat::HAlign::Right));
     for (const Column& c : kColumns)
-        texts.push_back(text(scene, "", c.valueX, c.valueW, pictures.boldTexts));
+        texts.push_back(text(scene, "", c.valueX, c.valueW, pictures.boldTexts, plat::HAlign::Left));
     value(0)->setText(std::to_string(level));
     const Pictures& p = pictures_;
     menu = button(buttonLayer, p.menuUp, p.menuDown, 0);
@@ -98,7 +100,7 @@ DressHud::DressHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, co
     pause = button(buttonLayer, p.pauseUp, p.pauseDown, 3);
 }
 
-void DressHud::refresh(int secondsLeft, double cash, double scored, double target)
+void PlayHud::refresh(int secondsLeft, double cash, double scored, double target)
 {
     const std::string now[3] = {number(scored) + "/" + number(target), number(cash),
                                 std::to_string(secondsLeft)};
@@ -109,14 +111,14 @@ void DressHud::refresh(int secondsLeft, double cash, double scored, double targe
         }
 }
 
-void DressHud::showSound(bool soundOn)
+void PlayHud::showSound(bool soundOn)
 {
     const Pictures& p = pictures_;
     sound->setUpState(AssetsManager::getTexture(soundOn ? p.soundOffUp : p.soundOnUp));
     sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOffDown : p.soundOnDown));
 }
 
-void DressHud::followSound(bool soundOn)
+void PlayHud::followSound(bool soundOn)
 {
     if (soundOn)
         AssetsManager::startMusic();
@@ -125,7 +127,7 @@ void DressHud::followSound(bool soundOn)
     showSound(soundOn);
 }
 
-void DressHud::remove()
+void PlayHud::remove()
 {
     for (auto& t : texts)
         t->removeFromParent(true);

@@ -1,0 +1,328 @@
+#include "play/PlayScene.h"
+
+#include <algorithm>
+
+#include "AssetsManager.h"
+#include "Main.h"
+#include "events/GameEvent.h"
+#include "platform/display/Button.h"
+#include "platform/display/EventType.h"
+#include "platform/net/Probe.h"
+#include "utils/Counter.h"
+#include "utils/GameVars.h"
+#include "utils/Settings.h"
+
+PlayScene::PlayScene(const Shop& shop, bool setUpWhenAdded)
+    : shop_(shop),
+      advert_(shop.advert,
+              [this] {
+                  stopFrames();
+                  raise(shop_.levelUp);
+              },
+              shop.onAdvertTimeout ? std::function<void()>(shop.onAdvertTimeout) : std::function<void()>())
+{
+    if (setUpWhenAdded)
+        addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+}
+
+PlayScene::~PlayScene()
+{
+    // The clock, the probe and the advertising client go with the scene: no late report reaches it.
+    clock.reset();
+    probe_.reset();
+    advert_.dispose();
+}
+
+void PlayScene::onAdded()
+{
+    if (setUpDone_)
+        return;
+    setUpDone_ = true;
+    probeAnswer_ = false;
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) { probeAnswer_ = reachable; });
+    setUp();
+}
+
+void PlayScene::raise(const std::string& command)
+{
+    GameEvent event(command);
+    dispatchEvent(event);
+}
+
+void PlayScene::dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*> layers)
+{
+    for (auto* layer : layers) {
+        if (!*layer)
+            continue;
+        (*layer)->removeChildren(true);
+        (*layer)->removeFromParent(true);
+        layer->reset();
+    }
+}
+
+// ---- clock and HUD
+
+void PlayScene::startClock(int seconds)
+{
+    // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
+    clock = std::make_unique<Counter>(static_cast<std::uint32_t>(seconds), 0, "down", [this] { timesUp(); });
+    clock->start(1);
+    clock->pause();
+}
+
+void PlayScene::timesUp()
+{
+    if (shop_.level != 1)
+        reachTimeUp = true;
+}
+
+int PlayScene::secondsLeft() const { return clock ? static_cast<int>(clock->currentTime) : 0; }
+
+void PlayScene::buildHud(plat::Sprite& buttonLayer)
+{
+    hud = std::make_unique<PlayHud>(*this, buttonLayer, shop_.level, shop_.hud);
+    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
+        listenButton(**b);
+    hud->followSound(Main::soundOn);
+    hud->refresh(secondsLeft(), GameVars::cash, scored, targetScore);
+}
+
+void PlayScene::refreshHud()
+{
+    GameVars::timer = secondsLeft();
+    if (hud)
+        hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+}
+
+void PlayScene::listenButton(plat::Button& b)
+{
+    b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
+}
+
+void PlayScene::soundUp()
+{
+    Main::soundOn = !Main::soundOn;
+    if (hud)
+        hud->followSound(Main::soundOn);
+}
+
+// ---- boxes and buttons
+
+void PlayScene::openBox(PlayBox::Kind kind)
+{
+    closeBox();
+    box = std::make_shared<PlayBox>(kind, shop_.level, static_cast<int>(targetScore), shop_.boxes);
+    for (auto& b : box->buttons())
+        listenButton(*b);
+    if (kind == PlayBox::Kind::Exit)
+        addChild(box);
+    else
+        boxLayer().addChild(box);
+}
+
+void PlayScene::closeBox()
+{
+    if (!box)
+        return;
+    auto old = std::move(box);
+    old->removeFromParent(true);
+}
+
+// A box opens: play halts, walking figures stand still, the clock stops.
+void PlayScene::haltPlay()
+{
+    beforeHalt();
+    pausedFlag() = true;
+    if (clock)
+        clock->pause();
+    pauseActors(true);
+}
+
+// A box closes: play goes on, walking figures walk again, the clock runs.
+void PlayScene::resumePlay()
+{
+    pausedFlag() = false;
+    pauseActors(false);
+    if (clock)
+        clock->unPause();
+}
+
+void PlayScene::clickButtons(plat::Event& e)
+{
+    if (ended_)
+        return;
+    const plat::EventDispatcher* t = e.target();
+    if (!paused()) {
+        if (!hud || !hudTakesTaps())
+            return;
+        if (t == hud->sound.get())
+            soundUp();
+        else if (t == hud->pause.get())
+            pauseCheck();
+        else if (t == hud->menu.get())
+            addBox();
+        else if (t == hud->help.get())
+            helpDisplay();
+        return;
+    }
+    if (!box)
+        return;
+    using A = PlayBox::Action;
+    switch (box->actionOf(t)) {
+    case A::Ok: closeTargetBox(); break;
+    case A::Menu: pauseMenu(); break;
+    case A::Continue: pauseContinue(); break;
+    case A::Back: helpBack(); break;
+    case A::Yes: exitYes(); break;
+    case A::No: exitNo(); break;
+    case A::None: break;
+    }
+}
+
+void PlayScene::pauseCheck()
+{
+    haltPlay();
+    openBox(PlayBox::Kind::Pause);
+}
+
+void PlayScene::helpDisplay()
+{
+    haltPlay();
+    openBox(PlayBox::Kind::Help);
+}
+
+void PlayScene::addBox()
+{
+    haltPlay();
+    openBox(PlayBox::Kind::Exit);
+}
+
+void PlayScene::closeTargetBox()
+{
+    closeBox();
+    onTargetClosed();
+    pausedFlag() = false;
+    if (clock)
+        clock->unPause();
+}
+
+void PlayScene::pauseMenu()
+{
+    if (shop_.menuResumes)
+        pausedFlag() = false;
+    closeBox();
+    leave();
+}
+
+void PlayScene::pauseContinue()
+{
+    resumePlay();
+    closeBox();
+}
+
+void PlayScene::helpBack()
+{
+    resumePlay();
+    closeBox();
+}
+
+void PlayScene::exitYes()
+{
+    closeBox();
+    PlayBox::releaseExitPictures(shop_.boxes);
+    leave();
+}
+
+void PlayScene::exitNo()
+{
+    resumePlay();
+    closeBox();
+    PlayBox::releaseExitPictures(shop_.boxes);
+}
+
+// Leaving through the menu saves nothing; the money of this level is lost.
+void PlayScene::leave()
+{
+    ended_ = true;
+    clearAll();
+    raise(shop_.menu);
+}
+
+void PlayScene::tryExit()
+{
+    if (ended_ || !box) {
+        if (!paused() && !ended_)
+            addBox();
+        return;
+    }
+    switch (box->kind()) {
+    case PlayBox::Kind::Pause: pauseContinue(); break;
+    case PlayBox::Kind::Help: helpBack(); break;
+    case PlayBox::Kind::Target: closeTargetBox(); break;
+    case PlayBox::Kind::Exit: break;
+    }
+}
+
+// ---- the end of the level
+
+void PlayScene::endLevel()
+{
+    if (scored < targetScore)
+        failLevel();
+    else if (shop_.level >= GameVars::kLastLevel)
+        winGame();
+    else
+        passLevel();
+}
+
+void PlayScene::winGame()
+{
+    ended_ = true;
+    pausedFlag() = true;
+    shop_.levels = 1;
+    shop_.storelevel = GameVars::kLastLevel;
+    shop_.score = GameVars::cash;
+    clearAll();
+    Settings::save();
+    AssetsManager::playSound("pickingspells");
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    raise(shop_.gameWon);
+}
+
+// A passed level below 25, and the guided level's pass at its last cash pile.
+void PlayScene::passLevel()
+{
+    ended_ = true;
+    pausedFlag() = true;
+    shop_.levels = shop_.level + 1;
+    clearAll();
+    shop_.score = GameVars::cash;
+    shop_.storelevel = std::max(shop_.storelevel, shop_.levels);
+    Settings::save();
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    AssetsManager::playSound("pickingspells");
+    if (advertAfterPass())
+        startAdvertWait();
+    else
+        raise(shop_.levelUp);
+}
+
+// Nothing is saved and the scene is not cleared: the router drops it, the next screen saves.
+void PlayScene::failLevel()
+{
+    ended_ = true;
+    pausedFlag() = true;
+    AssetsManager::playSound("SCALES");
+    shop_.score = GameVars::cash;
+    GameVars::scores = scored;
+    GameVars::targetscore = targetScore;
+    raise(shop_.gameOver);
+}
+
+void PlayScene::startAdvertWait()
+{
+    advert_.start(*this);
+    startFrames();
+}

@@ -1,0 +1,138 @@
+// The base of both shops' play scenes: level clock, HUD, the boxes and their buttons, pause and
+// resume, the back key, leaving, the end-of-level commit and the advert wait after a passed level.
+#pragma once
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+#include "play/AdvertWait.h"
+#include "play/PlayBox.h"
+#include "play/PlayFrames.h"
+#include "play/PlayHud.h"
+
+namespace plat {
+class Button;
+class Event;
+class Probe;
+}
+class Counter;
+
+class PlayScene : public plat::Sprite {
+public:
+    // What differs between the shops in the shared flow: pictures, commands and the shared state's
+    // fields of the shop's progress.
+    struct Shop {
+        PlayBox::Shop boxes;
+        const PlayHud::Pictures& hud;
+        AdvertWait::Plan advert;
+        const char* levelUp;
+        const char* gameWon;
+        const char* gameOver;
+        const char* menu;
+        int& level;       // the level in play
+        int& levels;      // the level to resume
+        int& storelevel;  // the highest level unlocked
+        double& score;    // the shop's saved money
+        bool menuResumes; // the pause box's Menu lets go of the halt before leaving
+        void (*onAdvertTimeout)();  // runs when no advert came in time (may be none)
+    };
+
+    ~PlayScene() override;
+
+    bool reachTimeUp = false;  // the level time is over (never on level 1)
+    double scored = 0;         // money earned in this level
+    double targetScore = 0;
+
+    std::unique_ptr<Counter> clock;   // the level clock
+    std::unique_ptr<PlayHud> hud;
+    std::shared_ptr<PlayBox> box;     // the box open now, if any
+
+    // Every button of the scene.
+    void clickButtons(plat::Event& e);
+    // Play halts and the pause, help or exit box opens.
+    void pauseCheck();
+    void helpDisplay();
+    void addBox();
+    // The back key.
+    void tryExit();
+    // The sound switch.
+    void soundUp();
+    // The clock ran out.
+    void timesUp();
+
+    int secondsLeft() const;
+    bool levelEnded() const { return ended_; }
+    bool advertWaiting() const { return advert_.waiting(); }
+    bool boxIsOpen() const { return box != nullptr; }
+    bool boxOpen(PlayBox::Kind kind) const { return box && box->kind() == kind; }
+    PlayBox::Kind openBoxKind() const { return box ? box->kind() : PlayBox::Kind::Target; }
+    bool pauseBoxOpen() const { return boxOpen(PlayBox::Kind::Pause); }
+    bool helpBoxOpen() const { return boxOpen(PlayBox::Kind::Help); }
+    // The probe's answer: the network was found reachable.
+    void setNetworkReachable(bool reachable) { probeAnswer_ = reachable; }
+
+protected:
+    // Unless `setUpWhenAdded` is false (tests then build parts alone), the set-up runs when the
+    // scene joins the display tree, after a reachability probe has started.
+    explicit PlayScene(const Shop& shop, bool setUpWhenAdded = true);
+
+    // ---- what each shop supplies
+    virtual bool& pausedFlag() = 0;                   // `Paused`
+    virtual void setUp() = 0;                         // runs once the scene joins the display tree
+    virtual void actions() = 0;                       // one played frame
+    virtual void clearAll() = 0;                      // clears the scene before it is left
+    virtual plat::Sprite& boxLayer() = 0;             // where every box but the exit box goes
+    virtual void pauseActors(bool still) = 0;         // walking figures stand still, or walk again
+    virtual void beforeHalt() {}                      // a box is about to open over play
+    virtual void onTargetClosed() {}                  // the target box closed, before play starts
+    virtual bool hudTakesTaps() const { return true; }
+    virtual bool advertAfterPass() const { return probeAnswer_; }
+
+    // ---- shared pieces for the shops
+    // The clock of `seconds`, created paused: it runs only while play runs.
+    void startClock(int seconds);
+    // The HUD over the scene, its buttons in `buttonLayer`; the music follows the sound switch.
+    void buildHud(plat::Sprite& buttonLayer);
+    // The clock's seconds into `timer`, and the HUD's values.
+    void refreshHud();
+    void openBox(PlayBox::Kind kind);
+    void closeBox();
+    void haltPlay();
+    void resumePlay();
+    // The full-screen client asks for an advert for the end of the level.
+    void prepareAdvert() { advert_.prepare(); }
+    void startFrames() { frames_.start(); }
+    void stopFrames() { frames_.stop(); }
+    void raise(const std::string& command);
+    // Every layer named goes with everything on it, and its field is emptied.
+    static void dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*> layers);
+
+    // The end of the level by its outcome; the guided level's pass calls passLevel itself.
+    void endLevel();
+    void passLevel();
+    bool paused() { return pausedFlag(); }
+
+    bool ended_ = false;
+    bool probeAnswer_ = false;
+
+private:
+    void onAdded();
+    void listenButton(plat::Button& b);
+    void closeTargetBox();
+    void pauseMenu();
+    void pauseContinue();
+    void helpBack();
+    void exitYes();
+    void exitNo();
+    void leave();
+    void winGame();
+    void failLevel();
+    void startAdvertWait();
+
+    const Shop& shop_;
+    bool setUpDone_ = false;
+    std::unique_ptr<plat::Probe> probe_;
+    AdvertWait advert_;
+    PlayFrames frames_{*this, advert_, [this] { actions(); }};
+};

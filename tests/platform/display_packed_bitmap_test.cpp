@@ -1,0 +1,89 @@
+// A run-length coded picture gives back exactly the pixels and cuts of the picture it was made from.
+#include "platform/display/Bitmap.h"
+#include "platform/display/PackedBitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+using namespace plat;
+
+namespace {
+
+// Rows of every shape the coder meets: long runs, pairs (too short to code as a run), lone
+// pixels, a row of one colour, a transparent band, and a run running into the row's end.
+BitmapPtr mixedPicture(int w, int h) {
+    BitmapPtr b = Bitmap::create(w, h);
+    std::mt19937 random(5);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = 0;
+            switch (y % 5) {
+            case 0: p = 0xff102030u + static_cast<std::uint32_t>(x / 7); break;          // runs of 7
+            case 1: p = 0x80000000u | static_cast<std::uint32_t>(x / 2); break;          // pairs
+            case 2: p = random(); break;                                                  // lone pixels
+            case 3: p = 0xffabcdefu; break;                                               // one colour
+            default: p = x < w / 3 ? 0u : (x % 3 ? 0xff00ff00u : 0x7f0000ffu); break;      // band, then mixed
+            }
+            b->setPixel(x, y, p);
+        }
+    }
+    return b;
+}
+
+void expectSame(const Bitmap& a, const Bitmap& b) {
+    ASSERT_EQ(a.width(), b.width());
+    ASSERT_EQ(a.height(), b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << x << "," << y;
+}
+
+}  // namespace
+
+TEST(PackedBitmap, GivesBackEveryPixel) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{2, 5}, std::pair{97, 23}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const BitmapPtr picture = mixedPicture(w, h);
+        const PackedBitmapPtr packed = PackedBitmap::pack(*picture);
+        ASSERT_EQ(packed->width(), w);
+        ASSERT_EQ(packed->height(), h);
+        for (int y = -1; y <= h; ++y)
+            for (int x = -1; x <= w; ++x) ASSERT_EQ(packed->pixel(x, y), picture->pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST(PackedBitmap, CutsMatchCutsOfTheUnpackedPicture) {
+    const BitmapPtr picture = mixedPicture(97, 23);
+    const PackedBitmapPtr packed = PackedBitmap::pack(*picture);
+    struct Case {
+        int x, y, w, h, outW, outH;
+    };
+    const Case cases[] = {
+        {0, 0, 97, 23, 97, 23},   // the whole picture
+        {5, 3, 40, 15, 31, 9},    // scaled down, each axis its own way (as the screen classes do)
+        {10, 2, 8, 6, 24, 13},    // scaled up
+        {90, 20, 20, 10, 15, 7},  // running off the picture: the rest stays transparent
+        {96, 22, 1, 1, 1, 1},     // the last pixel
+        {3, 4, 5, 5, 0, -2},      // sizes below 1 give 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h << " -> " << c.outW << "x"
+                                          << c.outH);
+        const BitmapPtr expected = picture->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH);
+        const BitmapPtr cut = packed->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH);
+        ASSERT_TRUE(cut);
+        expectSame(*cut, *expected);
+    }
+}
+
+TEST(PackedBitmap, FlatArtTakesAFractionOfItsPixels) {
+    BitmapPtr flat = Bitmap::create(400, 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) flat->setPixel(x, y, x < 150 ? 0xffff8800u : (y < 100 ? 0u : 0xff3366ccu));
+    const PackedBitmapPtr packed = PackedBitmap::pack(*flat);
+    EXPECT_LE(packed->byteSize(), 300u * 4 * sizeof(std::uint32_t));  // two runs of two words a row
+    EXPECT_EQ(packed->pixel(149, 50), 0xffff8800u);
+    EXPECT_EQ(packed->pixel(150, 99), 0u);
+    EXPECT_EQ(packed->pixel(399, 299), 0xff3366ccu);
+}
