@@ -294,10 +294,14 @@ int scaled(int v, int profile, int authored) {
 
 // Cuts a region out of its sheet, scaled to the screen class without smoothing.
 plat::TexturePtr cut(const Region& r) {
-    const auto& sheet = st().sheets[r.sheet];
+    const plat::PackedBitmapPtr sheet = st().sheets[r.sheet];
     const int outW = scaled(r.width, DeviceManager::GameWidth(), 1024);
     const int outH = scaled(r.height, DeviceManager::GameHeight(), 768);
-    return plat::Texture::fromBitmap(sheet->copyRegion(r.x, r.y, r.width, r.height, outW, outH));
+    // Once drawn, the renderer's copy is the only one: the cut is made again when it is needed.
+    auto recut = [sheet, x = r.x, y = r.y, w = r.width, h = r.height, outW, outH] {
+        return sheet->copyRegion(x, y, w, h, outW, outH);
+    };
+    return plat::Texture::fromSource(recut(), recut);
 }
 
 plat::TexturePtr emptyTexture() {

@@ -128,12 +128,15 @@ struct Allowed {
     std::string a, b;
 };
 
-// Checks one screen as it stands now.
+// Checks one screen as it stands now, and writes its picture ("layout-<screen>-<class>.png").
 void checkScreen(DressScreensKit& k, const std::string& screen, bool expectPanel,
                  const std::vector<Allowed>& allowedOverlaps = {}) {
-    SCOPED_TRACE(screen + " on " + std::to_string(k.h().stage().stageWidth()) + "x" +
-                 std::to_string(k.h().stage().stageHeight()));
+    const std::string size = std::to_string(k.h().stage().stageWidth()) + "x" + std::to_string(k.h().stage().stageHeight());
+    SCOPED_TRACE(screen + " on " + size);
     k.frames(1);
+    std::string file = "layout-" + screen + "-" + size;
+    std::replace(file.begin(), file.end(), ' ', '-');
+    k.screenshot(file);
     Survey s;
     walk(k.h().stage(), s);
     ASSERT_FALSE(s.things.empty());

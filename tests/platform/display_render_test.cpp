@@ -190,6 +190,56 @@ TEST(DisplayRender, TexturesAreRemadeAfterLostContextAndOnAnotherRenderer) {
     EXPECT_EQ(second.rgb(5, 5), red);
 }
 
+TEST(DisplayRender, TexturesWithASourceLetTheirPixelsGoOnceDrawnAndRemakeThem) {
+    int made = 0;
+    const Texture::PixelSource source = [&made] {
+        ++made;
+        return testkit::solidBitmap(10, 10, 0xff000000u | blue);
+    };
+    TexturePtr texture = Texture::fromSource(source(), source);
+    made = 0;
+    ASSERT_NE(texture->bitmap(), nullptr) << "kept until the first GPU copy";
+    EXPECT_EQ(made, 0);
+    auto stage = std::make_shared<Stage>(100, 100, black);
+    stage->addChild(std::make_shared<Image>(texture));
+    {
+        SoftwareTarget first(100, 100);
+        Renderer renderer(first.sdl());
+        renderer.render(*stage);
+        EXPECT_EQ(first.rgb(5, 5), blue);
+        renderer.render(*stage);
+        EXPECT_EQ(made, 0) << "drawing again uses the GPU copy";
+        renderer.resetTextures();  // as after a device reset: made again from the source
+        renderer.render(*stage);
+        EXPECT_EQ(first.rgb(5, 5), blue);
+        EXPECT_EQ(made, 1);
+    }
+    // Asked for, the pixels come back; so they do for another renderer.
+    ASSERT_NE(texture->bitmap(), nullptr);
+    EXPECT_EQ(texture->bitmap()->pixel(3, 3), 0xff000000u | blue);
+    EXPECT_EQ(made, 2);
+    SoftwareTarget second(100, 100);
+    Renderer renderer(second.sdl());
+    renderer.render(*stage);
+    EXPECT_EQ(second.rgb(5, 5), blue);
+    EXPECT_EQ(made, 2) << "the pixels asked for were still there";
+
+    // A source that fails draws nothing instead of crashing.
+    TexturePtr lost = Texture::fromSource(testkit::solidBitmap(4, 4, 0xff000000u | red), [] { return BitmapPtr(); });
+    auto lostStage = std::make_shared<Stage>(100, 100, black);
+    lostStage->addChild(std::make_shared<Image>(lost));
+    {
+        SoftwareTarget third(100, 100);
+        Renderer first(third.sdl());
+        first.render(*lostStage);
+        EXPECT_EQ(third.rgb(1, 1), red);
+    }
+    SoftwareTarget fourth(100, 100);
+    Renderer other(fourth.sdl());
+    other.render(*lostStage);
+    EXPECT_EQ(fourth.rgb(1, 1), black);
+}
+
 TEST(DisplayRender, PicturesLoadFromFilesAndMissingOnesAreReported) {
     const testsupport::TempDir dir;
     const std::string path = dir.file("two.png");

@@ -25,6 +25,17 @@ TexturePtr Texture::fromBitmap(BitmapPtr bitmap) {
     return TexturePtr(new Texture(std::move(bitmap), false));
 }
 
+TexturePtr Texture::fromSource(BitmapPtr bitmap, PixelSource source) {
+    TexturePtr texture = fromBitmap(std::move(bitmap));
+    if (texture) texture->source_ = std::move(source);
+    return texture;
+}
+
+const BitmapPtr& Texture::bitmap() const {
+    if (!bitmap_ && source_) bitmap_ = source_();
+    return bitmap_;
+}
+
 TexturePtr Texture::fromBitmapRegion(const BitmapPtr& bitmap, int x, int y, int w, int h, int outW, int outH) {
     if (!bitmap) return nullptr;
     return fromBitmap(bitmap->copyRegion(x, y, w, h, outW, outH));
@@ -57,11 +68,18 @@ void Texture::setSmoothing(bool smooth) {
 SDL_Texture* Texture::sdlTexture(const std::shared_ptr<RenderContext>& context) {
     if (gpu_ && contextId_ == context->id && generation_ == context->generation) return gpu_;
     releaseGpu();
-    gpu_ = SDL_CreateTextureFromSurface(context->sdl, bitmap_->surface());
+    const BitmapPtr& pixels = bitmap();
+    if (!pixels) {
+        trace("texture not made: its pixels could not be made again");
+        return nullptr;
+    }
+    gpu_ = SDL_CreateTextureFromSurface(context->sdl, pixels->surface());
     if (!gpu_) {
         trace(std::string("texture not made: ") + SDL_GetError());
         return nullptr;
     }
+    // The renderer holds the pixels now; ours would be a second copy.
+    if (source_) bitmap_.reset();
     context_ = context;
     contextId_ = context->id;
     generation_ = context->generation;

@@ -1,6 +1,7 @@
 // A shared picture for images: pixels kept in memory, the GPU copy made (and remade) on demand.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
     static TexturePtr fromBitmap(BitmapPtr bitmap);
     // A cut of `bitmap` scaled to outW x outH without smoothing; sizes at least 1.
     static TexturePtr fromBitmapRegion(const BitmapPtr& bitmap, int x, int y, int w, int h, int outW, int outH);
+    // Makes the pixels of a texture again (a cut out of a sheet held anyway).
+    using PixelSource = std::function<BitmapPtr()>;
+    // A picture whose pixels are let go once its GPU copy is made, and made again from `source`
+    // whenever they are needed (a lost graphics context, another renderer, bitmap()).
+    static TexturePtr fromSource(BitmapPtr bitmap, PixelSource source);
     // nullptr (and a trace line) when the file cannot be read.
     static TexturePtr fromFile(const std::string& path);
     // Transparent, sizes at least 1; draws nothing.
@@ -36,7 +42,8 @@ public:
     bool isEmpty() const { return empty_; }
     // Unique for the run: no two textures ever share one.
     std::uint64_t serial() const { return serial_; }
-    const BitmapPtr& bitmap() const { return bitmap_; }
+    // The pixels; made again from the source after they were let go (nullptr when that fails).
+    const BitmapPtr& bitmap() const;
 
     // The GPU copy for `context`, made from the kept pixels when missing, when the renderer
     // changed or after its textures were lost; nullptr when it cannot be made.
@@ -48,7 +55,8 @@ private:
     Texture(BitmapPtr bitmap, bool empty);
     void releaseGpu();
 
-    BitmapPtr bitmap_;
+    mutable BitmapPtr bitmap_;
+    PixelSource source_;
     std::uint64_t serial_;
     int width_;
     int height_;
