@@ -9,11 +9,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/PackedBitmap.h"
 #include "platform/display/Texture.h"
+#include "platform/net/PictureDecoder.h"
 #include "utils/DeviceManager.h"
 #include "utils/MediaFolder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -188,41 +188,10 @@ void completed(std::size_t i, plat::PackedBitmapPtr bitmap, const std::string& e
     }
 }
 
-// PNG files with alpha decode with red and blue the other way round from how pictures are
-// kept; one tight pass swaps them (much quicker than a general format conversion).
-// Swaps red and blue of n pixels in place; a hot loop, so it is compiled to vector code.
-[[gnu::optimize("O3")]] void swapRedBlue(std::uint32_t* px, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t p = px[i];
-        px[i] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-    }
-}
-
-// PNG files with alpha decode with red and blue the other way round from how pictures are
-// kept. Rather than a general conversion into a second picture, the bytes are swapped where
-// they lie and handed to a surface of the kept format, which then owns them.
-SDL_Surface* toArgb(SDL_Surface* decoded) {
-    if (!decoded || decoded->format->format != SDL_PIXELFORMAT_ABGR8888) return decoded;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return decoded;
-    for (int y = 0; y < decoded->h; ++y)
-        swapRedBlue(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(decoded->pixels) + y * decoded->pitch),
-                    static_cast<std::size_t>(decoded->w));
-    // The pixels change hands: freeing `out` frees them the way they were allocated.
-    out->flags = (out->flags & ~SDL_PREALLOC) | (decoded->flags & SDL_SIMD_ALIGNED);
-    decoded->flags |= SDL_PREALLOC;
-    SDL_FreeSurface(decoded);
-    return out;
-}
-
 plat::BitmapPtr readSheetFile(const std::string& path, std::string& error) {
-    SDL_Surface* decoded = IMG_Load(path.c_str());
-    if (!decoded) {
-        error = IMG_GetError();
-        return nullptr;
-    }
-    return plat::Bitmap::fromSurface(toArgb(decoded));
+    plat::PictureReply decoded = plat::PictureDecoder::decodeFile(path, plat::PictureDecoder::kFileLimits);
+    if (!decoded.ok) error = decoded.error;
+    return decoded.bitmap;
 }
 
 struct LoadJob {

@@ -3,7 +3,10 @@
 #include "TinySheets.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
+#include "support/Bounded.h"
 #include "support/FakeAudio.h"
+#include "support/FileBytes.h"
+#include "support/PictureBytes.h"
 #include "utils/DeviceManager.h"
 
 #include <gtest/gtest.h>
@@ -298,6 +301,38 @@ TEST_F(SoundTest, EffectsLoadOnceAndPlayOnlyWithSoundOn) {
     int played = 0;
     for (const auto& line : audio->log()) played += line.rfind("effect ", 0) == 0;
     EXPECT_EQ(played, 8);
+}
+
+TEST_F(AssetsTest, ABrokenSheetFileEndsTheChainWithATrace) {
+    const struct {
+        const char* broken;
+        std::vector<std::string> handled;  // the sheets reported, in order; the last one failed
+    } cases[] = {
+        {"jewelimage1.png", {"image1.png", "jewelimage1.png"}},
+        {"image4.png", {"image1.png", "jewelimage1.png", "image2.png", "image3.png", "image4.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broken);
+        TinySheets sheets(standardRegions());
+        testsupport::writeBytes(sheets.dir() + "/" + c.broken, testsupport::pngWithShortIdat());
+        // In a child with a time limit: a decoder that hangs fails the test instead of the run.
+        const auto code = testsupport::runBounded([&] {
+            std::vector<std::string> handled;
+            bool lastFailed = false;
+            AssetsManager::setSheetHook([&](const std::string& file, bool ok) {
+                handled.push_back(file);
+                lastFailed = !ok;
+            });
+            testing::internal::CaptureStderr();
+            loadAll(sheets, true);
+            const std::string traced = testing::internal::GetCapturedStderr();
+            return (handled != c.handled ? 1 : 0) | (!lastFailed ? 2 : 0) |
+                   (AssetsManager::loadCount() != c.handled.size() - 1 ? 4 : 0) |
+                   (traced.find(std::string("could not load ") + sheets.dir() + "/" + c.broken) == std::string::npos ? 8 : 0);
+        });
+        ASSERT_TRUE(code.has_value()) << "loading the sheets did not end";
+        EXPECT_EQ(*code, 0);
+    }
 }
 
 } // namespace

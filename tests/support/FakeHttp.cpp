@@ -2,7 +2,6 @@
 
 #include "platform/app/App.h"
 
-#include "platform/net/LinkValidator.h"
 #include "platform/net/PictureDecoder.h"
 
 namespace plat {
@@ -23,9 +22,10 @@ void postFailure(CompletionQueue& queue, std::shared_ptr<HttpRequest::State> sta
 
 }  // namespace
 
-bool FakeHttp::refused(const std::string& url, TextDone* text, PictureDone* picture, HttpRequest& handle) {
-    std::string why;
-    if (LinkValidator::check(url, &why)) return false;
+bool FakeHttp::refused(const std::string& url, const HttpReach& reach, TextDone* text, PictureDone* picture,
+                       HttpRequest& handle) {
+    const std::string why = refusal(url, reach);
+    if (why.empty()) return false;
     auto state = std::make_shared<HttpRequest::State>();
     handle = HttpRequest(state);
     std::shared_ptr<CompletionQueue> queue = queue_;
@@ -49,20 +49,22 @@ HttpRequest FakeHttp::record(Request request) {
     return handle;
 }
 
-HttpRequest FakeHttp::getText(const std::string& url, TextDone done) {
+HttpRequest FakeHttp::getText(const std::string& url, TextDone done, HttpReach reach) {
     HttpRequest handle;
-    if (refused(url, &done, nullptr, handle)) return handle;
+    if (refused(url, reach, &done, nullptr, handle)) return handle;
     Request r;
     r.url = url;
+    r.reach = std::move(reach);
     r.textDone = std::move(done);
     return record(std::move(r));
 }
 
-HttpRequest FakeHttp::getPicture(const std::string& url, PictureDone done, PictureLimits limits) {
+HttpRequest FakeHttp::getPicture(const std::string& url, PictureDone done, PictureLimits limits, HttpReach reach) {
     HttpRequest handle;
-    if (refused(url, nullptr, &done, handle)) return handle;
+    if (refused(url, reach, nullptr, &done, handle)) return handle;
     Request r;
     r.url = url;
+    r.reach = std::move(reach);
     r.picture = true;
     r.limits = limits;
     r.pictureDone = std::move(done);

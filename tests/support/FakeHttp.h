@@ -15,6 +15,7 @@ public:
         std::string url;
         bool picture = false;
         PictureLimits limits;
+        HttpReach reach;
         std::shared_ptr<HttpRequest::State> state;
         TextDone textDone;
         PictureDone pictureDone;
@@ -23,12 +24,13 @@ public:
         bool cancelled() const { return state->cancelled; }
     };
 
-    // Addresses that fail the link check are refused as the real client refuses them: no
+    // Addresses that fail the link check or the reach are refused as the real client refuses them: no
     // request is recorded and the failure is posted to `queue` (the running App's when null).
     explicit FakeHttp(std::shared_ptr<CompletionQueue> queue = nullptr) : queue_(std::move(queue)) {}
 
-    HttpRequest getText(const std::string& url, TextDone done) override;
-    HttpRequest getPicture(const std::string& url, PictureDone done, PictureLimits limits = {}) override;
+    HttpRequest getText(const std::string& url, TextDone done, HttpReach reach = {}) override;
+    HttpRequest getPicture(const std::string& url, PictureDone done, PictureLimits limits = {},
+                           HttpReach reach = {}) override;
 
     const std::vector<Request>& requests() const { return requests_; }
     std::vector<std::string> urls() const;
@@ -43,7 +45,7 @@ public:
 
 private:
     HttpRequest record(Request request);
-    bool refused(const std::string& url, TextDone* text, PictureDone* picture, HttpRequest& handle);
+    bool refused(const std::string& url, const HttpReach& reach, TextDone* text, PictureDone* picture, HttpRequest& handle);
 
     std::shared_ptr<CompletionQueue> queue_;
     std::vector<Request> requests_;

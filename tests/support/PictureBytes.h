@@ -7,6 +7,17 @@ namespace testsupport {
 
 // A real PNG of w x h pixels in one colour (0xRRGGBB, opaque).
 std::string pngBytes(int width, int height, std::uint32_t rgb = 0x3366cc);
+// A real PNG of w x h pixels whose first `clearColumns` columns are fully transparent, the rest
+// opaque in one colour.
+std::string pngWithClearLeft(int width, int height, int clearColumns, std::uint32_t rgb = 0x3366cc);
+// A banner of 320 x 50 in 70 bytes whose IDAT chunk claims 45,385 bytes.
+std::string pngWithShortIdat();
+// A real baseline JPEG of w x h pixels in one colour (0xRRGGBB).
+std::string jpegBytes(int width, int height, std::uint32_t rgb = 0x3366cc);
+// One PNG chunk: length, type, data and the CRC a decoder checks.
+std::string pngChunk(const std::string& type, const std::string& data);
+// Bytes from hexadecimal text.
+std::string fromHex(const std::string& hex);
 // The start of a PNG whose header declares width x height (no pixel data follows).
 std::string pngHeaderDeclaring(std::uint32_t width, std::uint32_t height);
 // The start of a JPEG whose frame header declares width x height.

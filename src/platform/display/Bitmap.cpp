@@ -6,20 +6,52 @@
 #include <algorithm>
 
 #include "platform/app/Trace.h"
+#include "platform/net/PictureDecoder.h"
 
 namespace plat {
 
+namespace {
+
+// Swaps red and blue of n pixels in place; a hot loop, so it is compiled to vector code.
+[[gnu::optimize("O3")]] void swapRedBlue(std::uint32_t* px, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t p = px[i];
+        px[i] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    }
+}
+
+// PNG files with alpha decode with red and blue the other way round from how pictures are
+// kept. Rather than a general conversion into a second picture, the bytes are swapped where
+// they lie and handed to a surface of the kept format, which then owns them.
+SDL_Surface* swappedToArgb(SDL_Surface* decoded) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(decoded->pixels, decoded->w, decoded->h, 32, decoded->pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return decoded;
+    for (int y = 0; y < decoded->h; ++y)
+        swapRedBlue(reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(decoded->pixels) + y * decoded->pitch),
+                    static_cast<std::size_t>(decoded->w));
+    // The pixels change hands: freeing `out` frees them the way they were allocated.
+    out->flags = (out->flags & ~SDL_PREALLOC) | (decoded->flags & SDL_SIMD_ALIGNED);
+    decoded->flags |= SDL_PREALLOC;
+    SDL_FreeSurface(decoded);
+    return out;
+}
+
+}  // namespace
+
 BitmapPtr Bitmap::load(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        trace("picture not readable: " + path + " (" + IMG_GetError() + ")");
+    PictureReply decoded = PictureDecoder::decodeFile(path, PictureDecoder::kFileLimits);
+    if (!decoded.ok) {
+        trace(decoded.error);
         return nullptr;
     }
-    return fromSurface(loaded);
+    return decoded.bitmap;
 }
 
 BitmapPtr Bitmap::fromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !(surface->flags & SDL_PREALLOC))
+        surface = swappedToArgb(surface);
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);

@@ -13,7 +13,8 @@ using BitmapPtr = std::shared_ptr<Bitmap>;
 
 class Bitmap {
 public:
-    // nullptr (and a trace line) when the file cannot be read or decoded.
+    // Decoded through the checked decoder with its file limits; nullptr (and a trace line) when
+    // the file cannot be read or is refused.
     static BitmapPtr load(const std::string& path);
     // Takes ownership of `surface` (converted to ARGB8888); nullptr for a null surface.
     static BitmapPtr fromSurface(SDL_Surface* surface);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "platform/app/Trace.h"
 #include "platform/net/LinkValidator.h"
 #include "platform/net/PictureDecoder.h"
+#include "platform/net/PublicAddress.h"
 
 namespace plat {
 
@@ -16,6 +18,7 @@ struct CurlHttp::Job {
     std::string url;
     bool picture = false;
     PictureLimits limits;
+    HttpReach reach;
     std::size_t cap = Http::kMaxTextBytes;
     std::shared_ptr<HttpRequest::State> state = std::make_shared<HttpRequest::State>();
     std::weak_ptr<CompletionQueue> queue;
@@ -28,6 +31,7 @@ struct CurlHttp::Transfer {
     std::unique_ptr<Job> job;
     std::string body;
     bool overCap = false;
+    bool refusedHost = false;  // a connection went to an address outside the reach
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -66,6 +70,23 @@ void deliverFailure(CurlHttp::TextDone* text, CurlHttp::PictureDone* picture, co
     }
 }
 
+// Every connection of a transfer, the first and those of redirects, opens here: one to an
+// address outside the request's reach is never made.
+curl_socket_t openSocket(void* user, curlsocktype purpose, curl_sockaddr* address) {
+    auto* transfer = static_cast<CurlHttp::Transfer*>(user);
+    const HttpReach& reach = transfer->job->reach;
+    if (purpose == CURLSOCKTYPE_IPCXN && reach.outside) {
+        char* hop = nullptr;
+        curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &hop);
+        const std::string host = hop ? LinkValidator::host(hop) : std::string();
+        if (!Http::connectionAllowed(reach, host, PublicAddress::check(&address->addr))) {
+            transfer->refusedHost = true;
+            return CURL_SOCKET_BAD;
+        }
+    }
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 }  // namespace
 
 CurlHttp::CurlHttp(QueueSource source) : source_(std::move(source)) {
@@ -92,16 +113,18 @@ CurlHttp::~CurlHttp() {
     curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-HttpRequest CurlHttp::getText(const std::string& url, TextDone done) {
+HttpRequest CurlHttp::getText(const std::string& url, TextDone done, HttpReach reach) {
     auto job = std::make_unique<Job>();
     job->url = url;
+    job->reach = std::move(reach);
     job->textDone = std::move(done);
     return submit(std::move(job));
 }
 
-HttpRequest CurlHttp::getPicture(const std::string& url, PictureDone done, PictureLimits limits) {
+HttpRequest CurlHttp::getPicture(const std::string& url, PictureDone done, PictureLimits limits, HttpReach reach) {
     auto job = std::make_unique<Job>();
     job->url = url;
+    job->reach = std::move(reach);
     job->picture = true;
     job->limits = limits;
     job->cap = limits.maxBytes;
@@ -118,15 +141,15 @@ HttpRequest CurlHttp::submit(std::unique_ptr<Job> job) {
         return handle;
     }
     job->queue = queue;
-    std::string why;
-    auto url = LinkValidator::check(job->url, &why);
-    if (!url) {
+    std::string checked;
+    const std::string why = refusal(job->url, job->reach, &checked);
+    if (!why.empty()) {
         // No traffic: the failure is delivered like any other reply.
         deliverFailure(job->picture ? nullptr : &job->textDone, job->picture ? &job->pictureDone : nullptr,
                        job->queue, job->state, "address refused (" + why + ")");
         return handle;
     }
-    job->url = *url;
+    job->url = checked;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         incoming_.push_back(std::move(job));
@@ -210,6 +233,8 @@ void CurlHttp::startTransfer(std::unique_ptr<Job> job) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, t);
     transfers_.push_back(std::move(transfer));
     curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
 }
@@ -220,7 +245,10 @@ void CurlHttp::finishTransfer(Transfer& transfer, int code) {
     long status = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     std::string error;
-    if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
+    if (transfer.refusedHost && code != CURLE_OK) {
+        error = "address refused (private or local host)";
+        trace("http: " + error + " on the way to " + job.url);
+    } else if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         error = "reply larger than " + std::to_string(job.cap) + " bytes";
     } else if (code != CURLE_OK) {
         error = curl_easy_strerror(static_cast<CURLcode>(code));

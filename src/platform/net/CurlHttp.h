@@ -22,16 +22,19 @@ public:
     explicit CurlHttp(std::shared_ptr<CompletionQueue> queue);
     ~CurlHttp() override;  // cancels what is in flight and joins the worker
 
-    HttpRequest getText(const std::string& url, TextDone done) override;
-    HttpRequest getPicture(const std::string& url, PictureDone done, PictureLimits limits = {}) override;
+    HttpRequest getText(const std::string& url, TextDone done, HttpReach reach = {}) override;
+    HttpRequest getPicture(const std::string& url, PictureDone done, PictureLimits limits = {},
+                           HttpReach reach = {}) override;
 
     // Test seam: blocks until no transfer is in flight (its reply, if any, is queued), or
     // until `limitMs` passes. Returns whether it became idle.
     bool waitIdle(long limitMs = 30000);
 
-private:
+    // One request and its transfer (defined with the worker).
     struct Job;
     struct Transfer;
+
+private:
     HttpRequest submit(std::unique_ptr<Job> job);
     void work();
     void startTransfer(std::unique_ptr<Job> job);

@@ -87,4 +87,14 @@ std::optional<std::string> LinkValidator::check(const std::string& address, std:
     return url;
 }
 
+std::string LinkValidator::host(const std::string& address) {
+    const auto url = check(address);
+    if (!url) return {};
+    const auto start = url->find("://") + 3;
+    const auto end = url->find_first_of("/?#", start);
+    std::string authority = lower(url->substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (authority.front() == '[') return authority.substr(1, authority.find(']') - 1);
+    return authority.substr(0, authority.find(':'));
+}
+
 }  // namespace plat

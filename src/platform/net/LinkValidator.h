@@ -12,6 +12,10 @@ public:
     // blanks or user names; nullopt otherwise (and `why` says what was wrong).
     static std::optional<std::string> check(const std::string& address, std::string* why = nullptr);
 
+    // The host of an address that passed the check, lower case, an IPv6 address without its
+    // brackets; empty for anything else.
+    static std::string host(const std::string& address);
+
     static constexpr std::size_t kMaxBytes = 2048;
 };
 

@@ -1,4 +1,4 @@
-// Turns downloaded bytes into pixels: PNG or JPEG only, size limits checked before decoding.
+// The one way pictures become pixels: PNG or JPEG only, structure and size checked before decoding.
 #pragma once
 #include <string>
 
@@ -8,9 +8,15 @@ namespace plat {
 
 class PictureDecoder {
 public:
-    // Fills `picture` on success; otherwise ok stays false and `error` says why. The bytes
-    // reach the image decoder only when their header names a size within the limits.
+    // Fills `bitmap` on success; otherwise ok stays false and `error` says why. The bytes
+    // reach the image decoder only when they are within the byte cap, their whole structure
+    // is sound (PictureHeader) and they declare a size within the limits.
     static PictureReply decode(const std::string& bytes, const PictureLimits& limits);
+    // The same for a file, of which at most limits.maxBytes + 1 bytes are read.
+    static PictureReply decodeFile(const std::string& path, const PictureLimits& limits);
+
+    // The limits of the pictures that come with the game (sheets, splash, advert card).
+    static constexpr PictureLimits kFileLimits{4096, 4096, 16 * 1024 * 1024};
 };
 
 }  // namespace plat

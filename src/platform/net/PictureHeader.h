@@ -1,5 +1,6 @@
-// Recognises PNG and JPEG bytes and reads the size they declare, without decoding them.
+// Recognises PNG and JPEG bytes, walks their whole structure without decoding, reads their size.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace plat {
@@ -11,9 +12,17 @@ public:
         Format format = Format::Unknown;
         int width = 0;   // 0 when the header does not say
         int height = 0;
+        // Empty when the structure is sound: for PNG every chunk lies inside the bytes with a
+        // matching CRC, IHDR first, IDAT present, IEND last; for JPEG every segment lies inside
+        // the bytes, one frame header comes before the first scan, at most kMaxJpegScans scans,
+        // and the end marker is there. Otherwise what is wrong. The size is read even then.
+        std::string problem;
     };
 
     static Info inspect(const std::string& bytes);
+
+    // Each scan makes the decoder pass over the whole picture again.
+    static constexpr int kMaxJpegScans = 64;
 };
 
 }  // namespace plat

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "display_test_support.h"
 #include "platform/display/Button.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -13,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
+#include "support/display_test_support.h"
 
 using namespace plat;
 

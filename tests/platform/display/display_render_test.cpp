@@ -8,7 +8,6 @@
 #include <numbers>
 #include <string>
 
-#include "display_test_support.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -17,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/TempDir.h"
+#include "support/display_test_support.h"
 
 using namespace plat;
 using plat::testkit::SoftwareTarget;

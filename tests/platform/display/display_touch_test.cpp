@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "display_test_support.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
+#include "support/display_test_support.h"
 
 using namespace plat;
 
@@ -61,7 +61,10 @@ class Capture : public ::testing::TestWithParam<CaptureCase> {};
 
 TEST_P(Capture, EveryPhaseGoesToTheObjectHitAtBegan) {
     SideBySide scene;
-    auto& [stage, a, b, rec] = scene;
+    // Named references rather than a structured binding: the lambda below captures them.
+    auto& stage = scene.stage;
+    auto& a = scene.a;
+    auto& rec = scene.rec;
     a->addEventListener(EventType::Touch, [&](Event& e) {
         const Touch* t = static_cast<TouchEvent&>(e).getTouch(a.get(), TouchPhase::Began);
         if (!t) return;

@@ -10,8 +10,8 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Tween.h"
 #include "platform/display/EventType.h"
-#include "display_test_support.h"
 #include "support/TempDir.h"
+#include "support/display_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "display_test_support.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
+#include "support/display_test_support.h"
 
 using namespace plat;
 

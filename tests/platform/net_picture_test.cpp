@@ -1,0 +1,144 @@
+// The checked picture decoder: sound PNG and JPEG decode, broken or hostile bytes are refused
+// before the image library sees them, and nothing stalls.
+#include "platform/display/Bitmap.h"
+#include "platform/net/PictureDecoder.h"
+#include "support/Bounded.h"
+#include "support/FileBytes.h"
+#include "support/PictureBytes.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using plat::PictureDecoder;
+using plat::PictureLimits;
+using testsupport::pngChunk;
+
+const std::string kShortIdatBanner = testsupport::pngWithShortIdat();
+const std::string kSignature("\x89PNG\r\n\x1a\n", 8);
+// The most scans a JPEG may have: each makes the decoder pass over the whole picture again.
+constexpr int kMaxScans = 64;
+
+std::string ihdr(std::uint32_t w, std::uint32_t h) {
+    std::string data;
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) data.push_back(static_cast<char>((v >> shift) & 0xff));
+    data += std::string("\x08\x02\x00\x00\x00", 5);
+    return pngChunk("IHDR", data);
+}
+
+std::string withByteFlipped(std::string bytes, std::size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x5a);
+    return bytes;
+}
+
+// A JPEG of the given scans: start, one frame header of 8 x 8, `scans` empty scans, end.
+std::string jpegWithScans(int scans) {
+    std::string out("\xff\xd8", 2);
+    out += std::string("\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00", 13);
+    for (int i = 0; i < scans; ++i) out += std::string("\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x12\x34", 12);
+    out += std::string("\xff\xd9", 2);
+    return out;
+}
+
+// Decodes in a child with a time limit first: a decoder that hangs fails the test there.
+plat::PictureReply decodeBounded(const std::string& bytes, const PictureLimits& limits = {}) {
+    const auto code = testsupport::runBounded([&] { return PictureDecoder::decode(bytes, limits).ok ? 1 : 0; });
+    EXPECT_TRUE(code.has_value()) << "decoding did not end";
+    if (!code) return {};
+    return PictureDecoder::decode(bytes, limits);
+}
+
+TEST(PictureDecoder, SoundPicturesDecodeToTheirSizeAndColour) {
+    const struct {
+        const char* title;
+        std::string bytes;
+        int width, height;
+    } cases[] = {
+        {"PNG", testsupport::pngBytes(5, 3, 0x3366cc), 5, 3},
+        {"JPEG", testsupport::jpegBytes(16, 8, 0x3366cc), 16, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_FALSE(c.bytes.empty());
+        const auto reply = decodeBounded(c.bytes);
+        ASSERT_TRUE(reply.ok) << reply.error;
+        EXPECT_EQ(reply.bitmap->width(), c.width);
+        EXPECT_EQ(reply.bitmap->height(), c.height);
+        const std::uint32_t px = reply.bitmap->pixel(1, 1);
+        EXPECT_EQ(px >> 24, 0xffu);
+        EXPECT_NEAR(static_cast<int>((px >> 16) & 0xff), 0x33, 4);
+        EXPECT_NEAR(static_cast<int>((px >> 8) & 0xff), 0x66, 4);
+        EXPECT_NEAR(static_cast<int>(px & 0xff), 0xcc, 4);
+    }
+}
+
+TEST(PictureDecoder, BrokenStructureIsRefusedBeforeDecoding) {
+    const std::string png = testsupport::pngBytes(6, 4);
+    const std::string jpeg = testsupport::jpegBytes(8, 8);
+    const std::string iend = pngChunk("IEND", "");
+    const std::string idat = png.substr(33, png.size() - 33 - 12);  // the chunks between IHDR and IEND
+    const struct {
+        const char* title;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"a chunk longer than the file", kShortIdatBanner, "runs past the end"},
+        {"cut short", png.substr(0, png.size() - 20), "past the end"},
+        {"CRC of a chunk damaged", withByteFlipped(png, png.size() - 14), "CRC"},
+        {"data of a chunk damaged", withByteFlipped(png, png.size() - 20), "CRC"},
+        {"another chunk before IHDR", kSignature + pngChunk("tEXt", "a\0b") + png.substr(8), "IHDR"},
+        {"second IHDR", kSignature + ihdr(6, 4) + ihdr(6, 4) + idat + iend, "second IHDR"},
+        {"no IDAT", kSignature + ihdr(6, 4) + iend, "without IDAT"},
+        {"no IEND", png.substr(0, png.size() - 12), "no IEND"},
+        {"chunk type not letters", kSignature + ihdr(6, 4) + pngChunk("ID@T", "x") + idat + iend, "four letters"},
+        {"JPEG cut short", jpeg.substr(0, jpeg.size() / 2), "JPEG"},
+        {"JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2), "end marker"},
+        {"JPEG segment longer than the file", std::string("\xff\xd8\xff\xe0\x7f\xff", 6) + "JFIF", "past the end"},
+        {"JPEG scan before the frame header", std::string("\xff\xd8\xff\xda\x00\x02\x00\xff\xd9", 9), "before the frame"},
+        {"JPEG with too many scans", jpegWithScans(kMaxScans + 1), "too many scans"},
+        {"JPEG without a scan", std::string("\xff\xd8\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xd9", 17), "without a scan"},
+        {"JPEG of a lossless kind", std::string("\xff\xd8\xff\xc3\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xd9", 17), "does not read"},
+        {"neither PNG nor JPEG", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), "not a PNG or JPEG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto reply = decodeBounded(c.bytes);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.bitmap, nullptr);
+        EXPECT_NE(reply.error.find(c.error), std::string::npos) << reply.error;
+    }
+}
+
+TEST(PictureDecoder, LimitsAreCheckedBeforeDecoding) {
+    PictureLimits small;
+    small.maxBytes = 64;
+    EXPECT_NE(decodeBounded(testsupport::pngBytes(30, 30), small).error.find("larger than 64 bytes"), std::string::npos);
+    PictureLimits narrow;
+    narrow.maxWidth = 8;
+    EXPECT_NE(decodeBounded(testsupport::jpegBytes(16, 8), narrow).error.find("declares 16 x 8"), std::string::npos);
+    // The limit on scans lets a JPEG with as many through to the decoder.
+    EXPECT_EQ(decodeBounded(jpegWithScans(kMaxScans)).error.find("picture refused"), std::string::npos);
+}
+
+TEST(PictureDecoder, FilesGoThroughTheSameChecks) {
+    testsupport::TempDir dir;
+    testsupport::writeBytes(dir.file("good.png"), testsupport::pngBytes(7, 2));
+    testsupport::writeBytes(dir.file("banner.png"), kShortIdatBanner);
+    const auto loaded = testsupport::runBounded([&] {
+        const bool good = plat::Bitmap::load(dir.file("good.png")) != nullptr;
+        const bool bad = plat::Bitmap::load(dir.file("banner.png")) != nullptr;
+        const bool missing = plat::Bitmap::load(dir.file("missing.png")) != nullptr;
+        return (good ? 0 : 1) | (bad ? 2 : 0) | (missing ? 4 : 0);
+    });
+    ASSERT_TRUE(loaded.has_value()) << "loading a file did not end";
+    EXPECT_EQ(*loaded, 0);
+    PictureLimits tiny;
+    tiny.maxBytes = 16;
+    EXPECT_NE(PictureDecoder::decodeFile(dir.file("good.png"), tiny).error.find("larger than 16 bytes"), std::string::npos);
+}
+
+}  // namespace
