@@ -16,17 +16,18 @@ float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
 // Label x and width, value x and width of the four HUD columns, design units; a bold label fits
-// its box on every screen class, so none wraps. Labels stand at the right of their boxes, right
-// before their values.
+// its box on every screen class, so none wraps, and the last level's clock and six-digit money fit
+// theirs, all on the dress strip (25 to 375). Labels stand at the right of their boxes, right before
+// their values.
 struct Column {
     const char* label;
     float labelX, labelW, valueX, valueW;
 };
 constexpr Column kColumns[] = {
-    {"Level :", 20, 48, 71, 28},
-    {"Earned :", 100, 58, 161, 64},
-    {"Cash :", 226, 44, 273, 48},
-    {"Timer :", 322, 48, 373, 19},
+    {"Level :", 27, 44, 73, 16},
+    {"Earned :", 89, 58, 150, 57},
+    {"Cash :", 209, 42, 253, 46},
+    {"Timer :", 301, 46, 349, 23},
 };
 constexpr float kTextY = 304, kTextH = 14;
 

@@ -16,6 +16,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "scenes/GameScene.h"
 #include "scenes/ShopSlot.h"
 #include "utils/GameVars.h"
 
@@ -276,6 +277,37 @@ TEST_P(ScreenLayout, JewelPlayBoxesAndHud) {
     k.go("JewelGame");
     checkPlay(k, "jewellery", "jewelok_0001", "jewelpause_01", "jewelcontinue_0001", "jewelhelp_01",
               "jewelback_0001");
+}
+
+// The HUD's values at their longest (the last level's three-digit clock, six-digit money) stay on the
+// dress strip, inside their own boxes and clear of the HUD buttons.
+TEST_P(ScreenLayout, HudAtItsLongestStaysOnTheStrip) {
+    DressScreensKit k(nullptr, GetParam());
+    k.seed({{"levels", "25"}, {"storelevel", "25"}, {"score", "123456"}, {"checkPlayed", "2"}});
+    k.go("Menu");  // the menu reads the store in
+    k.passIntro();
+    GameVars::level = 25;  // as the level map sets it
+    k.go("Games");
+    tapNamed(k, "ok_01");
+    checkScreen(k, "dress HUD at its longest", false);
+    auto* scene = k.scene<GameScene>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->decor.hud);
+    const Box strip = boundsOf(*scene->decor.hud);
+    Survey s;
+    walk(k.h().stage(), s);
+    float buttonsLeft = 1e9f;
+    for (const Thing& t : s.things)
+        if (t.button && t.box.y0 >= strip.y0 - 4 * kSlack) buttonsLeft = std::min(buttonsLeft, t.box.x0);
+    int texts = 0;
+    for (const Thing& t : s.things) {
+        if (t.button || t.box.cy() < strip.y0) continue;
+        ++texts;
+        EXPECT_TRUE(t.box.x0 >= strip.x0 - kSlack && t.box.x1 <= strip.x1 + kSlack)
+            << t.what << " runs off the HUD strip: " << show(t.box) << " on " << show(strip);
+        EXPECT_LE(t.box.x1, buttonsLeft + kSlack) << t.what << " runs under the HUD buttons";
+    }
+    EXPECT_GE(texts, 8) << "the HUD's labels and values were not found";
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ScreenLayout, ::testing::Values(kDesignClass, kHdpiClass, kXhdpiClass),
