@@ -45,8 +45,10 @@ struct TopMenu {
         while (std::chrono::steady_clock::now() < deadline &&
                (!std::dynamic_pointer_cast<MainMenu>(Game::scene) ||
                 AssetsManager::loadCount() < AssetsManager::kSheetCount)) {
-            if (AssetsManager::initialised()) harness->stepFrames(1);
-            else harness->app().turn();
+            if (AssetsManager::initialised())
+                harness->stepFrames(1);
+            else
+                harness->app().turn();
         }
         ready = std::dynamic_pointer_cast<MainMenu>(Game::scene) &&
                 AssetsManager::loadCount() == AssetsManager::kSheetCount;
@@ -63,7 +65,8 @@ inline double sheetPixelBytes() {
         unsigned char head[24] = {};
         in.read(reinterpret_cast<char*>(head), sizeof head);
         auto be32 = [&](int at) {
-            return (static_cast<double>(head[at]) * 16777216.0) + head[at + 1] * 65536.0 + head[at + 2] * 256.0 + head[at + 3];
+            return (static_cast<double>(head[at]) * 16777216.0) + head[at + 1] * 65536.0 + head[at + 2] * 256.0 +
+                   head[at + 3];
         };
         total += be32(16) * be32(20) * 4.0;
     }

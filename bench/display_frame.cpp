@@ -81,9 +81,12 @@ struct Scene {
     // A tween back and forth for ever.
     void bounce(const std::shared_ptr<plat::Image>& image, float distance) {
         std::weak_ptr<plat::Image> weak = image;
-        harness.juggler().tween(image, 1.0)->moveTo(image->x() + distance, image->y()).onComplete([this, weak, distance] {
-            if (auto alive = weak.lock()) bounce(alive, -distance);
-        });
+        harness.juggler()
+            .tween(image, 1.0)
+            ->moveTo(image->x() + distance, image->y())
+            .onComplete([this, weak, distance] {
+                if (auto alive = weak.lock()) bounce(alive, -distance);
+            });
     }
 };
 

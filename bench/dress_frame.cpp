@@ -16,32 +16,25 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 30.0;
 
-std::vector<std::string> everything()
-{
+std::vector<std::string> everything() {
     std::vector<std::string> owned;
-    for (int i = 1; i <= 7; ++i)
-        owned.push_back("upItem" + std::to_string(i));
-    for (int i = 1; i <= 14; ++i)
-        owned.push_back("upUpgrade" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) owned.push_back("upItem" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i) owned.push_back("upUpgrade" + std::to_string(i));
     return owned;
 }
 
-int seated(DressPlayKit& k)
-{
+int seated(DressPlayKit& k) {
     int n = 0;
-    for (const auto& c : k.customers())
-        n += c->positionNum >= 8 && c->positionNum <= 10;
+    for (const auto& c : k.customers()) n += c->positionNum >= 8 && c->positionNum <= 10;
     return n;
 }
 
 // Level 25 with every purchase, three customers seated and the assistant walking: frames drawn
 // by the software renderer, as the game's loop makes them.
-double frameRatio()
-{
+double frameRatio() {
     DressPlayKit k(25, everything(), 11);
     k.startPlay();
-    for (int i = 0; i < 30 * 120 && seated(k) < 3; ++i)
-        k.frame();
+    for (int i = 0; i < 30 * 120 && seated(k) < 3; ++i) k.frame();
     // Rounds of frames; the fastest round stands for the frame (other programs share the machine).
     const int rounds = 6, frames = 60;
     double best = 1e9;
@@ -62,8 +55,7 @@ double frameRatio()
 }
 
 // A 175-second level played through by a serving player, without drawing.
-double simRatio()
-{
+double simRatio() {
     DressPlayKit k(25, everything(), 12);
     k.startPlay();
     const auto t0 = Clock::now();
@@ -74,15 +66,14 @@ double simRatio()
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     const double played = frames / 30.0;
-    std::printf("simulated level: %d frames (%.0f s of play) in %.4f s, ended with %s\n", frames, played,
-                wall, k.commands.empty() ? "nothing" : k.commands.front().c_str());
+    std::printf("simulated level: %d frames (%.0f s of play) in %.4f s, ended with %s\n", frames, played, wall,
+                k.commands.empty() ? "nothing" : k.commands.front().c_str());
     return wall / played;
 }
 
 }  // namespace
 
-int main()
-{
+int main() {
     std::printf("ratio frame/budget %.4f\n", frameRatio());
     std::printf("ratio sim/realtime %.6f\n", simRatio());
     return 0;

@@ -37,7 +37,7 @@ void BM_Phase1(benchmark::State& state) {
     for (auto _ : state) {
         AssetsManager::reset();
         AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
-        AssetsManager::initialiseAtlas(); // no running App: the chain runs at once
+        AssetsManager::initialiseAtlas();  // no running App: the chain runs at once
         if (!AssetsManager::initialised()) {
             state.SkipWithError("phase 1 did not load");
             return;
@@ -62,7 +62,7 @@ public:
     std::map<std::string, double> perIteration;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -70,8 +70,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double decode = reporter.perIteration["BM_BareDecode"];
     const double phase1 = reporter.perIteration["BM_Phase1"];
-    if (decode > 0 && phase1 > 0) std::printf("ratio phase1/decode %.3f\n", phase1 / decode);
-    else std::printf("ratio phase1/decode unavailable (media missing?)\n");
+    if (decode > 0 && phase1 > 0)
+        std::printf("ratio phase1/decode %.3f\n", phase1 / decode);
+    else
+        std::printf("ratio phase1/decode unavailable (media missing?)\n");
     benchmark::Shutdown();
     return 0;
 }

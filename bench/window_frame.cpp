@@ -67,12 +67,14 @@ int main() {
         stepped += frames;
         if (drawn > 0) best = std::min(best, total / drawn);
     }
-    const double draws = static_cast<double>(k.h.app().painter().drawCount() - drawsBefore) / static_cast<double>(presented);
+    const double draws =
+        static_cast<double>(k.h.app().painter().drawCount() - drawsBefore) / static_cast<double>(presented);
     benchmark::DoNotOptimize(draws);
-    std::printf("busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %llu of %llu frames drawn, "
-                "%.3f ms a drawn frame\n",
-                benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k), k.scene->herose->walk ? "walking" : "serving",
-                draws, static_cast<unsigned long long>(presented), static_cast<unsigned long long>(stepped), best);
+    std::printf(
+        "busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %llu of %llu frames drawn, "
+        "%.3f ms a drawn frame\n",
+        benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k), k.scene->herose->walk ? "walking" : "serving",
+        draws, static_cast<unsigned long long>(presented), static_cast<unsigned long long>(stepped), best);
     std::printf("ratio window/budget %.4f\n", best / benchkit::kBudgetMs);
     return 0;
 }

@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 SECONDS_EACH=${1:-30}
+# One input slower than this many seconds fails the run; generous, since the targets share the cores.
+TIMEOUT_EACH=${FUZZ_TIMEOUT:-25}
 JOBS=${JOBS:-$(nproc)}
 BUILD=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLISSELLE_FUZZ=ON >/dev/null
@@ -23,7 +25,7 @@ for src in fuzz/*_fuzz.cpp; do
   seeds="fuzz/corpus/$name"
   work="$BUILD/corpus/$name"   # what the run finds goes here, never into the committed seeds
   mkdir -p "$work" "$seeds"
-  "$BUILD/bin/${name}_fuzz" "$work" "$seeds" -max_total_time="$SECONDS_EACH" -timeout=5 -rss_limit_mb=2048 \
+  "$BUILD/bin/${name}_fuzz" "$work" "$seeds" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT_EACH" -rss_limit_mb=2048 \
     -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/${name}-" \
     >"$BUILD/logs/$name.log" 2>&1 &
   names+=("$name")

@@ -46,9 +46,9 @@ std::string AdClip::requestAddress(std::string_view server, std::string_view sit
     const std::string s = BuildSettings::hexOr(std::string(siteId), 32, kDefaultSiteId);
     const std::string o = BuildSettings::hexOr(std::string(deviceId), 16, kDefaultDeviceId);
     const std::pair<const char*, std::string> query[] = {
-        {"s", s},          {"o", o}, {"rt", "android_app"}, {"u", "Mozilla"},   {"o2", "null"},
-        {"t", "0"},        {"connection_type", "null"},     {"listads", ""},    {"c.mraid", "1"},
-        {"sdk", "banner"}, {"u_wv", "MozillaAndroid"},
+        {"s", s},         {"o", o},          {"rt", "android_app"},       {"u", "Mozilla"},
+        {"o2", "null"},   {"t", "0"},        {"connection_type", "null"}, {"listads", ""},
+        {"c.mraid", "1"}, {"sdk", "banner"}, {"u_wv", "MozillaAndroid"},
     };
     std::string address = std::string(server) + "/md.request.php";
     char joiner = '?';
@@ -63,8 +63,8 @@ std::string AdClip::requestAddress(std::string_view server, std::string_view sit
 }
 
 AdClip::AdClip()
-    : AdClip({BuildSettings::houseAdServer(), BuildSettings::siteId(), BuildSettings::deviceId()},
-             plat::Http::shared(), plat::LinkOpener::shared()) {}
+    : AdClip({BuildSettings::houseAdServer(), BuildSettings::siteId(), BuildSettings::deviceId()}, plat::Http::shared(),
+             plat::LinkOpener::shared()) {}
 
 std::string AdClip::clickAddress(const std::string& link) {
     const auto fragment = link.find('#');
@@ -82,7 +82,8 @@ AdClip::AdClip(Config config, std::shared_ptr<plat::Http> http, std::shared_ptr<
     reach_.trustedHost = plat::LinkValidator::host(loadlink_);
     addEventListener(plat::EventType::Touch, [this](plat::Event& e) { onTouch(e); });
     if (loadlink_.empty() || !http_) return;  // no server set: the clip stays empty
-    banner_ = http_->getText(loadlink_, [this](const plat::HttpReply& reply) { onLoaded(reply); }, reach_);
+    banner_ = http_->getText(
+        loadlink_, [this](const plat::HttpReply& reply) { onLoaded(reply); }, reach_);
 }
 
 AdClip::~AdClip() = default;
@@ -101,7 +102,8 @@ void AdClip::onLoaded(const plat::HttpReply& reply) {
     plat::PictureLimits limits;
     limits.maxWidth = kMaxPictureWidth;
     limits.maxHeight = kMaxPictureHeight;
-    pictureLoad_ = http_->getPicture(parts[2], [this](const plat::PictureReply& r) { onLoaderReady(r); }, limits, reach_);
+    pictureLoad_ = http_->getPicture(
+        parts[2], [this](const plat::PictureReply& r) { onLoaderReady(r); }, limits, reach_);
 }
 
 void AdClip::onLoaderReady(const plat::PictureReply& reply) {
@@ -114,8 +116,8 @@ void AdClip::onLoaderReady(const plat::PictureReply& reply) {
     opaque_.assign(static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()), false);
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = 0; x < pixels.width(); ++x)
-            opaque_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pictureWidth_) + static_cast<std::size_t>(x)] =
-                (pixels.pixel(x, y) >> 24) != 0;
+            opaque_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pictureWidth_) +
+                    static_cast<std::size_t>(x)] = (pixels.pixel(x, y) >> 24) != 0;
     auto image = std::make_shared<plat::Image>(plat::Texture::fromBitmap(reply.bitmap));
     image->setName("housead_picture");
     picture_ = image;
@@ -168,8 +170,8 @@ void AdClip::sendWaitingClicks() {
     if (!checked) return;
     while (clicksWaiting_ > 0 && clicks_.size() < kMaxClicksInFlight) {
         --clicksWaiting_;
-        clicks_.push_back(
-            http_->getText(clickAddress(*checked), [this](const plat::HttpReply& r) { onlLoaded(r); }, reach_));
+        clicks_.push_back(http_->getText(
+            clickAddress(*checked), [this](const plat::HttpReply& r) { onlLoaded(r); }, reach_));
     }
 }
 
@@ -183,6 +185,7 @@ void AdClip::onlLoaded(const plat::HttpReply& reply) {
 }
 
 void AdClip::dropFinishedClicks() {
-    clicks_.erase(std::remove_if(clicks_.begin(), clicks_.end(), [](const plat::HttpRequest& r) { return !r.pending(); }),
-                  clicks_.end());
+    clicks_.erase(
+        std::remove_if(clicks_.begin(), clicks_.end(), [](const plat::HttpRequest& r) { return !r.pending(); }),
+        clicks_.end());
 }

@@ -22,8 +22,8 @@
 #endif
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -48,17 +48,21 @@ constexpr std::size_t kLastSheet = AssetsManager::kSheetCount - 1;
 constexpr double kBarAfterFirstSheet = 0.1;
 
 // The eight built-in sound effects and the music track, as files of the media folder.
-constexpr std::array<const char*, 8> kEffects = {"BEEP1B", "dollar", "door1", "KYA_F", "E_F", "pressbtn", "pickingspells", "SCALES"};
+constexpr std::array<const char*, 8> kEffects = {"BEEP1B", "dollar",   "door1",         "KYA_F",
+                                                 "E_F",    "pressbtn", "pickingspells", "SCALES"};
 constexpr const char* kMusicFile = "VideoGameChildishHero.wav";
 
 // Built-in pictures that are not in the atlas.
-struct BuiltIn { const char* name; const char* file; };
+struct BuiltIn {
+    const char* name;
+    const char* file;
+};
 constexpr std::array<BuiltIn, 1> kBuiltInPictures = {{{"splash_bg", "splash_bg.png"}}};
 
 struct Region {
     int x = 0, y = 0, width = 0, height = 0;
-    plat::TexturePtr texture; // none until cut
-    std::size_t sheet = 0;    // index of the source sheet (its tag names it)
+    plat::TexturePtr texture;  // none until cut
+    std::size_t sheet = 0;     // index of the source sheet (its tag names it)
 };
 
 struct State {
@@ -132,7 +136,8 @@ void createAtlas(const std::string& xml, std::size_t sheet, int sheetW, int shee
     pugi::xml_document doc;
     const auto parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        plat::trace(std::string("AssetsManager: descriptor of ") + kSheets[sheet].file + " unreadable: " + parsed.description());
+        plat::trace(std::string("AssetsManager: descriptor of ") + kSheets[sheet].file +
+                    " unreadable: " + parsed.description());
         return;
     }
     auto& atlas = st().gameAtlas;
@@ -140,9 +145,9 @@ void createAtlas(const std::string& xml, std::size_t sheet, int sheetW, int shee
         const pugi::xml_node n = xn.node();
         const std::string name = n.attribute("name").value();
         Region r;
-        const bool ok = !name.empty() && readInt(n, "x", r.x) && readInt(n, "y", r.y) &&
-                        readInt(n, "width", r.width) && readInt(n, "height", r.height) && r.x >= 0 &&
-                        r.y >= 0 && r.width > 0 && r.height > 0 && r.x < sheetW && r.y < sheetH;
+        const bool ok = !name.empty() && readInt(n, "x", r.x) && readInt(n, "y", r.y) && readInt(n, "width", r.width) &&
+                        readInt(n, "height", r.height) && r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
+                        r.x < sheetW && r.y < sheetH;
         if (!ok) {
             plat::trace(std::string("AssetsManager: bad region '") + name + "' in " + kSheets[sheet].file);
             continue;
@@ -204,7 +209,8 @@ struct LoadJob {
 
 // Reads a sheet and codes it; the decoded pixels go as soon as they are coded, and the memory
 // they took goes back to the system (the allocator would keep it for later otherwise).
-plat::PackedBitmapPtr readPacked(const AssetsManager::SheetReader& reader, const std::string& path, std::string& error) {
+plat::PackedBitmapPtr readPacked(const AssetsManager::SheetReader& reader, const std::string& path,
+                                 std::string& error) {
     plat::BitmapPtr decoded = reader(path, error);
     plat::PackedBitmapPtr packed = decoded ? plat::PackedBitmap::pack(*decoded) : nullptr;
     decoded.reset();
@@ -296,7 +302,7 @@ plat::Audio& audio() {
     return *s.audio;
 }
 
-} // namespace
+}  // namespace
 
 const AssetsManager::Sheet& AssetsManager::sheet(std::size_t i) { return kSheets.at(i); }
 
@@ -362,8 +368,10 @@ std::vector<plat::TexturePtr> AssetsManager::getTextures(const std::string& pref
         complete = complete && hasTexture(name);
         frames.push_back(getTexture(name));
     }
-    if (complete) cache[prefix] = frames;
-    else traceMissingOnce("complete frame list", prefix);
+    if (complete)
+        cache[prefix] = frames;
+    else
+        traceMissingOnce("complete frame list", prefix);
     return frames;
 }
 
@@ -435,7 +443,9 @@ const std::string& AssetsManager::mediaDir() {
 
 void AssetsManager::setProgressHook(std::function<void(double)> hook) { st().progressHook = std::move(hook); }
 
-void AssetsManager::setSheetHook(std::function<void(const std::string&, bool)> hook) { st().sheetHook = std::move(hook); }
+void AssetsManager::setSheetHook(std::function<void(const std::string&, bool)> hook) {
+    st().sheetHook = std::move(hook);
+}
 
 void AssetsManager::setAudio(std::shared_ptr<plat::Audio> a) {
     st().audio = std::move(a);

@@ -12,7 +12,7 @@ class Texture;
 class Bitmap;
 class Audio;
 using TexturePtr = std::shared_ptr<Texture>;
-}
+}  // namespace plat
 
 class AssetsManager {
 public:
@@ -21,7 +21,7 @@ public:
     struct Sheet {
         const char* file;
         const char* tag;
-        int next; // index of the sheet requested when this one is in, -1 for none
+        int next;  // index of the sheet requested when this one is in, -1 for none
     };
     static const Sheet& sheet(std::size_t i);
 

@@ -29,7 +29,7 @@ constexpr float kLoaderScale = 1.8f;
 constexpr double kLoaderX = 195, kLoaderY = 140;
 // Frames the advert wait lasts at most.
 constexpr int kAdvertWaitFrames = 1000;
-} // namespace
+}  // namespace
 
 namespace {
 std::map<std::string, Game::Route>& routeTable() {
@@ -37,7 +37,7 @@ std::map<std::string, Game::Route>& routeTable() {
     return table;
 }
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(Game::scene, Game::getLoaded, routeTable());
-} // namespace
+}  // namespace
 
 std::map<std::string, Game::Route>& Game::routes() { return routeTable(); }
 
@@ -86,14 +86,9 @@ void Game::update() {
     case Stage::WaitLoading:
         if (AssetsManager::initialised() && Main::trade == 1) startPhase2();
         break;
-    case Stage::RequestAdvert:
-        requestAdvert();
-        break;
-    case Stage::AdvertWait:
-        advertWait();
-        break;
-    case Stage::Running:
-        break;
+    case Stage::RequestAdvert: requestAdvert(); break;
+    case Stage::AdvertWait: advertWait(); break;
+    case Stage::Running: break;
     }
 }
 
@@ -102,7 +97,8 @@ void Game::startPhase2() {
     AssetsManager::loadImage("image3.png");
     background_ = std::make_shared<plat::Image>(AssetsManager::getTexture("menu_bg"));
     addChild(background_);
-    loader_ = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", kLoaderFrames, kLoaderDigits), kLoaderFps);
+    loader_ = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", kLoaderFrames, kLoaderDigits),
+                                                kLoaderFps);
     loader_->setLoop(true);
     loader_->setAlpha(kLoaderAlpha);
     loader_->setScale(kLoaderScale);
@@ -233,8 +229,10 @@ void Game::retire(plat::DisplayObjectPtr old) {
         old->dispose();
         old.reset();
     };
-    if (auto* app = plat::App::current()) app->post(std::move(release));
-    else release();
+    if (auto* app = plat::App::current())
+        app->post(std::move(release));
+    else
+        release();
 }
 
 void Game::tryBackPress() {

@@ -17,7 +17,7 @@ class Image;
 class MovieClip;
 class Probe;
 class AdClient;
-}
+}  // namespace plat
 
 class Game : public plat::Sprite {
 public:

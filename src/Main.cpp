@@ -7,8 +7,8 @@
 #include "platform/app/App.h"
 #include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
-#include "platform/display/Fonts.h"
 #include "platform/display/EventType.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -26,19 +26,23 @@ namespace {
 // The loading screen: text and bar just below the middle of the screen.
 constexpr const char* kLoadingText = "Loading Lisselle";
 constexpr float kTextSize = 18;
-constexpr double kTextTop = 172, kTextHeight = 28;       // design units
+constexpr double kTextTop = 172, kTextHeight = 28;  // design units
 constexpr double kBarTop = 204, kBarWidth = 160, kBarHeight = 8, kBarInset = 2;
 constexpr unsigned kBarFrameColour = 0x808080;
 constexpr unsigned kBarFillColour = 0xf4f4f4;
 
-struct FontFile { const char* name; const char* file; };
-constexpr FontFile kFonts[] = {{"GameFont", "fonts/GameFont.ttf"}, {"GameFont1", "fonts/GameFont1.ttf"}, {"Ubuntu", "fonts/Ubuntu.otf"}};
+struct FontFile {
+    const char* name;
+    const char* file;
+};
+constexpr FontFile kFonts[] = {
+    {"GameFont", "fonts/GameFont.ttf"}, {"GameFont1", "fonts/GameFont1.ttf"}, {"Ubuntu", "fonts/Ubuntu.otf"}};
 
 Game* gRoot = nullptr;
 std::optional<std::string> gProbeAddress;
-[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(Main::soundOn, Main::addPromo, Main::trade, Main::times, Main::rect1, gRoot,
-                                                           gProbeAddress);
-} // namespace
+[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(Main::soundOn, Main::addPromo, Main::trade,
+                                                                   Main::times, Main::rect1, gRoot, gProbeAddress);
+}  // namespace
 
 std::vector<std::string> Main::fontFiles() {
     std::vector<std::string> files;
@@ -71,7 +75,8 @@ Main::Main() = default;
 Main::~Main() {
     alive_.reset();
     if (updating_) {
-        if (auto* app = plat::App::current()) app->stage().removeEventListener(plat::EventType::EnterFrame, updateListener_);
+        if (auto* app = plat::App::current())
+            app->stage().removeEventListener(plat::EventType::EnterFrame, updateListener_);
     }
     if (game_ && gRoot == game_.get()) gRoot = nullptr;
 }
@@ -97,7 +102,8 @@ void Main::init() {
     plat::App::instance().setFps(30);
     plat::App::instance().start();
 
-    updateListener_ = plat::App::instance().stage().addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { update(); });
+    updateListener_ =
+        plat::App::instance().stage().addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) { update(); });
     updating_ = true;
     plat::App::instance().onFocus([alive = std::weak_ptr<bool>(alive_), this](bool gained) {
         if (!alive.expired()) onFocus(gained);
@@ -105,7 +111,7 @@ void Main::init() {
     plat::App::instance().setKeyHandler([alive = std::weak_ptr<bool>(alive_), this](plat::Key k) {
         if (!alive.expired()) handleKeyDown(k);
     });
-    onFocus(true); // the first activation
+    onFocus(true);  // the first activation
 }
 
 void Main::showLoadingScreen() {
@@ -124,7 +130,8 @@ void Main::showLoadingScreen() {
     }
     const auto cw = [](double v) { return static_cast<float>(AssetsManager::convertWidth(v)); };
     const auto ch = [](double v) { return static_cast<float>(AssetsManager::convertHeight(v)); };
-    loaderText_ = std::make_shared<plat::TextField>(W, ch(kTextHeight), kLoadingText, "Ubuntu", kTextSize, 0xffffff, true);
+    loaderText_ =
+        std::make_shared<plat::TextField>(W, ch(kTextHeight), kLoadingText, "Ubuntu", kTextSize, 0xffffff, true);
     loaderText_->setHAlign(plat::HAlign::Center);
     loaderText_->setVAlign(plat::VAlign::Center);
     loaderText_->setY(ch(kTextTop));
@@ -153,8 +160,9 @@ void Main::update() {
 
 void Main::endLoadingScreen() {
     setProgress(1);
-    for (auto* part : {static_cast<plat::DisplayObject*>(splash_.get()), static_cast<plat::DisplayObject*>(loaderText_.get()),
-                       static_cast<plat::DisplayObject*>(barFrame_.get()), static_cast<plat::DisplayObject*>(rect1.get())})
+    for (auto* part :
+         {static_cast<plat::DisplayObject*>(splash_.get()), static_cast<plat::DisplayObject*>(loaderText_.get()),
+          static_cast<plat::DisplayObject*>(barFrame_.get()), static_cast<plat::DisplayObject*>(rect1.get())})
         if (part) part->removeFromParent(true);
     splash_.reset();
     loaderText_.reset();

@@ -14,7 +14,7 @@ class Quad;
 class TextField;
 class Probe;
 enum class Key;
-}
+}  // namespace plat
 class AdClip;
 class Game;
 
@@ -77,7 +77,7 @@ private:
     std::shared_ptr<plat::Image> splash_;
     std::shared_ptr<plat::TextField> loaderText_;
     std::shared_ptr<plat::Quad> barFrame_;
-    std::vector<std::unique_ptr<plat::Probe>> probes_; // one per activation, each reports once
+    std::vector<std::unique_ptr<plat::Probe>> probes_;  // one per activation, each reports once
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     plat::ListenerId updateListener_ = 0;
     bool updating_ = false;

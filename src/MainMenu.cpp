@@ -52,8 +52,8 @@ constexpr double kLinkScale = 0.7;
 constexpr double kClipScale = 0.5;
 
 // The pictures the exit dialog lets go of when it closes.
-constexpr std::array<const char*, 5> kDialogTextures = {"exitgame", "jewelyes_0001", "jewelno_0001",
-                                                        "jewelyes_0002", "jewelno_0002"};
+constexpr std::array<const char*, 5> kDialogTextures = {"exitgame", "jewelyes_0001", "jewelno_0001", "jewelyes_0002",
+                                                        "jewelno_0002"};
 
 std::optional<std::string>& storeLinkOverride() {
     static std::optional<std::string> link;
@@ -63,7 +63,8 @@ std::optional<std::string>& socialLinkOverride() {
     static std::optional<std::string> link;
     return link;
 }
-[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeLinkOverride(), socialLinkOverride(), MainMenu::netInfo);
+[[maybe_unused]] const bool kEnrolled =
+    plat::Statics::enrolValues(storeLinkOverride(), socialLinkOverride(), MainMenu::netInfo);
 
 }  // namespace
 
@@ -100,8 +101,7 @@ std::shared_ptr<plat::Image> MainMenu::addPicture(const char* name, double x, do
     return image;
 }
 
-std::shared_ptr<plat::Button> MainMenu::makeButton(const char* up, const char* down, double x, double y,
-                                                   double scale) {
+std::shared_ptr<plat::Button> MainMenu::makeButton(const char* up, const char* down, double x, double y, double scale) {
     auto button = std::make_shared<plat::Button>(AM::getTexture(up), "", AM::getTexture(down));
     button->setName(up);
     button->setPosition(static_cast<float>(designX(x)), static_cast<float>(designY(y)));
@@ -131,9 +131,9 @@ void MainMenu::build() {
 // The sound button, third in the box: it offers to switch sound off while it is on.
 void MainMenu::soundFunc() {
     const bool on = Main::soundOn;
-    soundOut = makeButton(on ? "jewelsoundoff_0001" : "jewelsoundon_0001",
-                          on ? "jewelsoundoff_0002" : "jewelsoundon_0002", kShopButtons[2].x, kShopButtons[2].y,
-                          kButtonScale);
+    soundOut =
+        makeButton(on ? "jewelsoundoff_0001" : "jewelsoundon_0001", on ? "jewelsoundoff_0002" : "jewelsoundon_0002",
+                   kShopButtons[2].x, kShopButtons[2].y, kButtonScale);
     const int index = jewltitle ? childIndex(jewltitle.get()) + 1 : numChildren();
     addChildAt(soundOut, index);
 }
@@ -150,8 +150,10 @@ void MainMenu::clickButtons(plat::Event& e) {
     if (cleared_) return;
     auto* source = e.currentTarget();
     if (exitShown_) {
-        if (yesOuts && source == yesOuts.get()) closeBox(true);
-        else if (noOuts && source == noOuts.get()) closeBox(false);
+        if (yesOuts && source == yesOuts.get())
+            closeBox(true);
+        else if (noOuts && source == noOuts.get())
+            closeBox(false);
         return;
     }
     if (source == Wedtitle.get()) {
@@ -217,8 +219,8 @@ void MainMenu::addBox() {
 
 // What the exit dialog hides, and shows again on No.
 void MainMenu::showMenuPieces(bool shown) {
-    const plat::DisplayObjectPtr pieces[] = {dress_, sand_, title_, Wedtitle, jewltitle, credit_, fbBtn, googleplayBtn,
-                                             soundOut};
+    const plat::DisplayObjectPtr pieces[] = {dress_,  sand_, title_,        Wedtitle, jewltitle,
+                                             credit_, fbBtn, googleplayBtn, soundOut};
     for (const auto& piece : pieces) {
         if (piece) piece->setVisible(shown);
     }

@@ -46,7 +46,7 @@ int play(const LaunchOptions& options, const std::string& media) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     const LaunchOptions options = LaunchOptions::parse({argv + 1, argv + argc}, kWindowedByDefault);

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr EndScreen::PromoPlace kPromo{480, 395, 360, 8, 0.5};
-} // namespace
+}  // namespace
 
 GameOverSceneJewel::GameOverSceneJewel() : EndScreen(kJewelLook) {}
 

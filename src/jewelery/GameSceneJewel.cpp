@@ -41,31 +41,36 @@ struct LevelRow {
     double base, perLevel;
 };
 constexpr LevelRow kLevels[] = {
-    {1, 1, 10, 25, 0}, {2, 2, 30, 100, 0}, {3, 3, 50, 200, 0}, {4, 4, 50, 400, 0},
-    {5, 10, 60, 0, 100}, {11, 25, 60, 1000, 30},
+    {1, 1, 10, 25, 0},  {2, 2, 30, 100, 0},  {3, 3, 50, 200, 0},
+    {4, 4, 50, 400, 0}, {5, 10, 60, 0, 100}, {11, 25, 60, 1000, 30},
 };
 
 constexpr float kBoxX = -10, kBoxY = 90;
 constexpr float kCupX = 442, kCupY = 135;
 constexpr int kAdvertFrames = 600;
 
-
-bool intersects(const plat::Rect& a, const plat::Rect& b)
-{
+bool intersects(const plat::Rect& a, const plat::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
-const PlayScene::Shop& jewelShop()
-{
-    static const PlayScene::Shop shop{PlayBox::Shop::Jewel, PlayHud::jewelPictures(),
+const PlayScene::Shop& jewelShop() {
+    static const PlayScene::Shop shop{PlayBox::Shop::Jewel,
+                                      PlayHud::jewelPictures(),
                                       {"jewelmenu_bg", kAdvertFrames, -1, true},
-                                      "JewelLevelUp", "JewelGameWon", "JewelGameOver", "JewelMenu",
-                                      GameVars::jewellevel, GameVars::jewellevels, GameVars::storejewellevel,
-                                      GameVars::jewelscore, false, [] { Game::getLoaded = false; }};
+                                      "JewelLevelUp",
+                                      "JewelGameWon",
+                                      "JewelGameOver",
+                                      "JewelMenu",
+                                      GameVars::jewellevel,
+                                      GameVars::jewellevels,
+                                      GameVars::storejewellevel,
+                                      GameVars::jewelscore,
+                                      false,
+                                      [] { Game::getLoaded = false; }};
     return shop;
 }
 
@@ -77,17 +82,14 @@ GameSceneJewel::~GameSceneJewel() = default;
 
 // ---- shared pieces for the customers
 
-std::vector<int>& GameSceneJewel::kindList(int itemCount)
-{
+std::vector<int>& GameSceneJewel::kindList(int itemCount) {
     std::vector<int>* lists[] = {&necklaceArr, &bangleArr, &ringArr, &earingArr, &pendentArr};
     return *lists[std::clamp(itemCount, 1, 5) - 1];
 }
 
-std::shared_ptr<itemjewels> GameSceneJewel::pieceOf(int itemCount, int variant) const
-{
+std::shared_ptr<itemjewels> GameSceneJewel::pieceOf(int itemCount, int variant) const {
     for (const auto& p : ornamentsArr)
-        if (p->itemCount == itemCount && p->numCount == variant)
-            return p;
+        if (p->itemCount == itemCount && p->numCount == variant) return p;
     return nullptr;
 }
 
@@ -97,21 +99,17 @@ void GameSceneJewel::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin()
 
 double GameSceneJewel::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(random()); }
 
-bool GameSceneJewel::sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b)
-{
+bool GameSceneJewel::sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b) {
     return a.y() + a.height() < b.y() + b.height();
 }
 
-void GameSceneJewel::pointArrowAt(const plat::DisplayObject& target, float dx, float dy)
-{
-    if (arrow)
-        arrow->setPosition(target.x() + cw(dx), target.y() + ch(dy));
+void GameSceneJewel::pointArrowAt(const plat::DisplayObject& target, float dx, float dy) {
+    if (arrow) arrow->setPosition(target.x() + cw(dx), target.y() + ch(dy));
 }
 
 // ---- building the level
 
-void GameSceneJewel::addInitGame()
-{
+void GameSceneJewel::addInitGame() {
     PromoSpot::hide();
     Game::getLoaded = false;
     Settings::loads();
@@ -146,41 +144,34 @@ void GameSceneJewel::addInitGame()
     Settings::save();
 }
 
-void GameSceneJewel::buildLayers()
-{
-    for (auto* layer : {&flattenedSp, &Bg, &Bg1, &Bg2, &Bg4, &Bg3})
-        *layer = addChild(std::make_shared<plat::Sprite>());
+void GameSceneJewel::buildLayers() {
+    for (auto* layer : {&flattenedSp, &Bg, &Bg1, &Bg2, &Bg4, &Bg3}) *layer = addChild(std::make_shared<plat::Sprite>());
 }
 
-std::shared_ptr<plat::Image> GameSceneJewel::picture(const std::string& name, plat::Sprite& layer, double x, double y)
-{
+std::shared_ptr<plat::Image> GameSceneJewel::picture(const std::string& name, plat::Sprite& layer, double x, double y) {
     auto img = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
     img->setPosition(cw(x), ch(y));
     layer.addChild(img);
     return img;
 }
 
-void GameSceneJewel::listenTouch(plat::DisplayObject& o, void (GameSceneJewel::*handler)(plat::TouchEvent&))
-{
+void GameSceneJewel::listenTouch(plat::DisplayObject& o, void (GameSceneJewel::*handler)(plat::TouchEvent&)) {
     o.addEventListener(plat::EventType::Touch,
                        [this, handler](plat::Event& e) { (this->*handler)(static_cast<plat::TouchEvent&>(e)); });
 }
 
-void GameSceneJewel::buildFloor()
-{
+void GameSceneJewel::buildFloor() {
     picture("jewelmenu_bg", *flattenedSp, 0, 0);
     flattenedSp->flatten();
     decor.push_back(picture("jewelwindow", *Bg, 100, 0));
-    if (bought(24))
-        decor.push_back(picture("jewelmat", *Bg, 200, 148));
-    if (bought(27))
-        decor.push_back(picture("jewelac", *Bg, 4, 0));
+    if (bought(24)) decor.push_back(picture("jewelmat", *Bg, 200, 148));
+    if (bought(27)) decor.push_back(picture("jewelac", *Bg, 4, 0));
     if (bought(25))
-        for (double x : {75.0, 400.0})
-            decor.push_back(picture("jewellight", *Bg, x, 0));
+        for (double x : {75.0, 400.0}) decor.push_back(picture("jewellight", *Bg, x, 0));
     const bool newChairs = bought(26);
     for (int n = 1; n <= 5; ++n)
-        chairs.push_back(picture(newChairs ? "jewelchair_2" : "jewelchair_1", *Bg2, (newChairs ? -5 : -2) + 73 * n, 110));
+        chairs.push_back(
+            picture(newChairs ? "jewelchair_2" : "jewelchair_1", *Bg2, (newChairs ? -5 : -2) + 73 * n, 110));
     decor.push_back(picture("jeweltable_2", *Bg3, 0, 120));
     decor.push_back(picture("jeweltable_1", *Bg3, 0, 160));
     door = std::make_shared<items>("jeweldoorCloseStill");
@@ -206,8 +197,7 @@ void GameSceneJewel::buildFloor()
     }
 }
 
-void GameSceneJewel::placingOrnaments()
-{
+void GameSceneJewel::placingOrnaments() {
     for (const itemjewels::Kind& kind : itemjewels::kinds()) {
         std::vector<int>& list = kindList(kind.itemCount);
         list = itemjewels::variantsOnShow(kind, GameVars::jewelupItem);
@@ -226,21 +216,15 @@ void GameSceneJewel::placingOrnaments()
     }
 }
 
-void GameSceneJewel::NodeCreating()
-{
-    for (const tileNodesJewel::Spot& s : tileNodesJewel::floorNodes())
-        nodes->tileProcess(s.name, s.x, s.y);
+void GameSceneJewel::NodeCreating() {
+    for (const tileNodesJewel::Spot& s : tileNodesJewel::floorNodes()) nodes->tileProcess(s.name, s.x, s.y);
 }
 
 // ---- the level flow
 
-void GameSceneJewel::loadGames()
-{
-    ProgressCopy::copy(ProgressCopy::Reader::JewelPlay);
-}
+void GameSceneJewel::loadGames() { ProgressCopy::copy(ProgressCopy::Reader::JewelPlay); }
 
-void GameSceneJewel::leveladding()
-{
+void GameSceneJewel::leveladding() {
     const int level = GameVars::jewellevel;
     for (const LevelRow& r : kLevels)
         if (level >= r.from && level <= r.to) {
@@ -249,43 +233,34 @@ void GameSceneJewel::leveladding()
         }
     // Level 1 starts the money from 0 only while no later level was ever reached, so a replay
     // of the first level never wipes earned money.
-    if (level == 1 && GameVars::storejewellevel <= 1)
-        GameVars::jewelscore = 0;
+    if (level == 1 && GameVars::storejewellevel <= 1) GameVars::jewelscore = 0;
     startClock(GameVars::timer);
 }
 
-
-void GameSceneJewel::actions()
-{
+void GameSceneJewel::actions() {
     if (!Paused && !ended_) {
         customer->custActions();
         Bg1->sortChildren(&GameSceneJewel::sortStuff1);
         refreshHud();
-        if (checkTimer())
-            return;  // the level is over: nothing of the scene is touched any more
+        if (checkTimer()) return;  // the level is over: nothing of the scene is touched any more
     }
     PromoSpot::hide();
 }
 
-bool GameSceneJewel::checkTimer()
-{
-    if (!reachTimeUp || !customer || !customer->allLeft())
-        return false;
+bool GameSceneJewel::checkTimer() {
+    if (!reachTimeUp || !customer || !customer->allLeft()) return false;
     for (const auto& pile : cashArr)
-        if (pile->visible())
-            return false;
+        if (pile->visible()) return false;
     cancelDrags();
     endLevel();
     return true;
 }
 
-void GameSceneJewel::clearAll()
-{
+void GameSceneJewel::clearAll() {
     cancelDrags();
     stopFrames();
     closeBox();
-    if (hud)
-        hud->remove();
+    if (hud) hud->remove();
     if (customer) {
         customer->clearIntervals();
         customer->removeFromParent(true);
@@ -303,18 +278,13 @@ void GameSceneJewel::clearAll()
 // ---- boxes
 
 // A box opens (every drag has ended as not taken) or closes: walkers stand still, or walk again.
-void GameSceneJewel::pauseActors(bool still)
-{
-    if (customer)
-        still ? customer->pausegames() : customer->unpausegames();
+void GameSceneJewel::pauseActors(bool still) {
+    if (customer) still ? customer->pausegames() : customer->unpausegames();
 }
 
 // After a passed level the advert shows once the network was found, except after the first level
 // while the start-up advert was shown.
-bool GameSceneJewel::advertAfterPass() const
-{
-    return probeAnswer_ && (GameVars::jewellevel != 1 || !Game::getLoaded);
-}
+bool GameSceneJewel::advertAfterPass() const { return probeAnswer_ && (GameVars::jewellevel != 1 || !Game::getLoaded); }
 
 // ---- drag and drop
 
@@ -323,50 +293,40 @@ bool GameSceneJewel::cupDragged() const { return cupInHand_; }
 bool GameSceneJewel::boxDragged() const { return boxDrag_.active(); }
 bool GameSceneJewel::anyDrag() const { return dragged_ || cupInHand_ || boxDrag_.active(); }
 
-const plat::Touch* GameSceneJewel::ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const
-{
+const plat::Touch* GameSceneJewel::ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const {
     for (const plat::Touch* t : e.getTouches(target))
-        if (d.active() ? t->id == d.touchId : t->phase == plat::TouchPhase::Began)
-            return t;
+        if (d.active() ? t->id == d.touchId : t->phase == plat::TouchPhase::Began) return t;
     return nullptr;
 }
 
-JewelState GameSceneJewel::tutorialState() const
-{
+JewelState GameSceneJewel::tutorialState() const {
     if (GameVars::jewellevel != 1 || !customer || customer->arrayCust.empty() || customer->arrayCust[0].empty())
         return JewelState::None;
     return customer->arrayCust[0].rec->State;
 }
 
-custAdding* GameSceneJewel::tutorialFigure() const
-{
+custAdding* GameSceneJewel::tutorialFigure() const {
     return tutorialState() == JewelState::None ? nullptr : customer->arrayCust[0].figure.get();
 }
 
-void GameSceneJewel::arrowAboveCustomer()
-{
-    if (custAdding* f = tutorialFigure())
-        pointArrowAt(*f, 0, -80);
+void GameSceneJewel::arrowAboveCustomer() {
+    if (custAdding* f = tutorialFigure()) pointArrowAt(*f, 0, -80);
 }
 
 void GameSceneJewel::arrowAtBox() { pointArrowAt(*jewelBox, 18, 20); }
 
 // Tests every customer who would take the dragged thing: her latest hit result is kept, and she
 // joins the session's candidates once, in the order of her first test.
-void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given)
-{
-    if (!customer)
-        return;
+void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given) {
+    if (!customer) return;
     const plat::Rect db = dragged.bounds(this);
     for (std::size_t i = 0; i < customer->arrayCust.size(); ++i) {
         CustSlot<JewelCust>& s = customer->arrayCust[i];
-        if (s.empty() || !s.figure || !custMainjewel::takes(s.rec->State, given))
-            continue;
+        if (s.empty() || !s.figure || !custMainjewel::takes(s.rec->State, given)) continue;
         const bool hit = s.rec->quadName && s.rec->quadName->parent() && intersects(db, s.rec->quadName->bounds(this));
         s.rec->coolidetype = hit;
-        auto same = std::find_if(d.candidates.begin(), d.candidates.end(), [&](const Candidate& c) {
-            return c.slot == i && c.figure.lock() == s.figure;
-        });
+        auto same = std::find_if(d.candidates.begin(), d.candidates.end(),
+                                 [&](const Candidate& c) { return c.slot == i && c.figure.lock() == s.figure; });
         if (same != d.candidates.end())
             same->hit = hit;
         else
@@ -379,13 +339,10 @@ void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Jewel
     });
 }
 
-std::size_t GameSceneJewel::takerOf(const Drag& d, JewelEvent given) const
-{
-    if (!customer)
-        return SIZE_MAX;
+std::size_t GameSceneJewel::takerOf(const Drag& d, JewelEvent given) const {
+    if (!customer) return SIZE_MAX;
     for (const Candidate& c : d.candidates) {
-        if (!c.hit || c.slot >= customer->arrayCust.size())
-            continue;
+        if (!c.hit || c.slot >= customer->arrayCust.size()) continue;
         const CustSlot<JewelCust>& s = customer->arrayCust[c.slot];
         if (!s.empty() && s.figure && s.figure == c.figure.lock() && custMainjewel::takes(s.rec->State, given))
             return c.slot;
@@ -393,34 +350,26 @@ std::size_t GameSceneJewel::takerOf(const Drag& d, JewelEvent given) const
     return SIZE_MAX;
 }
 
-void GameSceneJewel::movePiece(itemjewels& piece, const plat::Touch& t)
-{
+void GameSceneJewel::movePiece(itemjewels& piece, const plat::Touch& t) {
     const plat::Point p = t.location(this);
     const itemjewels::Kind* k = piece.kind();
     piece.setPosition(p.x - cw(k ? k->dragX : 0), p.y - ch(k ? k->dragY : 0));
 }
 
-bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const
-{
-    if (boxDrag_.active() || !jewelBox)
-        return false;
-    if (GameVars::jewellevel == 1 && tutorialState() != JewelState::AskingPack)
-        return false;
+bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const {
+    if (boxDrag_.active() || !jewelBox) return false;
+    if (GameVars::jewellevel == 1 && tutorialState() != JewelState::AskingPack) return false;
     return intersects(piece.bounds(this), jewelBox->bounds(this));
 }
 
-void GameSceneJewel::clickOrn1(plat::TouchEvent& e)
-{
-    if (Paused || ended_)
-        return;
+void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {
+    if (Paused || ended_) return;
     auto* piece = e.currentTargetAs<itemjewels>();
-    if (!piece)
-        return;
+    if (!piece) return;
     if (!pieceDrag_.active()) {
         const plat::Touch* t = ownTouch(e, piece, pieceDrag_);
         const bool allowed = GameVars::jewellevel != 1 || piece == forlevel1jewel.get();
-        if (!t || !piece->draggable || !piece->visible() || dragged_ || cupInHand_ || !allowed)
-            return;
+        if (!t || !piece->draggable || !piece->visible() || dragged_ || cupInHand_ || !allowed) return;
         AssetsManager::playSound("BEEP1B");
         dragged_ = std::static_pointer_cast<itemjewels>(piece->shared_from_this());
         dragFlag_ = true;
@@ -433,11 +382,9 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e)
             arrowAtBox();
         return;
     }
-    if (piece != dragged_.get())
-        return;
+    if (piece != dragged_.get()) return;
     const plat::Touch* t = ownTouch(e, piece, pieceDrag_);
-    if (!t)
-        return;
+    if (!t) return;
     if (t->phase == plat::TouchPhase::Moved) {
         movePiece(*piece, *t);
         dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
@@ -451,14 +398,12 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e)
 
 // The end of a piece drag: given to the first candidate hit, else into the box when over it,
 // else home. Given to a customer, it does not also go into the box.
-void GameSceneJewel::endPieceDrag(bool judge)
-{
+void GameSceneJewel::endPieceDrag(bool judge) {
     std::shared_ptr<itemjewels> piece = std::move(dragged_);
     dragFlag_ = false;
     Drag session = std::move(pieceDrag_);
     pieceDrag_ = Drag{};
-    if (!piece)
-        return;
+    if (!piece) return;
     const std::size_t taker = judge ? takerOf(session, JewelEvent::PieceGiven) : SIZE_MAX;
     if (taker != SIZE_MAX) {
         piece->goHome();
@@ -478,10 +423,8 @@ void GameSceneJewel::endPieceDrag(bool judge)
     }
 }
 
-void GameSceneJewel::putInBox(const std::shared_ptr<itemjewels>& piece)
-{
-    if (inBox_ && inBox_ != piece)
-        inBox_->goHome();
+void GameSceneJewel::putInBox(const std::shared_ptr<itemjewels>& piece) {
+    if (inBox_ && inBox_ != piece) inBox_->goHome();
     inBox_ = piece;
     const itemjewels::Kind* k = piece->kind();
     piece->setTouchable(false);
@@ -491,16 +434,13 @@ void GameSceneJewel::putInBox(const std::shared_ptr<itemjewels>& piece)
     makeResetButton();
 }
 
-void GameSceneJewel::emptyBox()
-{
-    if (inBox_)
-        inBox_->goHome();
+void GameSceneJewel::emptyBox() {
+    if (inBox_) inBox_->goHome();
     inBox_.reset();
     removeResetButton();
 }
 
-void GameSceneJewel::makeResetButton()
-{
+void GameSceneJewel::makeResetButton() {
     removeResetButton();
     resetBtn = std::make_shared<plat::Button>(AssetsManager::getTexture("reset_0001"), "",
                                               AssetsManager::getTexture("reset_0002"));
@@ -511,34 +451,25 @@ void GameSceneJewel::makeResetButton()
     addChild(resetBtn);
 }
 
-void GameSceneJewel::removeResetButton()
-{
-    if (resetBtn)
-        resetBtn->removeFromParent(true);
+void GameSceneJewel::removeResetButton() {
+    if (resetBtn) resetBtn->removeFromParent(true);
     resetBtn.reset();
 }
 
-void GameSceneJewel::clickReset(plat::TouchEvent& e)
-{
-    if (Paused || ended_ || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began))
-        return;
+void GameSceneJewel::clickReset(plat::TouchEvent& e) {
+    if (Paused || ended_ || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began)) return;
     AssetsManager::playSound("BEEP1B");
     emptyBox();
 }
 
-void GameSceneJewel::clickBox(plat::TouchEvent& e)
-{
-    if (Paused || ended_ || !jewelBox)
-        return;
+void GameSceneJewel::clickBox(plat::TouchEvent& e) {
+    if (Paused || ended_ || !jewelBox) return;
     const plat::Touch* t = ownTouch(e, jewelBox.get(), boxDrag_);
-    if (!t)
-        return;
+    if (!t) return;
     if (!boxDrag_.active()) {
-        if (!inBox_)
-            return;  // an empty box cannot be picked up
+        if (!inBox_) return;  // an empty box cannot be picked up
         AssetsManager::playSound("BEEP1B");
-        if (tutorialState() == JewelState::AskingPack)
-            arrowAboveCustomer();
+        if (tutorialState() == JewelState::AskingPack) arrowAboveCustomer();
         gotJewelPacks_ = false;
         jewelBox->setVisible(false);
         boxDragPicture = std::make_shared<plat::Image>(AssetsManager::getTexture("jewelpack_0002"));
@@ -563,10 +494,8 @@ void GameSceneJewel::clickBox(plat::TouchEvent& e)
     }
 }
 
-void GameSceneJewel::endBoxDrag(bool judge)
-{
-    if (!boxDrag_.active())
-        return;
+void GameSceneJewel::endBoxDrag(bool judge) {
+    if (!boxDrag_.active()) return;
     Drag session = std::move(boxDrag_);
     boxDrag_ = Drag{};
     const std::size_t taker = judge ? takerOf(session, JewelEvent::BoxGiven) : SIZE_MAX;
@@ -592,35 +521,28 @@ void GameSceneJewel::endBoxDrag(bool judge)
         const itemjewels::Kind* k = inBox_->kind();
         inBox_->setPosition(jewelBox->x() + cw(k ? k->inBoxX : 0), jewelBox->y() + ch(k ? k->inBoxY : 0));
     }
-    if (tutorialState() == JewelState::AskingPack)
-        arrowAtBox();
+    if (tutorialState() == JewelState::AskingPack) arrowAtBox();
 }
 
-void GameSceneJewel::clickCoffee(plat::TouchEvent& e)
-{
-    if (Paused || ended_ || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began))
-        return;
+void GameSceneJewel::clickCoffee(plat::TouchEvent& e) {
+    if (Paused || ended_ || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began)) return;
     AssetsManager::playSound("BEEP1B");
     cup = picture("jewelcup", *Bg3, kCupX, kCupY);
     cup->setUseHandCursor(true);
     listenTouch(*cup, &GameSceneJewel::clickCup);
 }
 
-void GameSceneJewel::clickCup(plat::TouchEvent& e)
-{
-    if (Paused || ended_ || !cup || dragged_)
-        return;
+void GameSceneJewel::clickCup(plat::TouchEvent& e) {
+    if (Paused || ended_ || !cup || dragged_) return;
     const plat::Touch* t = ownTouch(e, cup.get(), pieceDrag_);
-    if (!t)
-        return;
+    if (!t) return;
     if (!pieceDrag_.active()) {
         cupInHand_ = true;
         pieceDrag_ = Drag{t->id, {}};
         AssetsManager::playSound("BEEP1B");
         return;
     }
-    if (!cupInHand_)
-        return;
+    if (!cupInHand_) return;
     if (t->phase == plat::TouchPhase::Moved) {
         const plat::Point p = t->location(this);
         cup->setPosition(p.x, p.y);
@@ -632,10 +554,8 @@ void GameSceneJewel::clickCup(plat::TouchEvent& e)
     }
 }
 
-void GameSceneJewel::endCupDrag(bool judge)
-{
-    if (!cupInHand_)
-        return;
+void GameSceneJewel::endCupDrag(bool judge) {
+    if (!cupInHand_) return;
     cupInHand_ = false;
     Drag session = std::move(pieceDrag_);
     pieceDrag_ = Drag{};
@@ -643,28 +563,21 @@ void GameSceneJewel::endCupDrag(bool judge)
     if (taker != SIZE_MAX) {
         custMainjewel::raise(*customer->arrayCust[taker].rec, JewelEvent::CoffeeGiven);
         AssetsManager::playSound("BEEP1B");
-        if (cup)
-            cup->removeFromParent(true);
+        if (cup) cup->removeFromParent(true);
         cup.reset();
     } else if (cup) {
         cup->setPosition(cw(kCupX), ch(kCupY));
     }
 }
 
-void GameSceneJewel::cancelDrags()
-{
-    if (dragged_)
-        endPieceDrag(false);
-    if (cupInHand_)
-        endCupDrag(false);
-    if (boxDrag_.active())
-        endBoxDrag(false);
+void GameSceneJewel::cancelDrags() {
+    if (dragged_) endPieceDrag(false);
+    if (cupInHand_) endCupDrag(false);
+    if (boxDrag_.active()) endBoxDrag(false);
 }
 
-void GameSceneJewel::clickCash(plat::TouchEvent& e)
-{
-    if (Paused || ended_ || !customer)
-        return;
+void GameSceneJewel::clickCash(plat::TouchEvent& e) {
+    if (Paused || ended_ || !customer) return;
     for (std::size_t n = 0; n < cashArr.size(); ++n) {
         auto& pile = cashArr[n];
         if (e.currentTarget() != pile.get() || !pile->visible() || !e.getTouch(pile.get(), plat::TouchPhase::Began))
@@ -674,8 +587,7 @@ void GameSceneJewel::clickCash(plat::TouchEvent& e)
         GameVars::cash += cashScore[n];
         customer->seatArr.push_back(static_cast<int>(n) + 1);
         pile->setVisible(false);
-        if (GameVars::jewellevel == 1)
-            passLevel();
+        if (GameVars::jewellevel == 1) passLevel();
         return;
     }
 }

@@ -20,7 +20,7 @@ class Image;
 class Probe;
 class Touch;
 class TouchEvent;
-}
+}  // namespace plat
 class custAdding;
 class custMainjewel;
 class GameSceneJewelFloor;
@@ -48,9 +48,9 @@ public:
     std::array<double, 5> cashScore{};
     std::shared_ptr<plat::Image> jewelBox, coffeeMaker, cup, hudBar, boxDragPicture;
     std::shared_ptr<plat::Button> resetBtn;
-    std::shared_ptr<items> arrow;             // level 1 only
+    std::shared_ptr<items> arrow;                // level 1 only
     std::shared_ptr<itemjewels> forlevel1jewel;  // level 1: the only piece that may be picked up
-    std::vector<plat::DisplayObjectPtr> decor; // window, mat, lights, wall unit, tables
+    std::vector<plat::DisplayObjectPtr> decor;   // window, mat, lights, wall unit, tables
 
     // Nodes and routes.
     std::shared_ptr<tileNodesJewel> nodes;
@@ -71,10 +71,10 @@ public:
     static bool sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b);
 
     // Level flow.
-    void loadGames();      // the saved progress into the shared state
-    void leveladding();    // seconds and target by level
+    void loadGames();         // the saved progress into the shared state
+    void leveladding();       // seconds and target by level
     void actions() override;  // one frame
-    bool checkTimer();     // the end-of-level check; true when the level ended now
+    bool checkTimer();        // the end-of-level check; true when the level ended now
     void clearAll() override;
 
     // Drag and drop.
@@ -93,7 +93,6 @@ public:
     bool boxDragged() const;
     bool anyDrag() const;
     itemjewels* injewelBox() const { return inBox_.get(); }
-
 
     // Level-1 arrow moves (design offsets from the thing it points at).
     void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
@@ -128,7 +127,6 @@ private:
     std::shared_ptr<plat::Image> picture(const std::string& name, plat::Sprite& layer, double x, double y);
     void listenTouch(plat::DisplayObject& o, void (GameSceneJewel::*handler)(plat::TouchEvent&));
 
-
     const plat::Touch* ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const;
     void dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given);
     // The first candidate still in her slot, still accepting and hit; nullptr when none.
@@ -151,7 +149,7 @@ private:
     std::shared_ptr<itemjewels> dragged_;  // clickDragArr: a piece
     bool cupInHand_ = false;               // clickDragArr: the cup
     bool dragFlag_ = false;
-    Drag pieceDrag_;                       // the piece or the cup
+    Drag pieceDrag_;  // the piece or the cup
     Drag boxDrag_;
     std::shared_ptr<itemjewels> inBox_;
     bool gotJewelPacks_ = false;

@@ -11,8 +11,7 @@
 plat::Sprite& GameSceneJewelFloor::figureLayer() { return *s_.Bg1; }
 const NodeList& GameSceneJewelFloor::floorNodes() const { return s_.tileSprite1; }
 
-const std::string& GameSceneJewelFloor::routeEntry(int row, int column) const
-{
+const std::string& GameSceneJewelFloor::routeEntry(int row, int column) const {
     return RouteTable::cell(s_.arraySpriteArr1, row, column);
 }
 
@@ -28,18 +27,20 @@ plat::Sprite& GameSceneJewelFloor::seatedLayer() { return *s_.Bg4; }
 std::shared_ptr<items>& GameSceneJewelFloor::doorProp() { return s_.door; }
 std::vector<int>& GameSceneJewelFloor::kindList(int itemCount) { return s_.kindList(itemCount); }
 
-std::shared_ptr<itemjewels> GameSceneJewelFloor::pieceOf(int itemCount, int variant) const
-{
+std::shared_ptr<itemjewels> GameSceneJewelFloor::pieceOf(int itemCount, int variant) const {
     return s_.pieceOf(itemCount, variant);
 }
 
-void GameSceneJewelFloor::setPrice(int seat, double price) { s_.cashScore.at(static_cast<std::size_t>(seat - 1)) = price; }
+void GameSceneJewelFloor::setPrice(int seat, double price) {
+    s_.cashScore.at(static_cast<std::size_t>(seat - 1)) = price;
+}
 
-void GameSceneJewelFloor::showMirror(int seat, bool shown)
-{
+void GameSceneJewelFloor::showMirror(int seat, bool shown) {
     s_.mirrorArr.at(static_cast<std::size_t>(seat - 1))->setVisible(shown);
 }
 
-plat::DisplayObject& GameSceneJewelFloor::cashPile(int seat) { return *s_.cashArr.at(static_cast<std::size_t>(seat - 1)); }
+plat::DisplayObject& GameSceneJewelFloor::cashPile(int seat) {
+    return *s_.cashArr.at(static_cast<std::size_t>(seat - 1));
+}
 
 void GameSceneJewelFloor::setTutorialPiece(std::shared_ptr<itemjewels> piece) { s_.forlevel1jewel = std::move(piece); }

@@ -8,14 +8,15 @@
 
 namespace {
 constexpr EndScreen::PromoPlace kPromo{480, 395, 360, 8, 0.5};
-} // namespace
+}  // namespace
 
 GameWonSceneJewel::GameWonSceneJewel() : EndScreen(kJewelLook) {}
 
 void GameWonSceneJewel::build() {
     page({.panelScaleX = 1.1f,
           .title = "jewelgamewon",
-          .lines = {{"Level", std::to_string(GameVars::jewellevel)}, {"Cash", ScreenDecor::amount(GameVars::jewelscore)}},
+          .lines = {{"Level", std::to_string(GameVars::jewellevel)},
+                    {"Cash", ScreenDecor::amount(GameVars::jewelscore)}},
           .ways = {{"jewelplayagain_0001", "jewelplayagain_0002", "MainMenu"}}});
     GameVars::jewellevel = 1;
     Settings::save();

@@ -6,7 +6,7 @@
 namespace {
 constexpr double kRulesY = 100, kRulesW = 205;
 constexpr double kBackY = 255;
-} // namespace
+}  // namespace
 
 HelpSceneJewel::HelpSceneJewel() : EndScreen(kJewelLook) {}
 

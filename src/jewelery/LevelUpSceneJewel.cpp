@@ -8,7 +8,7 @@
 
 namespace {
 constexpr EndScreen::PromoPlace kPromo{480, 395, 360, 30, 0.5};
-} // namespace
+}  // namespace
 
 LevelUpSceneJewel::LevelUpSceneJewel() : EndScreen(kJewelLook) {}
 
@@ -16,7 +16,8 @@ LevelUpSceneJewel::LevelUpSceneJewel() : EndScreen(kJewelLook) {}
 void LevelUpSceneJewel::build() {
     page({.panelScaleX = 1.1f,
           .title = "jewelleveup",
-          .lines = {{"Level", std::to_string(GameVars::jewellevel)}, {"Cash", ScreenDecor::amount(GameVars::jewelscore)}},
+          .lines = {{"Level", std::to_string(GameVars::jewellevel)},
+                    {"Cash", ScreenDecor::amount(GameVars::jewelscore)}},
           .ways = {{"jewelok_0001", "jewelok_0002", "JewelGame"}, {"jewelshop_0001", "jewelshop_0002", "JewelShop"}}});
     GameVars::jewellevel += 1;
     Settings::save();

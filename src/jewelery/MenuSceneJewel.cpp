@@ -32,10 +32,11 @@ constexpr float kMapScaleX = 1.7f, kMapScaleY = 1.18f;
 constexpr double kMapButtonsY = 290, kMapBackX = 8, kMapMoreX = 418;
 constexpr float kPromoScale = 0.5f;
 
-} // namespace
+}  // namespace
 
 MenuSceneJewel::MenuSceneJewel()
-    : MenuSceneBase(LevelMap::kJewelLayout, {&GameVars::jewellevel, &GameVars::jewellevels, "JewelGame", "JewelHelp"}) {}
+    : MenuSceneBase(LevelMap::kJewelLayout, {&GameVars::jewellevel, &GameVars::jewellevels, "JewelGame", "JewelHelp"}) {
+}
 
 // ---- the progress copy
 

@@ -10,7 +10,7 @@ namespace plat {
 class Button;
 class Event;
 class Image;
-}
+}  // namespace plat
 
 class MenuSceneJewel : public MenuSceneBase {
 public:

@@ -27,7 +27,7 @@ constexpr double kGridTop = 74, kRowStep = 56, kColumnStep = 56, kSlotW = 52;
 
 std::span<const ShopTable::Slot> items() { return ShopTable::page(ShopTable::kJewelPage); }
 
-} // namespace
+}  // namespace
 
 ShopSceneJewel::ShopSceneJewel() {
     D::jewelDecor(*this, false);
@@ -40,7 +40,8 @@ ShopSceneJewel::ShopSceneJewel() {
     close_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { leave(); });
     auto label = D::text(*this, "Cash", kCentreX - 85, kCashY, 80, 20, kCashSize, D::kJewelInk);
     label->setHAlign(plat::HAlign::Right);
-    cashValue_ = D::text(*this, D::amount(GameVars::jewelscore), kCentreX + 5, kCashY, 120, 20, kCashSize, D::kJewelInk);
+    cashValue_ =
+        D::text(*this, D::amount(GameVars::jewelscore), kCentreX + 5, kCashY, 120, 20, kCashSize, D::kJewelInk);
     cashValue_->setHAlign(plat::HAlign::Left);
     cashValue_->setName("cashValue");
     update();
@@ -58,8 +59,8 @@ void ShopSceneJewel::buildSlots() {
         const ShopTable::Slot& def = defs[k];
         const int index = def.number - 1;
         auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(ShopTable::price(def)),
-                                            left + kColumnStep * (index % kColumns), kGridTop + kRowStep * (index / kColumns),
-                                            ShopSlot::kJewelLook);
+                                            left + kColumnStep * (index % kColumns),
+                                            kGridTop + kRowStep * (index / kColumns), ShopSlot::kJewelLook);
         s->setName("slot" + std::to_string(def.number));
         s->showTick(ShopTable::bought(def));
         s->onTouch([this, k] { buy(k); });

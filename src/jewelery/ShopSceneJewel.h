@@ -9,7 +9,7 @@
 namespace plat {
 class Button;
 class TextField;
-}
+}  // namespace plat
 class ShopSlot;
 
 class ShopSceneJewel : public plat::Sprite {

@@ -23,11 +23,9 @@ class CustCrowd : public plat::Sprite {
 public:
     using Slot = CustSlot<Record>;
 
-    ~CustCrowd() override
-    {
+    ~CustCrowd() override {
         for (Slot& s : arrayCust)
-            if (s.figure)
-                s.figure->removeEventListeners("touch");
+            if (s.figure) s.figure->removeEventListeners("touch");
     }
 
     // One slot per customer who came in during the level, in order of arrival; a leaver leaves an
@@ -41,40 +39,32 @@ public:
     float custSpeed = 0;             // walking step, device units, both axes
 
     // One played frame: arrivals, every customer's state step, then the walk.
-    void custActions()
-    {
+    void custActions() {
         spawn();
         custAct();
         moveCusts();
     }
 
     // Every present customer's state step, in slot order.
-    void custAct()
-    {
+    void custAct() {
         const std::size_t count = arrayCust.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (!arrayCust[i].empty() && arrayCust[i].figure)
-                stateStep(i);
+            if (!arrayCust[i].empty() && arrayCust[i].figure) stateStep(i);
     }
 
     // Every walking customer takes one step.
-    void moveCusts()
-    {
+    void moveCusts() {
         const std::size_t count = arrayCust.size();
         for (std::size_t i = 0; i < count; ++i)
-            if (!arrayCust[i].empty() && arrayCust[i].figure && arrayCust[i].rec->walk)
-                walkOne(i);
+            if (!arrayCust[i].empty() && arrayCust[i].figure && arrayCust[i].rec->walk) walkOne(i);
     }
 
     // Starts the route from currentNode to destPoint while `checking` is set.
-    void checkNodes(std::size_t slot)
-    {
+    void checkNodes(std::size_t slot) {
         Record& c = rec(slot);
-        if (!c.checking)
-            return;
+        if (!c.checking) return;
         const std::string& entry = crowdFloor_.routeEntry(c.currentNode, c.destPoint);
-        const std::string first =
-            c.route.start(entry, crowdFloor_.floorNodes(), crowdFloor_.stopName(c.destPoint));
+        const std::string first = c.route.start(entry, crowdFloor_.floorNodes(), crowdFloor_.stopName(c.destPoint));
         routeStarted(slot, first);
         c.walk = true;
         c.checking = false;
@@ -85,11 +75,9 @@ public:
     void unpausegames() { swapWalkLooks(false); }
 
     // The end of the level: every figure goes, and the list with them.
-    void clearIntervals()
-    {
+    void clearIntervals() {
         for (Slot& s : arrayCust) {
-            if (!s.figure)
-                continue;
+            if (!s.figure) continue;
             s.figure->removeEventListeners("touch");
             s.figure->removeFromParent(true);
         }
@@ -97,32 +85,25 @@ public:
     }
 
     // True when no slot holds a customer (also with no slot at all).
-    bool allLeft() const
-    {
+    bool allLeft() const {
         return std::all_of(arrayCust.begin(), arrayCust.end(), [](const Slot& s) { return s.empty(); });
     }
 
-    custAdding* figure(std::size_t slot) const
-    {
+    custAdding* figure(std::size_t slot) const {
         return slot < arrayCust.size() ? arrayCust[slot].figure.get() : nullptr;
     }
 
     // The look deck of a level before shuffling: three looks up to level 3, four up to 7, then six.
-    static std::vector<int> looksForLevel(int level)
-    {
-        if (level < 4)
-            return {3, 2, 1};
-        if (level <= 7)
-            return {3, 2, 1, 4};
+    static std::vector<int> looksForLevel(int level) {
+        if (level < 4) return {3, 2, 1};
+        if (level <= 7) return {3, 2, 1, 4};
         return {3, 2, 1, 4, 5, 6};
     }
 
     // The level-1 pointer goes `dx`, `dy` design units from `target` and shows.
-    void pointArrow(const plat::DisplayObject& target, float dx, float dy)
-    {
+    void pointArrow(const plat::DisplayObject& target, float dx, float dy) {
         items* arrow = crowdFloor_.tutorialArrow();
-        if (!arrow)
-            return;
+        if (!arrow) return;
         arrow->setPosition(target.x() + static_cast<float>(AssetsManager::convertWidth(dx)),
                            target.y() + static_cast<float>(AssetsManager::convertHeight(dy)));
         arrow->setVisible(true);
@@ -162,19 +143,15 @@ protected:
 
     // The arrival clock: counts played frames while seats are free and the time is not up; with
     // nobody inside and the next arrival 20 or more frames away it comes 11 frames from now.
-    void spawn()
-    {
-        if (custEnterStart || seatArr.empty() || crowdFloor_.timeIsUp())
-            return;
+    void spawn() {
+        if (custEnterStart || seatArr.empty() || crowdFloor_.timeIsUp()) return;
         ++custTimes;
         if (custEnterTime - custTimes >= 20 && allLeft()) {
             custEnterTime = 11;
             custTimes = 0;
         }
-        if (custTimes == custEnterTime - doorLead())
-            doorBeforeArrival();
-        if (custTimes < custEnterTime)
-            return;
+        if (custTimes == custEnterTime - doorLead()) doorBeforeArrival();
+        if (custTimes < custEnterTime) return;
         doorAtArrival();
         addCust();
         custTimes = 0;
@@ -185,35 +162,28 @@ protected:
     }
 
     // Takes the first free seat (1 when none is left) and shuffles the rest.
-    int takeSeat()
-    {
+    int takeSeat() {
         const int seat = seatArr.empty() ? 1 : seatArr.front();
-        if (!seatArr.empty())
-            seatArr.erase(seatArr.begin());
+        if (!seatArr.empty()) seatArr.erase(seatArr.begin());
         crowdFloor_.shuffle(seatArr);
         return seat;
     }
 
     // Takes the first look (1 when none is left); an emptied deck is filled again for the level.
-    int takeLook()
-    {
+    int takeLook() {
         const int look = customerArray.empty() ? 1 : customerArray.front();
-        if (!customerArray.empty())
-            customerArray.erase(customerArray.begin());
-        if (customerArray.empty())
-            customerArray = looksForLevel(level());
+        if (!customerArray.empty()) customerArray.erase(customerArray.begin());
+        if (customerArray.empty()) customerArray = looksForLevel(level());
         return look;
     }
 
     // A new figure in `look` at the door node `door`, on the walkers' layer, in a new slot.
-    custAdding& enterAt(const std::shared_ptr<Record>& c, int look, std::size_t door)
-    {
+    custAdding& enterAt(const std::shared_ptr<Record>& c, int look, std::size_t door) {
         auto fig = std::make_shared<custAdding>("custFrontWalk", look, 0, c);
         crowdFloor_.figureLayer().addChild(fig);
         fig->anchorFeet();
         const NodeList& nodes = crowdFloor_.floorNodes();
-        if (door < nodes.size())
-            fig->setPosition(nodes[door].x, nodes[door].y);
+        if (door < nodes.size()) fig->setPosition(nodes[door].x, nodes[door].y);
         c->currentNode = static_cast<int>(door);
         c->walk = true;
         c->setFacing(0);
@@ -223,12 +193,10 @@ protected:
 
     // Replaces the figure in a slot by one in `look` on `layer`, at the same place and scale; the
     // old figure's cached frames are dropped and it goes with whatever is attached to it.
-    custAdding& refigure(std::size_t slot, const std::string& look, plat::Sprite& layer)
-    {
+    custAdding& refigure(std::size_t slot, const std::string& look, plat::Sprite& layer) {
         Slot& s = arrayCust[slot];
         std::shared_ptr<custAdding> old = s.figure;
-        if (old)
-            AssetsManager::destroyAnimation(old->frameName);
+        if (old) AssetsManager::destroyAnimation(old->frameName);
         auto fig = std::make_shared<custAdding>(look, s.rec->custNum, s.rec->packNum, s.rec);
         fig->anchorFeet();
         if (old) {
@@ -246,8 +214,7 @@ protected:
     CrowdFloor& crowdFloor_;
 
 private:
-    void walkOne(std::size_t slot)
-    {
+    void walkOne(std::size_t slot) {
         Slot& s = arrayCust[slot];
         const std::shared_ptr<Record> keep = s.rec;  // a look change or a leaving keeps her record alive
         Record& c = *keep;
@@ -256,8 +223,7 @@ private:
         s.figure->setPosition(x, y);
         const bool steps[] = {st.left, st.right, st.up, st.down};
         for (int d = 1; d <= 4; ++d)
-            if (steps[d - 1])
-                face(slot, d);
+            if (steps[d - 1]) face(slot, d);
         if (st.arrived) {
             c.currentNode = c.arrayDest;
             c.setFacing(0);
@@ -269,26 +235,20 @@ private:
     }
 
     // Turns a walker to a direction with a new figure, unless she faces it already.
-    void face(std::size_t slot, int direction)
-    {
+    void face(std::size_t slot, int direction) {
         Record& c = rec(slot);
-        if (c.facing() == direction)
-            return;
+        if (c.facing() == direction) return;
         const std::string look = walkLook(c, direction, false);
-        if (look.empty())
-            return;
+        if (look.empty()) return;
         changeLook(look, slot);
         c.setFacing(direction);
     }
 
-    void swapWalkLooks(bool still)
-    {
+    void swapWalkLooks(bool still) {
         for (std::size_t i = 0; i < arrayCust.size(); ++i) {
-            if (arrayCust[i].empty() || !arrayCust[i].rec->walk)
-                continue;
+            if (arrayCust[i].empty() || !arrayCust[i].rec->walk) continue;
             const Record& c = rec(i);
-            if (const int dir = c.facing())
-                changeLook(walkLook(c, dir, still), i);
+            if (const int dir = c.facing()) changeLook(walkLook(c, dir, still), i);
         }
     }
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kDoorNode = 21;       // T21, the door
+constexpr int kDoorNode = 21;  // T21, the door
 constexpr float kDoorX = 370, kDoorY = 10;
 constexpr float kBubbleScale = 0.8f;
 
@@ -29,45 +29,35 @@ const std::array<TriesRow, 3> kTries = {{
     {25, {0, 1, 2, 3, 0, 1}},
 }};
 
-const std::vector<int>& triesOf(int level)
-{
+const std::vector<int>& triesOf(int level) {
     for (const TriesRow& r : kTries)
-        if (level <= r.upToLevel)
-            return r.tries;
+        if (level <= r.upToLevel) return r.tries;
     return kTries.back().tries;
 }
 
 // Seat -> the stop the customer sits on.
 int seatStop(int seat) { return seat == 1 ? 24 : seat == 2 ? 23 : 22; }
 
-bool bagUpgraded(int packType)
-{
-    return packType >= 1 && packType <= 3 && GameVars::upUpgrade[5 + packType];
-}
+bool bagUpgraded(int packType) { return packType >= 1 && packType <= 3 && GameVars::upUpgrade[5 + packType]; }
 
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
 // Width and height of a figure's picture in its own space (its first child).
-std::pair<float, float> pictureSize(plat::DisplayObjectContainer& fig)
-{
-    if (fig.numChildren() == 0)
-        return {0.f, 0.f};
+std::pair<float, float> pictureSize(plat::DisplayObjectContainer& fig) {
+    if (fig.numChildren() == 0) return {0.f, 0.f};
     auto pic = fig.childAt(0);
     return {pic->width(), pic->height()};
 }
 
-void detach(const std::shared_ptr<items>& prop)
-{
-    if (prop && prop->parent())
-        prop->removeFromParent();
+void detach(const std::shared_ptr<items>& prop) {
+    if (prop && prop->parent()) prop->removeFromParent();
 }
 
 }  // namespace
 
 CustMain::CustMain(CustFloor& gameclip)
-    : CustCrowd(gameclip), floor_(gameclip), steps_(std::make_unique<CustSteps>(*this))
-{
+    : CustCrowd(gameclip), floor_(gameclip), steps_(std::make_unique<CustSteps>(*this)) {
     dressForSelect = floor_.rackTypes();
     seatArr = {1, 2, 3};
     floor_.shuffle(seatArr);
@@ -86,8 +76,7 @@ int CustMain::arrivalBase() const { return floor_.arrivalBase(); }
 
 void CustMain::stateStep(std::size_t slot) { steps_->step(slot); }
 
-void CustMain::addCust()
-{
+void CustMain::addCust() {
     auto rec = std::make_shared<DressCust>();
     const int look = takeLook();
     enterAt(rec, look, kDoorNode - 1);
@@ -112,8 +101,7 @@ void CustMain::addCust()
 
 // ---- routes and walking -----------------------------------------------------------------------
 
-void CustMain::goTo(std::size_t slot, int stopNumber)
-{
+void CustMain::goTo(std::size_t slot, int stopNumber) {
     DressCust& c = *arrayCust[slot].rec;
     c.destPoint = stopNumber - 1;
     c.arrayDest = stopNumber - 1;
@@ -121,22 +109,17 @@ void CustMain::goTo(std::size_t slot, int stopNumber)
     checkNodes(slot);
 }
 
-void CustMain::routeStarted(std::size_t slot, const std::string& first)
-{
-    if (rec(slot).State == DressState::HappyGoing && first == "T21")
-        showDoor(true);
+void CustMain::routeStarted(std::size_t slot, const std::string& first) {
+    if (rec(slot).State == DressState::HappyGoing && first == "T21") showDoor(true);
 }
 
-void CustMain::waypointReached(std::size_t slot, const std::string& next)
-{
+void CustMain::waypointReached(std::size_t slot, const std::string& next) {
     const DressState st = rec(slot).State;
-    if ((st == DressState::Going || st == DressState::HappyGoing) && next == "D22")
-        showDoor(true);
+    if ((st == DressState::Going || st == DressState::HappyGoing) && next == "D22") showDoor(true);
     floor_.sortFigures();
 }
 
-std::string CustMain::walkLook(const DressCust& c, int direction, bool still) const
-{
+std::string CustMain::walkLook(const DressCust& c, int direction, bool still) const {
     switch (direction) {
     case 1: return still ? "custLeftIdle" : "custLeftWalk";
     case 2: return still ? "custRightIdle" : "custRightWalk";
@@ -145,8 +128,7 @@ std::string CustMain::walkLook(const DressCust& c, int direction, bool still) co
     }
     if (c.State == DressState::HappyGoing) {
         const bool better = bagUpgraded(c.packNum);
-        if (still)
-            return better ? "custWalkWithPack2" : "custWalkWithPack1";
+        if (still) return better ? "custWalkWithPack2" : "custWalkWithPack1";
         return better ? "custWalkWithPackNew" : "custWalkWithPack";
     }
     return still ? "custBackWalk1" : "custBackWalk";
@@ -154,8 +136,7 @@ std::string CustMain::walkLook(const DressCust& c, int direction, bool still) co
 
 // ---- arrivals ---------------------------------------------------------------------------------
 
-void CustMain::checkingDestination(std::size_t slot)
-{
+void CustMain::checkingDestination(std::size_t slot) {
     using S = DressState;
     using Arrival = void (CustMain::*)(std::size_t);
     static constexpr struct {
@@ -178,18 +159,14 @@ void CustMain::checkingDestination(std::size_t slot)
         }
 }
 
-void CustMain::arriveSeat(std::size_t slot)
-{
+void CustMain::arriveSeat(std::size_t slot) {
     changeCusts("custSitHappy", slot);
-    if (GameVars::level == 1)
-        pointArrow(*arrayCust[slot].figure, 0, -80);
+    if (GameVars::level == 1) pointArrow(*arrayCust[slot].figure, 0, -80);
     arrayCust[slot].rec->State = DressState::Askorder;
 }
 
-int CustMain::dressTries()
-{
-    if (GameVars::level == 1)
-        return floor_.levelCount() == 0 ? 0 : 2;
+int CustMain::dressTries() {
+    if (GameVars::level == 1) return floor_.levelCount() == 0 ? 0 : 2;
     if (dressChoice.empty()) {
         dressChoice = triesOf(GameVars::level);
         floor_.shuffle(dressChoice);
@@ -200,8 +177,7 @@ int CustMain::dressTries()
 }
 
 // Runs one frame after the customer sat down: the rebuilt figure walks onto its seat again.
-void CustMain::setUpSeated(std::size_t slot)
-{
+void CustMain::setUpSeated(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     c.nodeArr = c.seatNum == 1 ? std::vector<int>{4, 4} : std::vector<int>{3, 3};
     c.dressTestNum = dressTries();
@@ -214,16 +190,14 @@ void CustMain::setUpSeated(std::size_t slot)
     c.State = DressState::sitWait;
 }
 
-void CustMain::arriveStand(std::size_t slot)
-{
+void CustMain::arriveStand(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     floor_.reportCustomerReached();
     c.walktimes = 0;
     backToSeats(c.seatNum);
     if (c.dressNum == c.dressTook) {
         for (auto& d : floor_.rackDresses())
-            if (d->posNum == c.positionNum - 1)
-                d->fill = true;
+            if (d->posNum == c.positionNum - 1) d->fill = true;
         c.walk = false;
         changeCusts("custSelection", slot);
         c.State = DressState::SelectingDress;
@@ -234,13 +208,11 @@ void CustMain::arriveStand(std::size_t slot)
     }
 }
 
-void CustMain::arriveCounter(std::size_t slot)
-{
+void CustMain::arriveCounter(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     floor_.reportCustomerReached();
     c.positionNum = 1;
-    if (items* counter = floor_.counterProp())
-        counter->fill = true;
+    if (items* counter = floor_.counterProp()) counter->fill = true;
     c.State = DressState::AskingPack;
     changeCusts("custRightHappy", slot);
     popupAdded(slot);
@@ -251,8 +223,7 @@ void CustMain::arriveCounter(std::size_t slot)
         }
 }
 
-void CustMain::arriveRoom(std::size_t slot)
-{
+void CustMain::arriveRoom(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     floor_.reportCustomerReached();
     arrayCust[slot].figure->setVisible(false);
@@ -265,8 +236,7 @@ void CustMain::arriveRoom(std::size_t slot)
     c.State = DressState::DressTesting;
 }
 
-void CustMain::leave(std::size_t slot)
-{
+void CustMain::leave(std::size_t slot) {
     showDoor(false);
     CustSlot<DressCust>& s = arrayCust[slot];
     if (s.figure) {
@@ -278,99 +248,80 @@ void CustMain::leave(std::size_t slot)
 
 // ---- looks ------------------------------------------------------------------------------------
 
-void CustMain::changeCusts(const std::string& look, std::size_t slot)
-{
+void CustMain::changeCusts(const std::string& look, std::size_t slot) {
     CustSlot<DressCust>& s = arrayCust[slot];
     DressCust& c = *s.rec;
     // The pictures attached to the old figure stay with the record, not with the figure.
     for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
-        if (*p && (*p)->parent() == s.figure.get())
-            (*p)->removeFromParent();
+        if (*p && (*p)->parent() == s.figure.get()) (*p)->removeFromParent();
     custAdding& fig = refigure(slot, look, floor_.figureLayer());
     fig.setScaleY(1);
     c.walk = true;
 }
 
-void CustMain::attachTap(std::size_t slot)
-{
+void CustMain::attachTap(std::size_t slot) {
     custAdding* fig = figure(slot);
-    if (!fig || fig->hasEventListener("touch"))
-        return;
+    if (!fig || fig->hasEventListener("touch")) return;
     fig->addEventListener("touch", [this](plat::Event& e) { clickCusts(e); });
 }
 
-void CustMain::clickCusts(plat::Event& event)
-{
+void CustMain::clickCusts(plat::Event& event) {
     auto* te = dynamic_cast<plat::TouchEvent*>(&event);
-    if (!te)
-        return;
+    if (!te) return;
     for (std::size_t i = 0; i < arrayCust.size(); ++i) {
         CustSlot<DressCust>& s = arrayCust[i];
-        if (s.empty() || !s.figure || !te->getTouch(s.figure.get(), plat::TouchPhase::Began))
-            continue;
+        if (s.empty() || !s.figure || !te->getTouch(s.figure.get(), plat::TouchPhase::Began)) continue;
         floor_.playSound("BEEP1B");
         if (GameVars::level == 1) {
             s.figure->removeEventListeners("touch");
-            if (items* arrow = floor_.tutorialArrow())
-                arrow->setVisible(false);
+            if (items* arrow = floor_.tutorialArrow()) arrow->setVisible(false);
         }
         const auto col = s.rec->node(0), row = s.rec->node(1);
-        if (col && row)
-            floor_.queueCustomer(*col, *row, s.rec);
+        if (col && row) floor_.queueCustomer(*col, *row, s.rec);
         return;
     }
 }
 
 // ---- door, arrow, rooms, seats ----------------------------------------------------------------
 
-void CustMain::showDoor(bool open)
-{
+void CustMain::showDoor(bool open) {
     std::shared_ptr<items>& door = floor_.doorProp();
     auto next = std::make_shared<items>(open ? "doorOpen" : "doorClosed");
     next->setX(dw(kDoorX));
     next->setY(dh(kDoorY));
     plat::Sprite& bg = floor_.backLayer();
     int index = door && door->parent() == &bg ? bg.childIndex(door.get()) : bg.numChildren();
-    if (door)
-        door->removeFromParent();
+    if (door) door->removeFromParent();
     bg.addChildAt(next, std::min(index, bg.numChildren()));
     door = next;
     floor_.keepProp(next);
-    if (open)
-        floor_.playSound("door1");
+    if (open) floor_.playSound("door1");
 }
 
-items* CustMain::firstRackDress(int dressType)
-{
+items* CustMain::firstRackDress(int dressType) {
     for (auto& d : floor_.rackDresses())
-        if (d->dressNum == dressType)
-            return d.get();
+        if (d->dressNum == dressType) return d.get();
     return nullptr;
 }
 
-items* CustMain::roomProp(int room, bool occupied)
-{
-    if (room < 1 || room > 3)
-        return nullptr;
+items* CustMain::roomProp(int room, bool occupied) {
+    if (room < 1 || room > 3) return nullptr;
     return floor_.room(occupied ? room + 3 : room);
 }
 
-void CustMain::showRoomOpen(int room, bool open)
-{
+void CustMain::showRoomOpen(int room, bool open) {
     if (items* p = roomProp(room, false)) p->setVisible(open);
     if (items* p = roomProp(room, true)) p->setVisible(!open);
 }
 
-void CustMain::backToSeats(int seat)
-{
+void CustMain::backToSeats(int seat) {
     if (seat >= 1 && seat <= 3 && std::find(seatArr.begin(), seatArr.end(), seat) == seatArr.end())
         seatArr.push_back(seat);
 }
 
 // ---- bubbles ----------------------------------------------------------------------------------
 
-void CustMain::removeBubble(std::size_t slot)
-{
+void CustMain::removeBubble(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     detach(c.iconName);
     detach(c.dressItem);
@@ -381,8 +332,7 @@ void CustMain::removeBubble(std::size_t slot)
 }
 
 // Bubble above the figure's head, its picture inside, the patience icon at its right.
-void CustMain::attachBubble(std::size_t slot)
-{
+void CustMain::attachBubble(std::size_t slot) {
     CustSlot<DressCust>& s = arrayCust[slot];
     DressCust& c = *s.rec;
     auto [w, h] = pictureSize(*s.figure);
@@ -412,16 +362,13 @@ void CustMain::attachBubble(std::size_t slot)
 }
 
 // The next-dress bubble stands on the back layer at the room; it takes no taps, so the room does.
-void CustMain::putBubbleAtRoom(std::size_t slot)
-{
+void CustMain::putBubbleAtRoom(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
-        if (*p)
-            (*p)->setTouchable(false);
+        if (*p) (*p)->setTouchable(false);
     const int room = c.positionNum - 10;
     items* at = roomProp(room, true);
-    if (!at)
-        return;
+    if (!at) return;
     plat::Sprite& bg = floor_.backLayer();
     const float bx = at->x() + (room == 3 ? dw(10) : 0), by = at->y();
     float bw = dw(32), bh = dh(32);
@@ -448,8 +395,7 @@ void CustMain::putBubbleAtRoom(std::size_t slot)
     }
 }
 
-void CustMain::setIcon(std::size_t slot)
-{
+void CustMain::setIcon(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     detach(c.custTime);
     c.custTime = std::make_shared<items>("time_000" + std::to_string(std::max(1, c.timeNum)));
@@ -459,8 +405,7 @@ void CustMain::setIcon(std::size_t slot)
         attachBubble(slot);
 }
 
-void CustMain::popupAdded(std::size_t slot)
-{
+void CustMain::popupAdded(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     auto picture = [](const std::string& key, int upgrade, const std::string& better) {
         return std::make_shared<items>(upgrade && GameVars::upUpgrade[upgrade] ? better : key);
@@ -482,8 +427,7 @@ void CustMain::popupAdded(std::size_t slot)
         c.timeNum = 0;
     } else if (c.State == DressState::AskingPack) {
         std::vector<int>& bags = floor_.bagKinds();
-        if (bags.empty())
-            bags.push_back(9);
+        if (bags.empty()) bags.push_back(9);
         floor_.shuffle(bags);
         c.packNum = bags.front();
         static const std::array<const char*, 3> plain = {"choice9", "choice10", "choice11"};
@@ -494,8 +438,7 @@ void CustMain::popupAdded(std::size_t slot)
         if (c.dressAr.empty()) {
             plat::trace("CustMain: a customer ran out of further dresses; the rack is drawn again");
             c.dressAr = floor_.rackTypes();
-            if (c.dressAr.empty())
-                c.dressAr.push_back(1);
+            if (c.dressAr.empty()) c.dressAr.push_back(1);
         }
         floor_.shuffle(c.dressAr);
         c.dressNum = c.dressAr.front();
@@ -506,10 +449,8 @@ void CustMain::popupAdded(std::size_t slot)
         putBubbleAtRoom(slot);
         return;
     } else {
-        if (dressForSelect.empty())
-            dressForSelect = floor_.rackTypes();
-        if (dressForSelect.empty())
-            dressForSelect.push_back(1);
+        if (dressForSelect.empty()) dressForSelect = floor_.rackTypes();
+        if (dressForSelect.empty()) dressForSelect.push_back(1);
         floor_.shuffle(dressForSelect);
         c.dressNum = dressForSelect.front();
         dressForSelect.erase(dressForSelect.begin());
@@ -523,13 +464,11 @@ void CustMain::popupAdded(std::size_t slot)
 
 // ---- held places, hangers, payment ------------------------------------------------------------
 
-void CustMain::clickAdd(std::size_t slot)
-{
+void CustMain::clickAdd(std::size_t slot) {
     const DressCust& c = *arrayCust[slot].rec;
     if (c.positionNum >= 2 && c.positionNum <= 7) {
         for (auto& d : floor_.rackDresses())
-            if (d->posNum == c.positionNum - 1)
-                d->fill = false;
+            if (d->posNum == c.positionNum - 1) d->fill = false;
     } else if (c.positionNum >= 11 && c.positionNum <= 13 && c.State != DressState::TimeChecking3) {
         const int room = c.dressRoomNum - 4;
         if (items* p = roomProp(room, false)) p->fill = false;
@@ -537,8 +476,7 @@ void CustMain::clickAdd(std::size_t slot)
     }
 }
 
-void CustMain::replaceHanger(int room, int hangerSlot, bool withDress)
-{
+void CustMain::replaceHanger(int room, int hangerSlot, bool withDress) {
     std::shared_ptr<items>& h = floor_.hanger(room, hangerSlot);
     auto next = std::make_shared<items>(floor_.hangerKey(withDress));
     next->fill = withDress;
@@ -547,8 +485,7 @@ void CustMain::replaceHanger(int room, int hangerSlot, bool withDress)
     if (h) {
         next->setX(h->x());
         next->setY(h->y());
-        if (h->parent() == &bg)
-            index = bg.childIndex(h.get());
+        if (h->parent() == &bg) index = bg.childIndex(h.get());
         h->removeFromParent();
     }
     bg.addChildAt(next, std::min(index, bg.numChildren()));
@@ -556,11 +493,9 @@ void CustMain::replaceHanger(int room, int hangerSlot, bool withDress)
     floor_.keepProp(next);
 }
 
-void CustMain::dresshanging(const DressCust& c)
-{
+void CustMain::dresshanging(const DressCust& c) {
     const int room = c.positionNum - 10;
-    if (room < 1 || room > 3)
-        return;
+    if (room < 1 || room > 3) return;
     for (int k = 1; k <= 3; ++k) {
         std::shared_ptr<items>& h = floor_.hanger(room, k);
         if (!h || !h->fill) {
@@ -570,25 +505,20 @@ void CustMain::dresshanging(const DressCust& c)
     }
 }
 
-void CustMain::dressReleasehanging(const DressCust& c)
-{
+void CustMain::dressReleasehanging(const DressCust& c) {
     const int room = c.positionNum - 10;
-    if (room < 1 || room > 3)
-        return;
+    if (room < 1 || room > 3) return;
     for (int k = 1; k <= 3; ++k) {
         std::shared_ptr<items>& h = floor_.hanger(room, k);
-        if (h && h->fill)
-            replaceHanger(room, k, false);
+        if (h && h->fill) replaceHanger(room, k, false);
     }
 }
 
-void CustMain::payment(std::size_t slot)
-{
+void CustMain::payment(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     c.waitingTime = std::min(c.waitingTime, DressPayment::kWaitCap);
     const int pay = DressPayment::amount(c.dressNum, c.packNum, c.waitingTime, GameVars::level);
     floor_.addEarnings(pay);
     GameVars::cash += pay;
-    if (items* cash = floor_.cashPile())
-        cash->setVisible(true);
+    if (items* cash = floor_.cashPile()) cash->setVisible(true);
 }

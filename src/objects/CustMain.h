@@ -18,8 +18,8 @@ public:
     explicit CustMain(CustFloor& gameclip);
     ~CustMain() override;
 
-    std::vector<int> dressChoice;    // deck of counts of dresses to try
-    std::vector<int> dressForSelect; // deck of first orders
+    std::vector<int> dressChoice;     // deck of counts of dresses to try
+    std::vector<int> dressForSelect;  // deck of first orders
 
     // Sends a customer to stop node Tk (route column k - 1) and starts the route.
     void goTo(std::size_t slot, int stopNumber);
@@ -38,7 +38,7 @@ public:
     void attachTap(std::size_t slot);
     void removeBubble(std::size_t slot);
     void attachBubble(std::size_t slot);  // the bubble, its picture and the patience icon again
-    void setIcon(std::size_t slot);        // a new patience icon for the stage shown
+    void setIcon(std::size_t slot);       // a new patience icon for the stage shown
     void showDoor(bool open);
     items* firstRackDress(int dressType);
     items* roomProp(int room, bool occupied);  // room 1..3

@@ -13,34 +13,30 @@ class items;
 struct CustRecord {
     virtual ~CustRecord() = default;
 
-    bool walk = false;           // the walking step moves this customer
-    bool walkItem1 = false;      // walking left
-    bool walkItem2 = false;      // walking right
-    bool walkItem3 = false;      // walking up the screen (back view)
-    bool walkItem4 = false;      // walking down the screen (front view)
-    RouteWalker route;           // destNode (the node walked to next) and pathNode (names still to walk)
-    int destPoint = 0;           // route column of the current destination
-    int currentNode = 0;         // route row of the node last reached
-    int arrayDest = 0;           // route row of the destination; becomes currentNode on arrival
-    bool checking = false;       // a route from currentNode to destPoint is to be started
-    int seatNum = 0;             // 1..3 dress shop, 1..5 jewellery shop
-    int custNum = 0;             // look number 1..6
-    int packNum = 0;             // bag asked for / handed over (dress); box taken (jewellery)
-    int times = 0;               // frames counted in the current wait
-    int timeEnder = 0;           // count of `times` at which the patience runs out
-    int timeNum = 0;             // patience stage shown by the icon
-    std::shared_ptr<items> iconName; // the speech bubble
-    std::shared_ptr<items> custTime; // the patience icon
-    bool coolidetype = false;    // a dragged thing touched this customer in the last test
+    bool walk = false;                // the walking step moves this customer
+    bool walkItem1 = false;           // walking left
+    bool walkItem2 = false;           // walking right
+    bool walkItem3 = false;           // walking up the screen (back view)
+    bool walkItem4 = false;           // walking down the screen (front view)
+    RouteWalker route;                // destNode (the node walked to next) and pathNode (names still to walk)
+    int destPoint = 0;                // route column of the current destination
+    int currentNode = 0;              // route row of the node last reached
+    int arrayDest = 0;                // route row of the destination; becomes currentNode on arrival
+    bool checking = false;            // a route from currentNode to destPoint is to be started
+    int seatNum = 0;                  // 1..3 dress shop, 1..5 jewellery shop
+    int custNum = 0;                  // look number 1..6
+    int packNum = 0;                  // bag asked for / handed over (dress); box taken (jewellery)
+    int times = 0;                    // frames counted in the current wait
+    int timeEnder = 0;                // count of `times` at which the patience runs out
+    int timeNum = 0;                  // patience stage shown by the icon
+    std::shared_ptr<items> iconName;  // the speech bubble
+    std::shared_ptr<items> custTime;  // the patience icon
+    bool coolidetype = false;         // a dragged thing touched this customer in the last test
 
     // The walking direction: 1 left, 2 right, 3 up, 4 down, 0 standing.
-    int facing() const
-    {
-        return walkItem1 ? 1 : walkItem2 ? 2 : walkItem3 ? 3 : walkItem4 ? 4 : 0;
-    }
+    int facing() const { return walkItem1 ? 1 : walkItem2 ? 2 : walkItem3 ? 3 : walkItem4 ? 4 : 0; }
     // Makes `direction` the only one (0: none).
-    void setFacing(int direction)
-    {
+    void setFacing(int direction) {
         walkItem1 = direction == 1;
         walkItem2 = direction == 2;
         walkItem3 = direction == 3;

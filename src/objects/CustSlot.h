@@ -6,12 +6,11 @@
 
 template <class Record>
 struct CustSlot {
-    std::shared_ptr<Record> rec;        // the customer; stays with orders after she leaves
-    std::shared_ptr<custAdding> figure; // the figure showing her now
+    std::shared_ptr<Record> rec;         // the customer; stays with orders after she leaves
+    std::shared_ptr<custAdding> figure;  // the figure showing her now
 
     bool empty() const { return !rec; }
-    void clear()
-    {
+    void clear() {
         rec.reset();
         figure.reset();
     }

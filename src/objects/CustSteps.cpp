@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kDoor = 21;     // T21
-constexpr int kPaying = 20;   // T20
+constexpr int kDoor = 21;    // T21
+constexpr int kPaying = 20;  // T20
 
 // The four waits with patience.
 const std::array<CustSteps::Wait, 4> kWaits = {{
@@ -21,8 +21,7 @@ const std::array<CustSteps::Wait, 4> kWaits = {{
 }};
 
 // Where the assistant serves a customer standing at a stand or a room: location code -> route column.
-int serviceColumn(int positionNum)
-{
+int serviceColumn(int positionNum) {
     switch (positionNum) {
     case 2: return 10;
     case 3: return 1;
@@ -69,8 +68,7 @@ const CustSteps::Entry CustSteps::kTable[] = {
 
 CustSteps::CustSteps(CustMain& manager) : m_(manager) {}
 
-const std::vector<std::string>& CustSteps::stateNames()
-{
+const std::vector<std::string>& CustSteps::stateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (int i = static_cast<int>(S::Enter); i <= static_cast<int>(S::Going); ++i)
@@ -80,38 +78,30 @@ const std::vector<std::string>& CustSteps::stateNames()
     return names;
 }
 
-std::optional<DressState> CustSteps::after(DressState from, DressEvent e)
-{
+std::optional<DressState> CustSteps::after(DressState from, DressEvent e) {
     for (const Entry& entry : kTable)
         if (entry.state == from)
-            return entry.handOver && entry.handOver->event == e ? std::optional(entry.handOver->next)
-                                                                : std::nullopt;
+            return entry.handOver && entry.handOver->event == e ? std::optional(entry.handOver->next) : std::nullopt;
     return std::nullopt;
 }
 
-bool CustSteps::raise(DressCust& c, DressEvent e)
-{
+bool CustSteps::raise(DressCust& c, DressEvent e) {
     const std::optional<DressState> next = after(c.State, e);
-    if (next)
-        c.State = *next;
+    if (next) c.State = *next;
     return next.has_value();
 }
 
-const CustSteps::Wait* CustSteps::waitOf(DressState state)
-{
+const CustSteps::Wait* CustSteps::waitOf(DressState state) {
     for (const Wait& w : kWaits)
-        if (state == w.state)
-            return &w;
+        if (state == w.state) return &w;
     return nullptr;
 }
 
-void CustSteps::step(std::size_t slot)
-{
+void CustSteps::step(std::size_t slot) {
     const DressState state = rec(slot).State;
     for (const Entry& e : kTable)
         if (state == e.state) {
-            if (e.fn)
-                (this->*e.fn)(slot);
+            if (e.fn) (this->*e.fn)(slot);
             return;
         }
 }
@@ -122,21 +112,18 @@ bool CustSteps::guided() const { return GameVars::level == 1; }
 
 // ---- patience ---------------------------------------------------------------------------------
 
-bool CustSteps::patience(std::size_t slot, const Wait& w)
-{
+bool CustSteps::patience(std::size_t slot, const Wait& w) {
     DressCust& c = rec(slot);
     ++c.times;
     if (c.times % w.stage == 0) {
         ++c.timeNum;
-        if (w.penalty)
-            c.waitingTime += c.timeNum;
+        if (w.penalty) c.waitingTime += c.timeNum;
         m_.setIcon(slot);
     }
     return c.times >= w.anger;
 }
 
-void CustSteps::angerSeated(std::size_t slot)
-{
+void CustSteps::angerSeated(std::size_t slot) {
     DressCust& c = rec(slot);
     m_.floor().playSound("KYA_F");
     m_.removeBubble(slot);
@@ -145,8 +132,7 @@ void CustSteps::angerSeated(std::size_t slot)
 }
 
 // The anger of the next-dress wait, and a wrong dress brought to the room.
-void CustSteps::angerInRoom(std::size_t slot)
-{
+void CustSteps::angerInRoom(std::size_t slot) {
     DressCust& c = rec(slot);
     m_.removeBubble(slot);
     c.walktimes = 0;
@@ -161,8 +147,7 @@ void CustSteps::angerInRoom(std::size_t slot)
 
 // ---- magazines --------------------------------------------------------------------------------
 
-void CustSteps::startReadLook(std::size_t slot, bool withBubble)
-{
+void CustSteps::startReadLook(std::size_t slot, bool withBubble) {
     DressCust& c = rec(slot);
     m_.changeCusts(magazineOf(c) == 1 ? "custReadingBook1" : "custReadingBook2", slot);
     if (withBubble)
@@ -172,8 +157,7 @@ void CustSteps::startReadLook(std::size_t slot, bool withBubble)
     m_.attachTap(slot);
 }
 
-void CustSteps::endRead(std::size_t slot, bool withBubble)
-{
+void CustSteps::endRead(std::size_t slot, bool withBubble) {
     DressCust& c = rec(slot);
     m_.floor().showMagazine(magazineOf(c));
     c.readingState = 0;
@@ -185,50 +169,39 @@ void CustSteps::endRead(std::size_t slot, bool withBubble)
     m_.attachTap(slot);
 }
 
-void CustSteps::readSeated(std::size_t slot)
-{
+void CustSteps::readSeated(std::size_t slot) {
     DressCust& c = rec(slot);
     ++c.readingTime;
-    if (c.readingTime == 1)
-        startReadLook(slot, false);
-    if (c.readingTime >= 350)
-        endRead(slot, false);
+    if (c.readingTime == 1) startReadLook(slot, false);
+    if (c.readingTime >= 350) endRead(slot, false);
 }
 
-void CustSteps::readOrdered(std::size_t slot)
-{
+void CustSteps::readOrdered(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (m_.floor().assistantPosition() == c.positionNum && !c.reading)
-        c.reading = true;
+    if (m_.floor().assistantPosition() == c.positionNum && !c.reading) c.reading = true;
     if (!guided() && c.reading) {
         endRead(slot, true);
         c.reading = false;
         return;
     }
-    if (c.reading)
-        return;
+    if (c.reading) return;
     ++c.readingTime;
-    if (c.readingTime == 1)
-        startReadLook(slot, true);
-    if (c.readingTime >= 400)
-        endRead(slot, true);
+    if (c.readingTime == 1) startReadLook(slot, true);
+    if (c.readingTime >= 400) endRead(slot, true);
 }
 
 // ---- seated -----------------------------------------------------------------------------------
 
-void CustSteps::sitWait(std::size_t slot)
-{
+void CustSteps::sitWait(std::size_t slot) {
     DressCust& c = rec(slot);
     if (c.readingState != 0) {
         readSeated(slot);
         return;
     }
-    if (!guided() && patience(slot, kWaits[0]))
-        angerSeated(slot);
+    if (!guided() && patience(slot, kWaits[0])) angerSeated(slot);
 }
 
-void CustSteps::goingToOrder(std::size_t slot)
-{
+void CustSteps::goingToOrder(std::size_t slot) {
     DressCust& c = rec(slot);
     if (c.readingState != 0) {
         c.readingState = 0;
@@ -249,26 +222,20 @@ void CustSteps::goingToOrder(std::size_t slot)
     c.State = S::Ordered;
 }
 
-void CustSteps::ordered(std::size_t slot)
-{
+void CustSteps::ordered(std::size_t slot) {
     DressCust& c = rec(slot);
     if (c.readingState != 0) {
         readOrdered(slot);
         return;
     }
-    if (guided() || m_.floor().assistantPosition() == c.positionNum)
-        return;
-    if (patience(slot, kWaits[1]))
-        angerSeated(slot);
+    if (guided() || m_.floor().assistantPosition() == c.positionNum) return;
+    if (patience(slot, kWaits[1])) angerSeated(slot);
 }
 
-void CustSteps::sitWithAngry(std::size_t slot)
-{
+void CustSteps::sitWithAngry(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (m_.floor().assistantPosition() != c.positionNum)
-        ++c.times;
-    if (c.times < c.timeEnder)
-        return;
+    if (m_.floor().assistantPosition() != c.positionNum) ++c.times;
+    if (c.times < c.timeEnder) return;
     m_.backToSeats(c.seatNum);
     c.State = S::Going;
     m_.goTo(slot, kDoor);
@@ -276,8 +243,7 @@ void CustSteps::sitWithAngry(std::size_t slot)
 
 // ---- to the rack ------------------------------------------------------------------------------
 
-void CustSteps::goingToWalk(std::size_t slot)
-{
+void CustSteps::goingToWalk(std::size_t slot) {
     DressCust& c = rec(slot);
     items* dress = m_.floor().headProp();
     if (!dress || dress->nums != 1 || dress->nodeArr.size() < 4) {
@@ -290,45 +256,36 @@ void CustSteps::goingToWalk(std::size_t slot)
     c.arrayDest = dress->nodeArr[3];
     c.dressTook = dress->dressNum;
     c.positionNum = dress->posNum + 1;
-    if (c.readingState != 0)
-        m_.floor().showMagazine(magazineOf(c));
+    if (c.readingState != 0) m_.floor().showMagazine(magazineOf(c));
     c.walktimes = 0;
     c.State = S::TimeChecking1;
 }
 
-void CustSteps::timeChecking1(std::size_t slot)
-{
+void CustSteps::timeChecking1(std::size_t slot) {
     DressCust& c = rec(slot);
     ++c.walktimes;
     const bool longer = (c.positionNum == 5 && c.seatNum == 1) || (c.positionNum == 6 && c.seatNum == 2);
-    if (c.walktimes < (longer ? 15 : 10))
-        return;
+    if (c.walktimes < (longer ? 15 : 10)) return;
     m_.removeBubble(slot);
     c.State = S::WalkStartToDress;
     c.checking = true;
     m_.checkNodes(slot);
 }
 
-void CustSteps::selectingDress(std::size_t slot)
-{
+void CustSteps::selectingDress(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (++c.walktimes < 150)
-        return;
+    if (++c.walktimes < 150) return;
     m_.changeCusts("custSelection", slot);
     c.walktimes = 0;
     c.State = S::AskCashOrDress;
 }
 
-void CustSteps::askCashOrDress(std::size_t slot)
-{
+void CustSteps::askCashOrDress(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (++c.walktimes < 80)
-        return;
+    if (++c.walktimes < 80) return;
     const int column = serviceColumn(c.positionNum);
-    if (column >= 0)
-        c.nodeArr = {column, column};
-    if (!guided())
-        m_.attachTap(slot);
+    if (column >= 0) c.nodeArr = {column, column};
+    if (!guided()) m_.attachTap(slot);
     m_.figure(slot)->setVisible(true);
     CustFloor& f = m_.floor();
     if (c.dressTestNum <= 0) {
@@ -338,8 +295,7 @@ void CustSteps::askCashOrDress(std::size_t slot)
             if (items* counter = f.counterProp()) {
                 m_.pointArrow(*counter, 10, -15);
                 f.attachTap(CustFloor::Tap::Counter, *counter);
-                if (items* bag = f.bagType1())
-                    f.attachTap(CustFloor::Tap::Packs, *bag);
+                if (items* bag = f.bagType1()) f.attachTap(CustFloor::Tap::Packs, *bag);
             }
     } else {
         c.times = 0;
@@ -356,11 +312,9 @@ void CustSteps::askCashOrDress(std::size_t slot)
 
 // ---- dressing rooms ---------------------------------------------------------------------------
 
-void CustSteps::askDressingRoom(std::size_t slot)
-{
+void CustSteps::askDressingRoom(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (guided() || !patience(slot, kWaits[2]))
-        return;
+    if (guided() || !patience(slot, kWaits[2])) return;
     m_.floor().playSound("KYA_F");
     m_.removeBubble(slot);
     c.walktimes = 0;
@@ -368,8 +322,7 @@ void CustSteps::askDressingRoom(std::size_t slot)
     m_.changeCusts("custLeftAngry", slot);
 }
 
-void CustSteps::goingToDressCounter(std::size_t slot)
-{
+void CustSteps::goingToDressCounter(std::size_t slot) {
     DressCust& c = rec(slot);
     c.walktimes = 0;
     const int column = m_.floor().headColumn();
@@ -382,22 +335,18 @@ void CustSteps::goingToDressCounter(std::size_t slot)
     c.State = S::TimeChecking3;
 }
 
-void CustSteps::timeChecking3(std::size_t slot)
-{
+void CustSteps::timeChecking3(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (++c.walktimes < 9)
-        return;
+    if (++c.walktimes < 9) return;
     m_.removeBubble(slot);
     m_.clickAdd(slot);
     c.State = S::WalkStartToDressCounter;
     m_.goTo(slot, c.dressRoomNum + 1);
 }
 
-void CustSteps::dressTesting(std::size_t slot)
-{
+void CustSteps::dressTesting(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (++c.walktimes < 50)
-        return;
+    if (++c.walktimes < 50) return;
     c.dressTestNum -= 1;
     if (c.dressTestNum <= 0) {
         m_.dressReleasehanging(c);
@@ -420,14 +369,11 @@ void CustSteps::dressTesting(std::size_t slot)
         }
 }
 
-void CustSteps::askingNextDress(std::size_t slot)
-{
-    if (!guided() && patience(slot, kWaits[3]))
-        angerInRoom(slot);
+void CustSteps::askingNextDress(std::size_t slot) {
+    if (!guided() && patience(slot, kWaits[3])) angerInRoom(slot);
 }
 
-void CustSteps::gotDress(std::size_t slot)
-{
+void CustSteps::gotDress(std::size_t slot) {
     DressCust& c = rec(slot);
     m_.removeBubble(slot);
     if (c.dressNum != c.dressTook) {
@@ -440,40 +386,33 @@ void CustSteps::gotDress(std::size_t slot)
     c.State = S::DressTesting;
 }
 
-void CustSteps::withAngryFace(std::size_t slot)
-{
+void CustSteps::withAngryFace(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (++c.walktimes < 30)
-        return;
+    if (++c.walktimes < 30) return;
     for (auto& d : m_.floor().rackDresses())
-        if (d->posNum == c.positionNum - 1)
-            d->fill = false;
+        if (d->posNum == c.positionNum - 1) d->fill = false;
     c.State = S::Going;
     m_.goTo(slot, kDoor);
 }
 
 // ---- the counter ------------------------------------------------------------------------------
 
-void CustSteps::goingToCashCounter(std::size_t slot)
-{
+void CustSteps::goingToCashCounter(std::size_t slot) {
     DressCust& c = rec(slot);
     c.walktimes = 0;
     c.State = S::TimeChecking2;
 }
 
-void CustSteps::timeChecking2(std::size_t slot)
-{
+void CustSteps::timeChecking2(std::size_t slot) {
     DressCust& c = rec(slot);
-    if (++c.walktimes < 10)
-        return;
+    if (++c.walktimes < 10) return;
     m_.clickAdd(slot);
     m_.removeBubble(slot);
     c.State = S::WalkStartToCounter;
     m_.goTo(slot, kPaying);
 }
 
-void CustSteps::goingWithPacket(std::size_t slot)
-{
+void CustSteps::goingWithPacket(std::size_t slot) {
     DressCust& c = rec(slot);
     CustFloor& f = m_.floor();
     m_.removeBubble(slot);
@@ -485,8 +424,7 @@ void CustSteps::goingWithPacket(std::size_t slot)
         }
     }
     c.State = S::HappyGoing;
-    if (!guided())
-        m_.changeCusts(m_.walkLook(c, 3, false), slot);
+    if (!guided()) m_.changeCusts(m_.walkLook(c, 3, false), slot);
     f.playSound("E_F");
     m_.goTo(slot, kDoor);
 }

@@ -30,10 +30,10 @@ public:
     // The four waits that count patience.
     struct Wait {
         DressState state;
-        int stage;        // frames per patience stage
-        int anger;        // counted frame of the anger
-        bool penalty;     // each stage adds to waitingTime
-        int firstStage;   // timeNum at the start of the wait
+        int stage;       // frames per patience stage
+        int anger;       // counted frame of the anger
+        bool penalty;    // each stage adds to waitingTime
+        int firstStage;  // timeNum at the start of the wait
     };
     static const Wait* waitOf(DressState state);
 

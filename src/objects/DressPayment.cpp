@@ -10,41 +10,31 @@ constexpr int kItems = 7;  // flags 0..6 are upItem1..7, 7..20 upUpgrade1..14
 
 bool upgrade(const DressPayment::Flags& f, int n) { return f[kItems + n - 1]; }
 
-int bonuses(const DressPayment::Flags& owned)
-{
+int bonuses(const DressPayment::Flags& owned) {
     int total = 0;
-    if (std::count(owned.begin(), owned.end(), true) >= 10)
-        total += 50;
+    if (std::count(owned.begin(), owned.end(), true) >= 10) total += 50;
     for (int n = 1; n <= 12; ++n)
-        if (upgrade(owned, n))
-            total += 4;
-    if (upgrade(owned, 13))
-        total += 10;
-    if (upgrade(owned, 14))
-        total += 10 + 10;
+        if (upgrade(owned, n)) total += 4;
+    if (upgrade(owned, 13)) total += 10;
+    if (upgrade(owned, 14)) total += 10 + 10;
     return total;
 }
 
 }  // namespace
 
-int DressPayment::amount(int dressNum, int packType, int waitingTime, int level, const Flags& owned)
-{
+int DressPayment::amount(int dressNum, int packType, int waitingTime, int level, const Flags& owned) {
     const int wait = std::min(waitingTime, kWaitCap);
     const int base = 40 * dressNum + packType - wait + (level + 10);
     return base + bonuses(owned);
 }
 
-int DressPayment::amount(int dressNum, int packType, int waitingTime, int level)
-{
+int DressPayment::amount(int dressNum, int packType, int waitingTime, int level) {
     return amount(dressNum, packType, waitingTime, level, ownedFlags());
 }
 
-DressPayment::Flags DressPayment::ownedFlags()
-{
+DressPayment::Flags DressPayment::ownedFlags() {
     Flags f{};
-    for (int n = 1; n <= kItems; ++n)
-        f[n - 1] = GameVars::upItem[n];
-    for (int n = 1; n <= 14; ++n)
-        f[kItems + n - 1] = GameVars::upUpgrade[n];
+    for (int n = 1; n <= kItems; ++n) f[n - 1] = GameVars::upItem[n];
+    for (int n = 1; n <= 14; ++n) f[kItems + n - 1] = GameVars::upUpgrade[n];
     return f;
 }

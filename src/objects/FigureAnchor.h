@@ -7,8 +7,7 @@
 
 // Horizontal anchor half the unscaled width rounded down; vertical anchor the height less 9 design
 // units of height.
-inline void anchorAtFeet(plat::DisplayObject& figure)
-{
+inline void anchorAtFeet(plat::DisplayObject& figure) {
     const plat::Rect b = figure.bounds(&figure);
     figure.setPivotX(std::floor(b.width / 2));
     figure.setPivotY(b.height - static_cast<float>(AssetsManager::convertHeight(9)));

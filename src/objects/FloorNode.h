@@ -13,10 +13,8 @@ struct FloorNode {
 using NodeList = std::vector<FloorNode>;
 
 // The first node of the list with that name, or nullptr.
-inline const FloorNode* findNode(const NodeList& nodes, std::string_view name)
-{
+inline const FloorNode* findNode(const NodeList& nodes, std::string_view name) {
     for (const FloorNode& n : nodes)
-        if (n.name == name)
-            return &n;
+        if (n.name == name) return &n;
     return nullptr;
 }

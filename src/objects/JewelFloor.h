@@ -11,7 +11,7 @@ class itemjewels;
 namespace plat {
 class DisplayObject;
 class Sprite;
-}
+}  // namespace plat
 
 class JewelFloor : public CrowdFloor {
 public:

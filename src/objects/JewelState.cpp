@@ -7,8 +7,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 15> kNames = {
-    "", "Enter", "Sitting", "AskingOrder", "gotJewel", "TryJewel", "FinishedTry", "AskingPack",
-    "gotJewelPack", "happyMood", "sitWithAngry", "giveCoffee", "cofeeDrinking", "ToGoing", "Going",
+    "",           "Enter",        "Sitting",   "AskingOrder",  "gotJewel",   "TryJewel",      "FinishedTry",
+    "AskingPack", "gotJewelPack", "happyMood", "sitWithAngry", "giveCoffee", "cofeeDrinking", "ToGoing",
+    "Going",
 };
 static_assert(kNames.size() == static_cast<std::size_t>(JewelState::Going) + 1, "one name per state");
 

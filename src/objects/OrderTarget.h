@@ -7,7 +7,7 @@
 
 struct OrderTarget {
     std::shared_ptr<items> prop;      // a rack dress, a dressing room, the counter or a bag
-    std::shared_ptr<DressCust> cust; // a customer (it stays named after a change of figure)
+    std::shared_ptr<DressCust> cust;  // a customer (it stays named after a change of figure)
 
     OrderTarget() = default;
     OrderTarget(std::shared_ptr<items> p) : prop(std::move(p)) {}

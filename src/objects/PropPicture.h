@@ -19,4 +19,4 @@ void addStill(plat::Sprite& into, const std::string& picture);
 std::shared_ptr<plat::MovieClip> addClip(plat::Sprite& into, const std::string& prefix, int frames, int digits,
                                          float fps, bool once, bool stopped = false);
 
-} // namespace PropPicture
+}  // namespace PropPicture

@@ -5,44 +5,35 @@
 
 #include "platform/app/Trace.h"
 
-std::vector<std::string> RouteWalker::split(const std::string& entry)
-{
+std::vector<std::string> RouteWalker::split(const std::string& entry) {
     std::vector<std::string> names;
     size_t begin = 0;
     while (begin <= entry.size()) {
         const size_t end = std::min(entry.find(':', begin), entry.size());
-        if (end > begin)
-            names.push_back(entry.substr(begin, end - begin));
+        if (end > begin) names.push_back(entry.substr(begin, end - begin));
         begin = end + 1;
     }
     return names;
 }
 
-std::string RouteWalker::start(const std::string& entry, const NodeList& nodes,
-                               std::string_view destination)
-{
+std::string RouteWalker::start(const std::string& entry, const NodeList& nodes, std::string_view destination) {
     std::vector<std::string> names = split(entry);
-    const bool allKnown = !names.empty() && std::all_of(names.begin(), names.end(), [&](auto& n) {
-        return findNode(nodes, n) != nullptr;
-    });
+    const bool allKnown = !names.empty() && std::all_of(names.begin(), names.end(),
+                                                        [&](auto& n) { return findNode(nodes, n) != nullptr; });
     if (!allKnown) {
-        plat::trace("route \"" + entry + "\" names an unknown node; walking straight to " +
-                    std::string(destination));
+        plat::trace("route \"" + entry + "\" names an unknown node; walking straight to " + std::string(destination));
         names.clear();
-        if (findNode(nodes, destination))
-            names.emplace_back(destination);
+        if (findNode(nodes, destination)) names.emplace_back(destination);
     }
     std::reverse(names.begin(), names.end());
     pathNode = std::move(names);
     hasDest = false;
-    if (pathNode.empty())
-        return {};
+    if (pathNode.empty()) return {};
     takeNext(nodes);
     return destNode.name;
 }
 
-void RouteWalker::takeNext(const NodeList& nodes)
-{
+void RouteWalker::takeNext(const NodeList& nodes) {
     const std::string name = pathNode.back();
     pathNode.pop_back();
     if (const FloorNode* n = findNode(nodes, name)) {
@@ -51,10 +42,9 @@ void RouteWalker::takeNext(const NodeList& nodes)
     }
 }
 
-WalkStep RouteWalker::step(float& x, float& y, float s, const NodeList& nodes)
-{
+WalkStep RouteWalker::step(float& x, float& y, float s, const NodeList& nodes) {
     WalkStep out;
-    if (!hasDest) { // nothing to walk to: the walker is where it should be
+    if (!hasDest) {  // nothing to walk to: the walker is where it should be
         pathNode.clear();
         out.arrived = true;
         return out;

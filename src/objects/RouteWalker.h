@@ -13,9 +13,9 @@ struct WalkStep {
     bool right = false;
     bool up = false;
     bool down = false;
-    bool reachedWaypoint = false; // placed on a waypoint; the next name was taken
-    std::string nextName;         // that next name (for door rules on given names)
-    bool arrived = false;         // placed on the last node: the walker has arrived this frame
+    bool reachedWaypoint = false;  // placed on a waypoint; the next name was taken
+    std::string nextName;          // that next name (for door rules on given names)
+    bool arrived = false;          // placed on the last node: the walker has arrived this frame
 };
 
 class RouteWalker {

@@ -4,10 +4,8 @@
 #include <string_view>
 
 template <class Row>
-const Row* findRow(std::span<const Row> rows, const char* Row::*nameField, std::string_view name)
-{
+const Row* findRow(std::span<const Row> rows, const char* Row::*nameField, std::string_view name) {
     for (const Row& r : rows)
-        if (name == r.*nameField)
-            return &r;
+        if (name == r.*nameField) return &r;
     return nullptr;
 }

@@ -44,14 +44,13 @@ const custAdding::Look kLooks[] = {
     {"custBackWithPack", "_pack_", Bag::None, "", 4, 4, 12, false},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const custAdding::Look> custAdding::looks() { return kLooks; }
 
 const custAdding::Look* custAdding::findLook(const std::string& name) { return findRow(looks(), &Look::name, name); }
 
-std::string custAdding::pictureName(const Look& look, int custNum, int packNum)
-{
+std::string custAdding::pictureName(const Look& look, int custNum, int packNum) {
     std::string name = "cus" + std::to_string(custNum) + look.pre;
     if (look.bag == Bag::Plain)
         name += std::to_string(packNum);
@@ -60,15 +59,12 @@ std::string custAdding::pictureName(const Look& look, int custNum, int packNum)
     return name + look.post;
 }
 
-custAdding::custAdding(const std::string& look, int custNum, int packNum,
-                       std::shared_ptr<CustRecord> record)
-    : rec(record ? std::move(record) : std::make_shared<CustRecord>()), look_(look)
-{
+custAdding::custAdding(const std::string& look, int custNum, int packNum, std::shared_ptr<CustRecord> record)
+    : rec(record ? std::move(record) : std::make_shared<CustRecord>()), look_(look) {
     const Look* l = findLook(look);
     if (!l) {
         static std::set<std::string> traced;
-        if (traced.insert(look).second)
-            plat::trace("custAdding: no look named \"" + look + "\"");
+        if (traced.insert(look).second) plat::trace("custAdding: no look named \"" + look + "\"");
         return;
     }
     frameName = pictureName(*l, custNum, packNum);

@@ -14,7 +14,7 @@ class MovieClip;
 class custAdding : public plat::Sprite {
 public:
     // How a look's picture names carry the bag number p.
-    enum class Bag { None, Plain, Plus3 }; // no bag number, p, or p + 3
+    enum class Bag { None, Plain, Plus3 };  // no bag number, p, or p + 3
 
     // A look: the pictures "cus" + n + pre [+ bag number] + post; a clip appends the frame number.
     struct Look {
@@ -31,8 +31,7 @@ public:
     // The figure of `look` for look number `custNum` and bag number `packNum`, its clip already
     // playing. It shows `record`, or a fresh record when none is given; an unknown look gives a
     // figure with no picture.
-    custAdding(const std::string& look, int custNum, int packNum,
-               std::shared_ptr<CustRecord> record = nullptr);
+    custAdding(const std::string& look, int custNum, int packNum, std::shared_ptr<CustRecord> record = nullptr);
 
     // The customer shown (never null).
     std::shared_ptr<CustRecord> rec;

@@ -24,7 +24,7 @@ struct SeatRoute {
 };
 constexpr SeatRoute kSeats[5] = {{3, 3, 6}, {2, 2, 7}, {2, 2, 8}, {4, 4, 9}, {5, 5, 10}};
 
-constexpr int kDoorRow = 0;    // route row and column of T1
+constexpr int kDoorRow = 0;  // route row and column of T1
 constexpr float kDoorX = 195, kDoorY = -5;
 constexpr float kWalkScale = 1.25f, kBoxScale = 0.78f, kTryScale = 0.8f;
 
@@ -44,14 +44,18 @@ constexpr WalkLooks kWalkLooks[4] = {
 
 bool servedLeaver(const JewelCust& c) { return c.State == JewelState::Going && c.packNum >= 1; }
 
-} // namespace
+}  // namespace
 
 using S = JewelState;
 using E = JewelEvent;
 
 const custMainjewel::StateStep custMainjewel::kSteps[] = {
-    {S::AskingOrder, &custMainjewel::asking, {HandOver{E::PieceGiven, S::gotJewel}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
-    {S::AskingPack, &custMainjewel::asking, {HandOver{E::BoxGiven, S::gotJewelPack}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
+    {S::AskingOrder,
+     &custMainjewel::asking,
+     {HandOver{E::PieceGiven, S::gotJewel}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
+    {S::AskingPack,
+     &custMainjewel::asking,
+     {HandOver{E::BoxGiven, S::gotJewelPack}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
     {S::gotJewel, &custMainjewel::gotJewel, {}},
     {S::TryJewel, &custMainjewel::tryJewel, {}},
     {S::gotJewelPack, &custMainjewel::gotJewelPack, {}},
@@ -61,8 +65,7 @@ const custMainjewel::StateStep custMainjewel::kSteps[] = {
     {S::cofeeDrinking, &custMainjewel::cofeeDrinking, {}},
 };
 
-custMainjewel::custMainjewel(JewelFloor& floor) : CustCrowd(floor), floor_(floor)
-{
+custMainjewel::custMainjewel(JewelFloor& floor) : CustCrowd(floor), floor_(floor) {
     seatArr = {1, 2, 3, 4, 5};
     jewelArray = {1, 2, 3, 4, 5};
     customerArray = looksForLevel(GameVars::jewellevel);
@@ -74,53 +77,43 @@ custMainjewel::custMainjewel(JewelFloor& floor) : CustCrowd(floor), floor_(floor
 
 custMainjewel::~custMainjewel() = default;
 
-double custMainjewel::price(int itemCount, int variant, int timeNum, int level)
-{
+double custMainjewel::price(int itemCount, int variant, int timeNum, int level) {
     const itemjewels::Kind* k = itemjewels::kindOf(itemCount);
     return static_cast<double>(variant) * (k ? k->priceFactor : 0) + timeNum + 5.0 * level;
 }
 
-std::optional<JewelState> custMainjewel::after(JewelState from, JewelEvent e)
-{
+std::optional<JewelState> custMainjewel::after(JewelState from, JewelEvent e) {
     for (const StateStep& s : kSteps)
         if (s.state == from) {
             for (const auto& h : s.handOvers)
-                if (h && h->event == e)
-                    return h->next;
+                if (h && h->event == e) return h->next;
             return std::nullopt;
         }
     return std::nullopt;
 }
 
-bool custMainjewel::raise(JewelCust& c, JewelEvent e)
-{
+bool custMainjewel::raise(JewelCust& c, JewelEvent e) {
     const std::optional<JewelState> next = after(c.State, e);
-    if (!next)
-        return false;
-    if (e == JewelEvent::CoffeeGiven)
-        c.readingState = c.State;
+    if (!next) return false;
+    if (e == JewelEvent::CoffeeGiven) c.readingState = c.State;
     c.State = *next;
     return true;
 }
 
 int custMainjewel::level() const { return GameVars::jewellevel; }
 
-int custMainjewel::arrivalBase() const
-{
+int custMainjewel::arrivalBase() const {
     const int level = GameVars::jewellevel;
     return level < 4 ? 200 : level <= 5 ? 150 : 100;
 }
 
 // ---- arrivals
 
-void custMainjewel::doorBeforeArrival()
-{
-    if (!doorOpen())
-        openDoor();
+void custMainjewel::doorBeforeArrival() {
+    if (!doorOpen()) openDoor();
 }
 
-void custMainjewel::addCust()
-{
+void custMainjewel::addCust() {
     auto c = std::make_shared<JewelCust>();
     const int look = takeLook();
     custAdding& fig = enterAt(c, look, kDoorRow);
@@ -138,8 +131,7 @@ void custMainjewel::addCust()
     floor_.shuffle(variants);
     c->jewelname = variants.empty() ? nullptr : floor_.pieceOf(kind, variants.front());
     jewelArray.erase(jewelArray.begin());
-    if (jewelArray.empty())
-        jewelArray = {1, 2, 3, 4, 5};
+    if (jewelArray.empty()) jewelArray = {1, 2, 3, 4, 5};
     floor_.shuffle(jewelArray);
     floor_.shuffle(customerArray);
 
@@ -151,8 +143,7 @@ void custMainjewel::addCust()
     checkNodes(arrayCust.size() - 1);
 }
 
-void custMainjewel::routeStarted(std::size_t slot, const std::string& first)
-{
+void custMainjewel::routeStarted(std::size_t slot, const std::string& first) {
     const S state = rec(slot).State;
     if (state == S::Enter && first == "T2" && doorOpen())
         showDoor(false);
@@ -162,23 +153,18 @@ void custMainjewel::routeStarted(std::size_t slot, const std::string& first)
 
 // ---- walking
 
-void custMainjewel::waypointReached(std::size_t slot, const std::string& next)
-{
-    if (rec(slot).State == S::ToGoing && next == "T2" && !doorOpen())
-        openDoor();
+void custMainjewel::waypointReached(std::size_t slot, const std::string& next) {
+    if (rec(slot).State == S::ToGoing && next == "T2" && !doorOpen()) openDoor();
 }
 
-std::string custMainjewel::walkLook(const JewelCust& c, int direction, bool still) const
-{
-    if (direction < 1 || direction > 3)
-        return {};
+std::string custMainjewel::walkLook(const JewelCust& c, int direction, bool still) const {
+    if (direction < 1 || direction > 3) return {};
     const WalkLooks& l = kWalkLooks[direction];
     const bool bag = servedLeaver(c);
     return still ? (bag ? l.idleWithBag : l.idle) : (bag ? l.withBag : l.walk);
 }
 
-void custMainjewel::checkingDestination(std::size_t slot)
-{
+void custMainjewel::checkingDestination(std::size_t slot) {
     JewelCust& c = rec(slot);
     if (c.State == S::Enter) {
         const FloorNode& chair = floor_.floorNodes().at(static_cast<std::size_t>(c.sitPoint));
@@ -189,22 +175,17 @@ void custMainjewel::checkingDestination(std::size_t slot)
         seatStep(slot);
     } else if (c.State == S::Going || c.State == S::ToGoing) {
         // A leaver at the door; "ToGoing" too, so that no leaver can stand at the door for ever.
-        if (doorOpen())
-            showDoor(false);
-        if (arrayCust[slot].figure)
-            arrayCust[slot].figure->removeFromParent(true);
+        if (doorOpen()) showDoor(false);
+        if (arrayCust[slot].figure) arrayCust[slot].figure->removeFromParent(true);
         arrayCust[slot].clear();
     }
 }
 
-void custMainjewel::changeCusts1(const std::string& look, std::size_t slot)
-{
+void custMainjewel::changeCusts1(const std::string& look, std::size_t slot) {
     CustSlot<JewelCust>& s = arrayCust[slot];
-    if (s.empty())
-        return;
+    if (s.empty()) return;
     JewelCust& c = *s.rec;
-    if (c.State == S::ToGoing)
-        c.State = S::Going;
+    if (c.State == S::ToGoing) c.State = S::Going;
     const bool walking = c.State == S::Enter || c.State == S::Going;
     refigure(slot, look, walking ? floor_.figureLayer() : floor_.seatedLayer());
     // The pictures on the old figure went with it.
@@ -215,15 +196,12 @@ void custMainjewel::changeCusts1(const std::string& look, std::size_t slot)
     c.packName.reset();
     c.quadName.reset();
     c.coolidetype = false;
-    if (c.State == S::Sitting)
-        checkingDestination(slot);
+    if (c.State == S::Sitting) checkingDestination(slot);
 }
 
-void custMainjewel::showDoor(bool open)
-{
+void custMainjewel::showDoor(bool open) {
     std::shared_ptr<items>& door = floor_.doorProp();
-    if (door)
-        door->removeFromParent(true);
+    if (door) door->removeFromParent(true);
     auto d = std::make_shared<items>(open ? "jeweldoorOpen" : "jeweldoorCloseStill");
     d->setPosition(cw(kDoorX), ch(kDoorY));
     d->nums = open ? 2 : 1;
@@ -231,22 +209,19 @@ void custMainjewel::showDoor(bool open)
     door = d;
 }
 
-void custMainjewel::openDoor()
-{
+void custMainjewel::openDoor() {
     showDoor(true);
     floor_.playSound("door1");
 }
 
-bool custMainjewel::doorOpen() const
-{
+bool custMainjewel::doorOpen() const {
     const std::shared_ptr<items>& door = const_cast<JewelFloor&>(floor_).doorProp();
     return door && door->nums == 2;
 }
 
 // ---- seated customers
 
-void custMainjewel::stateStep(std::size_t slot)
-{
+void custMainjewel::stateStep(std::size_t slot) {
     const S state = rec(slot).State;
     for (const StateStep& s : kSteps)
         if (state == s.state) {
@@ -255,8 +230,7 @@ void custMainjewel::stateStep(std::size_t slot)
         }
 }
 
-void custMainjewel::seatStep(std::size_t slot)
-{
+void custMainjewel::seatStep(std::size_t slot) {
     JewelCust& c = rec(slot);
     c.timeNum = 1;
     popupAdded(slot);
@@ -267,22 +241,19 @@ void custMainjewel::seatStep(std::size_t slot)
     c.State = S::AskingOrder;
 }
 
-void custMainjewel::popupAdded(std::size_t slot)
-{
+void custMainjewel::popupAdded(std::size_t slot) {
     const itemjewels::Kind* k = itemjewels::kindOf(rec(slot).jeweltype);
     bubble(slot, k ? k->wishScale : 1, false);
 }
 
-void custMainjewel::popupForCashAdded(std::size_t slot)
-{
+void custMainjewel::popupForCashAdded(std::size_t slot) {
     const itemjewels::Kind* k = itemjewels::kindOf(rec(slot).jeweltype);
     bubble(slot, k ? k->boxBubbleScale : 1, true);
 }
 
 // A bubble over her head with the wished piece, the patience icon and (for the box) the cash
 // icon, and a new drop zone; the patience starts again.
-void custMainjewel::bubble(std::size_t slot, float pieceScale, bool withCash)
-{
+void custMainjewel::bubble(std::size_t slot, float pieceScale, bool withCash) {
     JewelCust& c = rec(slot);
     custAdding& fig = *arrayCust[slot].figure;
     removePictures(slot);
@@ -316,28 +287,22 @@ void custMainjewel::bubble(std::size_t slot, float pieceScale, bool withCash)
     floor_.playSound("pressbtn");
 }
 
-void custMainjewel::setIcon(std::size_t slot)
-{
+void custMainjewel::setIcon(std::size_t slot) {
     JewelCust& c = rec(slot);
     custAdding& fig = *arrayCust[slot].figure;
-    if (c.custTime)
-        c.custTime->removeFromParent(true);
+    if (c.custTime) c.custTime->removeFromParent(true);
     c.custTime = std::make_shared<items>("time_000" + std::to_string(std::clamp(c.timeNum, 1, 7)));
-    if (c.iconName)
-        c.custTime->setPosition(c.iconName->x() + c.iconName->width() - cw(14), c.iconName->y() + cw(2));
+    if (c.iconName) c.custTime->setPosition(c.iconName->x() + c.iconName->width() - cw(14), c.iconName->y() + cw(2));
     fig.addChild(c.custTime);
 }
 
-void custMainjewel::removePictures(std::size_t slot)
-{
+void custMainjewel::removePictures(std::size_t slot) {
     JewelCust& c = rec(slot);
-    for (plat::DisplayObject* p : {static_cast<plat::DisplayObject*>(c.custTime.get()),
-                                   static_cast<plat::DisplayObject*>(c.iconName.get()),
-                                   static_cast<plat::DisplayObject*>(c.quadName.get()),
-                                   static_cast<plat::DisplayObject*>(c.jewelImage.get()),
-                                   static_cast<plat::DisplayObject*>(c.cashOnPopup.get())})
-        if (p)
-            p->removeFromParent(true);
+    for (plat::DisplayObject* p :
+         {static_cast<plat::DisplayObject*>(c.custTime.get()), static_cast<plat::DisplayObject*>(c.iconName.get()),
+          static_cast<plat::DisplayObject*>(c.quadName.get()), static_cast<plat::DisplayObject*>(c.jewelImage.get()),
+          static_cast<plat::DisplayObject*>(c.cashOnPopup.get())})
+        if (p) p->removeFromParent(true);
     c.custTime.reset();
     c.iconName.reset();
     c.quadName.reset();
@@ -345,8 +310,7 @@ void custMainjewel::removePictures(std::size_t slot)
     c.cashOnPopup.reset();
 }
 
-void custMainjewel::nudge(std::size_t slot, float dx, float dy)
-{
+void custMainjewel::nudge(std::size_t slot, float dx, float dy) {
     custAdding& fig = *arrayCust[slot].figure;
     fig.setPosition(fig.x() + cw(dx), fig.y() + ch(dy));
 }
@@ -354,12 +318,10 @@ void custMainjewel::nudge(std::size_t slot, float dx, float dy)
 void custMainjewel::scaleFigure(std::size_t slot, float s) { arrayCust[slot].figure->setScale(s); }
 
 // "AskingOrder" and "AskingPack": the patience runs, stage by stage, to anger (never on level 1).
-void custMainjewel::asking(std::size_t slot)
-{
+void custMainjewel::asking(std::size_t slot) {
     JewelCust& c = rec(slot);
     ++c.times;
-    if (guided())
-        return;
+    if (guided()) return;
     if (c.times % kStageFrames == 0) {
         ++c.timeNum;
         setIcon(slot);
@@ -371,24 +333,20 @@ void custMainjewel::asking(std::size_t slot)
     }
 }
 
-void custMainjewel::turnAngry(std::size_t slot)
-{
+void custMainjewel::turnAngry(std::size_t slot) {
     floor_.playSound("KYA_F");
     rec(slot).State = S::sitWithAngry;
     changeCusts1("custSitAngry", slot);
 }
 
-void custMainjewel::gotJewel(std::size_t slot)
-{
+void custMainjewel::gotJewel(std::size_t slot) {
     JewelCust& c = rec(slot);
-    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr)
-        arrow->setVisible(false);
+    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr) arrow->setVisible(false);
     removePictures(slot);
     c.times = 0;
     const bool right = c.jewelItem && c.jewelItem->itemCount == c.jeweltype && c.jewelItem == c.jewelname;
     if (!right) {
-        if (c.jewelItem)
-            c.jewelItem->goHome();
+        if (c.jewelItem) c.jewelItem->goHome();
         turnAngry(slot);
         return;
     }
@@ -400,16 +358,13 @@ void custMainjewel::gotJewel(std::size_t slot)
     c.State = S::TryJewel;
 }
 
-void custMainjewel::tryJewel(std::size_t slot)
-{
+void custMainjewel::tryJewel(std::size_t slot) {
     JewelCust& c = rec(slot);
-    if (++c.times < 100)
-        return;
+    if (++c.times < 100) return;
     c.State = S::FinishedTry;
     scaleFigure(slot, kWalkScale);
     nudge(slot, 3, -2);
-    if (c.jewelItem)
-        c.jewelItem->goHome();
+    if (c.jewelItem) c.jewelItem->goHome();
     floor_.showMirror(c.seatNum, true);
     changeCusts1("custSitHappy", slot);
     const int r = static_cast<int>(std::floor(1 + floor_.random01() * 2));
@@ -419,13 +374,11 @@ void custMainjewel::tryJewel(std::size_t slot)
     }
     c.timeNum = 1;
     popupForCashAdded(slot);
-    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr)
-        arrow->setVisible(true);
+    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr) arrow->setVisible(true);
     c.State = S::AskingPack;
 }
 
-void custMainjewel::selectingOtherNecklace(std::size_t slot)
-{
+void custMainjewel::selectingOtherNecklace(std::size_t slot) {
     JewelCust& c = rec(slot);
     std::vector<int>& variants = floor_.kindList(c.jeweltype);
     floor_.shuffle(variants);
@@ -442,11 +395,9 @@ void custMainjewel::selectingOtherNecklace(std::size_t slot)
     c.State = S::AskingOrder;
 }
 
-void custMainjewel::gotJewelPack(std::size_t slot)
-{
+void custMainjewel::gotJewelPack(std::size_t slot) {
     JewelCust& c = rec(slot);
-    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr)
-        arrow->setVisible(false);
+    if (items* arrow = guided() ? floor_.tutorialArrow() : nullptr) arrow->setVisible(false);
     removePictures(slot);
     c.times = 0;
     const bool right = c.jewelItem && c.jewelItem->itemCount == c.jeweltype && c.jewelItem == c.jewelname;
@@ -464,37 +415,30 @@ void custMainjewel::gotJewelPack(std::size_t slot)
     c.State = S::happyMood;
 }
 
-void custMainjewel::happyMood(std::size_t slot)
-{
+void custMainjewel::happyMood(std::size_t slot) {
     JewelCust& c = rec(slot);
-    if (++c.times < 20)
-        return;
+    if (++c.times < 20) return;
     scaleFigure(slot, kBoxScale);
-    if (c.packName)
-        c.packName->removeFromParent(true);
+    if (c.packName) c.packName->removeFromParent(true);
     c.packName.reset();
     changeCusts1("custWalkWithPackNew", slot);
     c.packNum = 1;
     c.times = 0;
     plat::DisplayObject& pile = floor_.cashPile(c.seatNum);
-    if (guided())
-        pointArrow(pile, 0, -20);
+    if (guided()) pointArrow(pile, 0, -20);
     pile.setVisible(true);
     startLeaving(slot);
 }
 
-void custMainjewel::sitWithAngry(std::size_t slot)
-{
+void custMainjewel::sitWithAngry(std::size_t slot) {
     JewelCust& c = rec(slot);
-    if (++c.times < 30)
-        return;
+    if (++c.times < 30) return;
     seatArr.push_back(c.seatNum);
     scaleFigure(slot, kWalkScale);
     startLeaving(slot);
 }
 
-void custMainjewel::startLeaving(std::size_t slot)
-{
+void custMainjewel::startLeaving(std::size_t slot) {
     JewelCust& c = rec(slot);
     c.destPoint = kDoorRow;
     c.arrayDest = kDoorRow;
@@ -503,8 +447,7 @@ void custMainjewel::startLeaving(std::size_t slot)
     checkNodes(slot);
 }
 
-void custMainjewel::giveCoffee(std::size_t slot)
-{
+void custMainjewel::giveCoffee(std::size_t slot) {
     JewelCust& c = rec(slot);
     c.times1 = c.times;
     c.times = 0;
@@ -515,11 +458,9 @@ void custMainjewel::giveCoffee(std::size_t slot)
     changeCusts1("custCoffee", slot);
 }
 
-void custMainjewel::cofeeDrinking(std::size_t slot)
-{
+void custMainjewel::cofeeDrinking(std::size_t slot) {
     JewelCust& c = rec(slot);
-    if (++c.times < 100)
-        return;
+    if (++c.times < 100) return;
     c.times = c.times1;
     changeCusts1("custSitHappy", slot);
     c.State = c.readingState;

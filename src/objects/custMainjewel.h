@@ -15,7 +15,7 @@ public:
     explicit custMainjewel(JewelFloor& floor);
     ~custMainjewel() override;
 
-    std::vector<int> jewelArray;     // deck of wished kinds
+    std::vector<int> jewelArray;  // deck of wished kinds
 
     // Rebuilds the figure in a slot with a new look; the record stays.
     void changeCusts1(const std::string& look, std::size_t slot);

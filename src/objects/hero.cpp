@@ -15,44 +15,37 @@ namespace {
 constexpr int kLeft = 1, kRight = 2, kUp = 3, kDown = 4;
 constexpr int kKindDress = 1, kKindRoom = 2, kKindCounter = 3, kKindCustomer = 4;
 constexpr int kWaitFrames = 10;
-constexpr int kRoom1Column = 24;   // route column of T25, the assistant at room 1
-constexpr int kRoomCodeOffset = 13; // room column - 13 = location code 11..13
-constexpr int kRoomNumOffset = 19;  // room column - 19 = the customer's dressRoomNum 5..7
+constexpr int kRoom1Column = 24;     // route column of T25, the assistant at room 1
+constexpr int kRoomCodeOffset = 13;  // room column - 13 = location code 11..13
+constexpr int kRoomNumOffset = 19;   // room column - 19 = the customer's dressRoomNum 5..7
 
 bool isBag(int kind) { return kind >= 6 && kind <= 8; }
 
-} // namespace
+}  // namespace
 
-hero::hero(HeroFloor& floor) : floor_(floor)
-{
+hero::hero(HeroFloor& floor) : floor_(floor) {
     speed = static_cast<float>(AssetsManager::convertWidth(4));
     heros = std::make_shared<heroAdd>("HeroLeftIdle", floor_.halted());
     heros->setTouchable(false);
     anchorAtFeet(*heros);
     const NodeList& nodes = floor_.floorNodes();
-    if (!nodes.empty()) // T1
+    if (!nodes.empty())  // T1
         heros->setPosition(nodes[0].x, nodes[0].y);
-    if (plat::Sprite* layer = floor_.assistantLayer())
-        layer->addChild(heros);
+    if (plat::Sprite* layer = floor_.assistantLayer()) layer->addChild(heros);
     floor_.setAssistantRow(0);
 }
 
-void hero::heroActions()
-{
-    if (!heros)
-        return;
+void hero::heroActions() {
+    if (!heros) return;
     if (floor_.orders() > 0 && !startActions && !walk) {
         startOrder();
         startActions = true;
     }
-    if (walk)
-        walkFrame();
-    if (!walk && startActions)
-        waitAtTarget();
+    if (walk) walkFrame();
+    if (!walk && startActions) waitAtTarget();
 }
 
-void hero::startOrder()
-{
+void hero::startOrder() {
     const int column = floor_.headColumn();
     const OrderTarget& q = floor_.headTarget();
     route.start(floor_.routeCell(floor_.assistantRow(), column), floor_.floorNodes(), "T" + std::to_string(column + 1));
@@ -61,8 +54,7 @@ void hero::startOrder()
     walk = true;
 }
 
-void hero::handOver(const OrderTarget& q, int column)
-{
+void hero::handOver(const OrderTarget& q, int column) {
     const int kind = q.kind();
     auto escort = [&](const std::shared_ptr<DressCust>& c, DressEvent e) {
         heros->custAds = c;
@@ -79,64 +71,51 @@ void hero::handOver(const OrderTarget& q, int column)
         if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToRoom)) {
             const int room = column - kRoom1Column + 1;
             for (int i : {room, room + 3})
-                if (items* p = floor_.room(i))
-                    p->fill = true;
+                if (items* p = floor_.room(i)) p->fill = true;
             escort(c, DressEvent::LedToRoom);
             heros->tookDress = true;
         }
     } else if ((kind == kKindCounter || isBag(kind)) && !(counter && counter->fill)) {
         if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToCounter)) {
             escort(c, DressEvent::LedToCounter);
-            if (kind == kKindCounter)
-                q.prop->fill = true;
+            if (kind == kKindCounter) q.prop->fill = true;
         }
     } else if (kind == kKindRoom && heros->positionNum >= 2 && heros->positionNum <= 7) {
-        if (firstCustomer(column - kRoomCodeOffset, DressEvent::DressBrought))
-            heros->tookDress = true;
+        if (firstCustomer(column - kRoomCodeOffset, DressEvent::DressBrought)) heros->tookDress = true;
     }
 }
 
-void hero::walkFrame()
-{
+void hero::walkFrame() {
     float x = heros->x();
     float y = heros->y();
     const WalkStep s = route.step(x, y, speed, floor_.floorNodes());
     heros->setPosition(x, y);
-    if (s.left)
-        turn(kLeft);
-    if (s.right)
-        turn(kRight);
-    if (s.up)
-        turn(kUp);
-    if (s.down)
-        turn(kDown);
+    if (s.left) turn(kLeft);
+    if (s.right) turn(kRight);
+    if (s.up) turn(kUp);
+    if (s.down) turn(kDown);
     floor_.setAssistantNext(route.destNode);
-    if (s.arrived)
-        arrive();
+    if (s.arrived) arrive();
 }
 
-void hero::turn(int dir)
-{
-    if (direction() == dir)
-        return;
+void hero::turn(int dir) {
+    if (direction() == dir) return;
     changeheros(walkFigure(dir));
     setDirection(dir);
 }
 
-std::string hero::walkFigure(int dir) const
-{
+std::string hero::walkFigure(int dir) const {
     const bool dress = heros && heros->tookDress;
     switch (dir) {
     case kLeft: return dress ? "HeroLeftWalkWithBagDress" : "HeroLeftWalk";
     case kRight: return dress ? "HeroRightWalkWithBagDress" : "HeroRightWalk";
     case kUp: return dress ? "HeroBackWalkWithBagDress" : "HeroBackWalk";
-    case kDown: return "HeroFrontWalk"; // there is no figure with a dress facing down
+    case kDown: return "HeroFrontWalk";  // there is no figure with a dress facing down
     default: return {};
     }
 }
 
-std::string hero::stillFigure(int dir) const
-{
+std::string hero::stillFigure(int dir) const {
     const bool dress = heros && heros->tookDress;
     switch (dir) {
     case kLeft: return dress ? "HeroLeftIdleWithBagDress" : "HeroLeftIdle";
@@ -147,32 +126,24 @@ std::string hero::stillFigure(int dir) const
     }
 }
 
-int hero::direction() const
-{
-    return walkItem1 ? kLeft : walkItem2 ? kRight : walkItem3 ? kUp : walkItem4 ? kDown : 0;
-}
+int hero::direction() const { return walkItem1 ? kLeft : walkItem2 ? kRight : walkItem3 ? kUp : walkItem4 ? kDown : 0; }
 
-void hero::setDirection(int dir)
-{
+void hero::setDirection(int dir) {
     walkItem1 = dir == kLeft;
     walkItem2 = dir == kRight;
     walkItem3 = dir == kUp;
     walkItem4 = dir == kDown;
 }
 
-void hero::arrive()
-{
-    if (floor_.orders() > 0)
-        floor_.setAssistantRow(floor_.headRow());
+void hero::arrive() {
+    if (floor_.orders() > 0) floor_.setAssistantRow(floor_.headRow());
     setDirection(0);
-    if (floor_.orders() > 0)
-        arriveAt(floor_.headTarget(), floor_.headColumn());
+    if (floor_.orders() > 0) arriveAt(floor_.headTarget(), floor_.headColumn());
     heros->times = 0;
     walk = false;
 }
 
-void hero::arriveAt(const OrderTarget& q, int column)
-{
+void hero::arriveAt(const OrderTarget& q, int column) {
     const int kind = q.kind();
     if (kind == kKindRoom) {
         changeheros("HeroFrontIdle");
@@ -192,16 +163,13 @@ void hero::arriveAt(const OrderTarget& q, int column)
         heros->positionNum = q.prop->posNum + 1;
         changeheros("HeroFrontIdle");
         heros->dressNum = q.prop->dressNum;
-        if (GameVars::level == 1 && !heros->custAds)
-            floor_.pointAtRoom1();
+        if (GameVars::level == 1 && !heros->custAds) floor_.pointAtRoom1();
     } else if (kind == kKindCustomer) {
         DressCust& c = *q.cust;
         heros->dressNum = 0;
         if (CustSteps::takes(c, DressEvent::OrderTaken)) {
-            if (c.readingState != 0)
-                floor_.showMagazine(c.readingState);
-            if (c.custTime)
-                c.custTime->removeFromParent();
+            if (c.readingState != 0) floor_.showMagazine(c.readingState);
+            if (c.custTime) c.custTime->removeFromParent();
             CustSteps::raise(c, DressEvent::OrderTaken);
             changeheros(c.seatNum == 3 ? "HeroRightIdle" : "HeroLeftIdle");
         } else {
@@ -223,8 +191,7 @@ void hero::arriveAt(const OrderTarget& q, int column)
     }
 }
 
-void hero::waitAtTarget()
-{
+void hero::waitAtTarget() {
     heros->times += 1;
     if (heros->times >= kWaitFrames && (!heros->custAds || heros->customerReached)) {
         floor_.popOrder();
@@ -234,20 +201,15 @@ void hero::waitAtTarget()
     }
 }
 
-void hero::pausegames()
-{
-    if (walk && direction() != 0)
-        changeheros(stillFigure(direction()));
+void hero::pausegames() {
+    if (walk && direction() != 0) changeheros(stillFigure(direction()));
 }
 
-void hero::unpausegames()
-{
-    if (walk && direction() != 0)
-        changeheros(walkFigure(direction()));
+void hero::unpausegames() {
+    if (walk && direction() != 0) changeheros(walkFigure(direction()));
 }
 
-void hero::changeheros(const std::string& name)
-{
+void hero::changeheros(const std::string& name) {
     std::shared_ptr<heroAdd> old = heros;
     auto next = std::make_shared<heroAdd>(name, floor_.halted());
     next->setTouchable(false);
@@ -262,24 +224,19 @@ void hero::changeheros(const std::string& name)
         AssetsManager::destroyAnimation(old->frameName);
         old->removeFromParent(true);
     }
-    if (plat::Sprite* layer = floor_.assistantLayer())
-        layer->addChild(next);
+    if (plat::Sprite* layer = floor_.assistantLayer()) layer->addChild(next);
     heros = next;
 }
 
-void hero::clearIntervals()
-{
-    if (!heros)
-        return;
+void hero::clearIntervals() {
+    if (!heros) return;
     AssetsManager::destroyAnimation(heros->frameName);
     heros->removeFromParent(true);
     heros.reset();
 }
 
-std::shared_ptr<DressCust> hero::firstCustomer(int positionNum, DressEvent e) const
-{
+std::shared_ptr<DressCust> hero::firstCustomer(int positionNum, DressEvent e) const {
     for (const auto& c : floor_.customersPresent())
-        if (c->positionNum == positionNum && CustSteps::takes(*c, e))
-            return c;
+        if (c->positionNum == positionNum && CustSteps::takes(*c, e)) return c;
     return nullptr;
 }

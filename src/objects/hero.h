@@ -19,15 +19,15 @@ public:
     // sets the scene's current row to that of T1.
     explicit hero(HeroFloor& floor);
 
-    std::shared_ptr<heroAdd> heros; // the current figure
-    bool walk = false;              // walking a route
-    bool startActions = false;      // an order is being served
-    bool walkItem1 = false;         // walking left
-    bool walkItem2 = false;         // walking right
-    bool walkItem3 = false;         // walking up
-    bool walkItem4 = false;         // walking down
-    RouteWalker route;              // pathNode: the names still to walk
-    float speed = 0;                // 4 design units of width, used on both axes
+    std::shared_ptr<heroAdd> heros;  // the current figure
+    bool walk = false;               // walking a route
+    bool startActions = false;       // an order is being served
+    bool walkItem1 = false;          // walking left
+    bool walkItem2 = false;          // walking right
+    bool walkItem3 = false;          // walking up
+    bool walkItem4 = false;          // walking down
+    RouteWalker route;               // pathNode: the names still to walk
+    float speed = 0;                 // 4 design units of width, used on both axes
 
     // One step of a played frame: start the head order, walk, or wait at the target.
     void heroActions();
@@ -40,7 +40,7 @@ public:
     void clearIntervals();
 
     // The figure names a walking frame and the pause choose.
-    std::string walkFigure(int direction) const; // 1 left, 2 right, 3 up, 4 down
+    std::string walkFigure(int direction) const;  // 1 left, 2 right, 3 up, 4 down
     std::string stillFigure(int direction) const;
 
 private:

@@ -19,24 +19,20 @@ const heroAdd::Figure kFigures[] = {
     {"HeroFrontWalk", "hero_walk_F_", 10},
     {"HeroBackWalk", "hero_walk_B_", 10},
     {"HeroLeftWalkWithBagDress", "hero_walk_L_bag_drs_", 10},
-    {"HeroRightWalkWithBagDress", "hero_walk_R_bag_drs", 10}, // no "_" before the frame number
+    {"HeroRightWalkWithBagDress", "hero_walk_R_bag_drs", 10},  // no "_" before the frame number
     {"HeroBackWalkWithBagDress", "hero_walk_B_bag_drs_", 10},
 };
 
 constexpr int kClipFrames = 4;
 constexpr int kClipDigits = 4;
 
-} // namespace
+}  // namespace
 
 std::span<const heroAdd::Figure> heroAdd::figures() { return kFigures; }
 
-const heroAdd::Figure* heroAdd::findFigure(const std::string& name)
-{
-    return findRow(figures(), &Figure::name, name);
-}
+const heroAdd::Figure* heroAdd::findFigure(const std::string& name) { return findRow(figures(), &Figure::name, name); }
 
-heroAdd::heroAdd(const std::string& name, bool startStopped) : name_(name)
-{
+heroAdd::heroAdd(const std::string& name, bool startStopped) : name_(name) {
     const Figure* f = findFigure(name);
     if (!f) {
         plat::trace("heroAdd: no figure named \"" + name + "\"");

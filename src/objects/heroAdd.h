@@ -16,15 +16,15 @@ public:
     // A pose: a still picture, or a 4-frame clip (4 digits, looping) of a frame prefix.
     struct Figure {
         const char* name;
-        const char* picture; // the still's picture, or the clip's frame prefix
-        float fps;           // 0 for a still
+        const char* picture;  // the still's picture, or the clip's frame prefix
+        float fps;            // 0 for a still
     };
 
     // The figure of `name`; a clip plays at once, or stands still on its first frame when
     // `startStopped` (the scene is paused) until the figure is rebuilt.
     explicit heroAdd(const std::string& name, bool startStopped = false);
 
-    std::shared_ptr<DressCust> custAds; // the customer escorted by the current order
+    std::shared_ptr<DressCust> custAds;  // the customer escorted by the current order
     int positionNum = 1;                 // location code (1 counter, 2-7 stands, 8-10 seats, 11-13 rooms)
     bool tookDress = false;              // carrying a dress to a room
     int dressNum = 0;                    // dress type in hand, 0 for none

@@ -10,18 +10,18 @@ class itemjewels : public plat::Sprite {
 public:
     // One kind of jewellery: its picture prefix, its stock and how it is shown, dragged and priced.
     struct Kind {
-        int itemCount;        // 1 necklace, 2 bangle, 3 ring, 4 earring, 5 pendant
-        const char* prefix;   // picture prefix; the variant number follows in decimal
-        int baseVariants;     // variants 1..baseVariants are always on show
-        int firstFlag;        // jewelupItem flags firstFlag..lastFlag each add a variant
+        int itemCount;       // 1 necklace, 2 bangle, 3 ring, 4 earring, 5 pendant
+        const char* prefix;  // picture prefix; the variant number follows in decimal
+        int baseVariants;    // variants 1..baseVariants are always on show
+        int firstFlag;       // jewelupItem flags firstFlag..lastFlag each add a variant
         int lastFlag;
-        int flagToVariant;    // variant added by flag n is n + flagToVariant
-        float scaleX, scaleY; // showcase scale
-        float wishScale;      // the wish bubble's picture
-        float boxBubbleScale; // the box bubble's picture
-        float inBoxX, inBoxY, inBoxScale; // placement in the jewel box
-        float dragX, dragY;   // the dragged piece's top left is the touch point less this
-        int priceFactor;      // k of the price
+        int flagToVariant;                 // variant added by flag n is n + flagToVariant
+        float scaleX, scaleY;              // showcase scale
+        float wishScale;                   // the wish bubble's picture
+        float boxBubbleScale;              // the box bubble's picture
+        float inBoxX, inBoxY, inBoxScale;  // placement in the jewel box
+        float dragX, dragY;                // the dragged piece's top left is the touch point less this
+        int priceFactor;                   // k of the price
     };
 
     // The five kinds, necklaces first.
@@ -40,11 +40,11 @@ public:
     // The piece of that prefix and variant; its kind is looked up from the prefix.
     itemjewels(const std::string& prefix, int variant);
 
-    std::string stringName;  // the kind's prefix
-    int numCount = 0;        // the variant number
-    int itemCount = 0;       // the kind 1..5
-    float xpos = 0, ypos = 0; // home place in the showcase, device units
-    bool draggable = false;  // may be picked up
+    std::string stringName;    // the kind's prefix
+    int numCount = 0;          // the variant number
+    int itemCount = 0;         // the kind 1..5
+    float xpos = 0, ypos = 0;  // home place in the showcase, device units
+    bool draggable = false;    // may be picked up
 
     // The piece itself (a wish refers to the showcase piece through it).
     itemjewels* itemname() { return this; }

@@ -6,13 +6,11 @@
 #include "platform/display/EventType.h"
 
 tilenodes::tilenodes(std::vector<RouteTable::Row>& arraySpriteArr, NodeList& dressSprite, NodeList& tileSprite)
-    : arraySpriteArr_(arraySpriteArr), dressSprite_(dressSprite), tileSprite_(tileSprite)
-{
+    : arraySpriteArr_(arraySpriteArr), dressSprite_(dressSprite), tileSprite_(tileSprite) {
     addEventListener(plat::EventType::Added, [this](plat::Event&) { arraySpriteArr_ = table().rows(); });
 }
 
-void tilenodes::tileProcess(const std::string& name, double x, double y)
-{
+void tilenodes::tileProcess(const std::string& name, double x, double y) {
     FloorNode node{name, static_cast<float>(AssetsManager::convertWidth(x)),
                    static_cast<float>(AssetsManager::convertHeight(y))};
     markers_.push_back(std::make_shared<tiles>(this, node.x, node.y, kMarkerSize, kMarkerSize));
@@ -20,8 +18,6 @@ void tilenodes::tileProcess(const std::string& name, double x, double y)
     (rackStand ? dressSprite_ : tileSprite_).push_back(std::move(node));
 }
 
-void tilenodes::createDressNodes()
-{
-    for (const NodeSpot& spot : dressNodeLayout())
-        tileProcess(spot.name, spot.x, spot.y);
+void tilenodes::createDressNodes() {
+    for (const NodeSpot& spot : dressNodeLayout()) tileProcess(spot.name, spot.x, spot.y);
 }

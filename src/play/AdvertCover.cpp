@@ -6,8 +6,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 
-AdvertCover::AdvertCover(const std::string& backdrop)
-{
+AdvertCover::AdvertCover(const std::string& backdrop) {
     addChild(std::make_shared<plat::Image>(AssetsManager::getTexture(backdrop)));
     auto loader = std::make_shared<plat::MovieClip>(AssetsManager::getTextures("loader", 4, 4), 12);
     loader->setX(static_cast<float>(AssetsManager::convertWidth(195)));

@@ -7,7 +7,7 @@
 namespace plat {
 class AdClient;
 class Sprite;
-}
+}  // namespace plat
 
 class AdvertWait {
 public:

@@ -1,11 +1,11 @@
 #include "play/PlayBox.h"
 
 #include "AssetsManager.h"
-#include "scenes/ScreenDecor.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
+#include "scenes/ScreenDecor.h"
 
 namespace {
 
@@ -16,36 +16,30 @@ float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); 
 
 }  // namespace
 
-const char* PlayBox::helpText()
-{
+const char* PlayBox::helpText() {
     return "You are a wedding shoppe manager, your duty is to help customers to select their wedding "
            "dress.Let them see dresses and try the dress at changing rooms if required. Pack the dress "
            "for them and collect money. Manage the shoppe by keeping all items in order, so keep "
            "customers coming and serve them well.";
 }
 
-void PlayBox::releaseExitPictures(Shop shop)
-{
+void PlayBox::releaseExitPictures(Shop shop) {
     static const char* const dress[] = {"upgradebox", "exitgame", "yes_01", "No_01", "yes_02", "No_02"};
     static const char* const jewel[] = {"exitgame", "jewelyes_0001", "jewelno_0001", "jewelyes_0002", "jewelno_0002"};
     if (shop == Shop::Jewel)
-        for (const char* name : jewel)
-            AssetsManager::destroyTexture(name);
+        for (const char* name : jewel) AssetsManager::destroyTexture(name);
     else
-        for (const char* name : dress)
-            AssetsManager::destroyTexture(name);
+        for (const char* name : dress) AssetsManager::destroyTexture(name);
 }
 
-PlayBox::PlayBox(Kind kind, int level, int target, Shop shop) : kind_(kind)
-{
+PlayBox::PlayBox(Kind kind, int level, int target, Shop shop) : kind_(kind) {
     if (shop == Shop::Jewel)
         buildJewel(level, target);
     else
         buildDress(level, target);
 }
 
-void PlayBox::buildDress(int level, int target)
-{
+void PlayBox::buildDress(int level, int target) {
     constexpr unsigned ink = ScreenDecor::kPanelInk;
     switch (kind_) {
     case Kind::Target:
@@ -77,8 +71,7 @@ void PlayBox::buildDress(int level, int target)
 
 // The jewellery shop's boxes: its own panel, pictures and buttons. The start box's texts are bold
 // in the jewellery panel ink, since white does not read on the light panel.
-void PlayBox::buildJewel(int level, int target)
-{
+void PlayBox::buildJewel(int level, int target) {
     constexpr unsigned ink = ScreenDecor::kJewelInk;
     switch (kind_) {
     case Kind::Target:
@@ -108,8 +101,7 @@ void PlayBox::buildJewel(int level, int target)
     }
 }
 
-void PlayBox::addPanel(float scaleX, float scaleY, const char* picture)
-{
+void PlayBox::addPanel(float scaleX, float scaleY, const char* picture) {
     auto panel = std::make_shared<plat::Image>(AssetsManager::getTexture(picture));
     panel->setScaleX(scaleX);
     panel->setScaleY(scaleY);
@@ -123,8 +115,7 @@ void PlayBox::addPanel(float scaleX, float scaleY, const char* picture)
 }
 
 // Contents are placed by their centre, in design units from the centre of the screen.
-void PlayBox::addPicture(const std::string& name, float designY)
-{
+void PlayBox::addPicture(const std::string& name, float designY) {
     auto pic = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
     pic->setX((dw(kDesignW) - pic->width()) / 2);
     pic->setY(dh(kDesignH / 2 + designY) - pic->height() / 2);
@@ -132,10 +123,9 @@ void PlayBox::addPicture(const std::string& name, float designY)
 }
 
 // Texts on the light panel take the shop's panel ink (given by the builders), so that they can be read.
-void PlayBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold)
-{
-    auto field = std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont",
-                                                   static_cast<int>(dh(size)), ink, bold);
+void PlayBox::addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold) {
+    auto field =
+        std::make_shared<plat::TextField>(dw(w), dh(h), text, "GameFont", static_cast<int>(dh(size)), ink, bold);
     field->setX((dw(kDesignW) - dw(w)) / 2);
     field->setY(dh(kDesignH / 2 + designY) - dh(h) / 2);
     field->setTouchable(false);
@@ -143,9 +133,7 @@ void PlayBox::addText(const std::string& text, float designY, float w, float h, 
     texts_.push_back(field);
 }
 
-void PlayBox::addButton(const std::string& up, const std::string& down, float designX, float designY,
-                         float scale)
-{
+void PlayBox::addButton(const std::string& up, const std::string& down, float designX, float designY, float scale) {
     auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
     b->setName(up);
     b->setScale(scale);
@@ -155,32 +143,30 @@ void PlayBox::addButton(const std::string& up, const std::string& down, float de
     buttons_.push_back(b);
 }
 
-PlayBox::Action PlayBox::actionOf(const plat::EventDispatcher* target) const
-{
+PlayBox::Action PlayBox::actionOf(const plat::EventDispatcher* target) const {
     struct Entry {
         const char* dress;
         const char* jewel;
         Action action;
     };
     static constexpr Entry kActions[] = {
-        {"ok_01", "jewelok_0001", Action::Ok},           {"menu_001", "jewelmenu_0001", Action::Menu},
-        {"continue_01", "jewelcontinue_0001", Action::Continue}, {"back_01", "jewelback_0001", Action::Back},
-        {"yes_01", "jewelyes_0001", Action::Yes},        {"No_01", "jewelno_0001", Action::No},
+        {"ok_01", "jewelok_0001", Action::Ok},
+        {"menu_001", "jewelmenu_0001", Action::Menu},
+        {"continue_01", "jewelcontinue_0001", Action::Continue},
+        {"back_01", "jewelback_0001", Action::Back},
+        {"yes_01", "jewelyes_0001", Action::Yes},
+        {"No_01", "jewelno_0001", Action::No},
     };
     for (const auto& b : buttons_) {
-        if (static_cast<const plat::EventDispatcher*>(b.get()) != target)
-            continue;
+        if (static_cast<const plat::EventDispatcher*>(b.get()) != target) continue;
         for (const Entry& e : kActions)
-            if (b->name() == e.dress || b->name() == e.jewel)
-                return e.action;
+            if (b->name() == e.dress || b->name() == e.jewel) return e.action;
     }
     return Action::None;
 }
 
-plat::Button* PlayBox::button(const std::string& upPicture) const
-{
+plat::Button* PlayBox::button(const std::string& upPicture) const {
     for (auto& b : buttons_)
-        if (b->name() == upPicture)
-            return b.get();
+        if (b->name() == upPicture) return b.get();
     return nullptr;
 }

@@ -10,7 +10,7 @@ namespace plat {
 class Button;
 class EventDispatcher;
 class TextField;
-}
+}  // namespace plat
 
 class PlayBox : public plat::Sprite {
 public:
@@ -45,8 +45,7 @@ private:
     void addPanel(float scaleX, float scaleY, const char* picture = "upgradebox");
     void addPicture(const std::string& name, float designY);
     void addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold = false);
-    void addButton(const std::string& up, const std::string& down, float designX, float designY,
-                   float scale = 1);
+    void addButton(const std::string& up, const std::string& down, float designX, float designY, float scale = 1);
 
     Kind kind_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // the panel, device units

@@ -7,10 +7,8 @@
 PlayFrames::PlayFrames(plat::Sprite& host, AdvertWait& advert, std::function<void()> actions)
     : host_(host), advert_(advert), actions_(std::move(actions)) {}
 
-void PlayFrames::start()
-{
-    if (on_)
-        return;
+void PlayFrames::start() {
+    if (on_) return;
     on_ = true;
     listener_ = host_.addEventListener(plat::EventType::EnterFrame, [this](plat::Event&) {
         if (advert_.waiting())
@@ -20,16 +18,13 @@ void PlayFrames::start()
     });
 }
 
-void PlayFrames::stop()
-{
-    if (!on_ || advert_.waiting())
-        return;
+void PlayFrames::stop() {
+    if (!on_ || advert_.waiting()) return;
     on_ = false;
     host_.removeEventListener(plat::EventType::EnterFrame, listener_);
 }
 
-void PlayFrames::restart()
-{
+void PlayFrames::restart() {
     on_ = false;
     start();
 }

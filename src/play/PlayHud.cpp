@@ -36,10 +36,9 @@ constexpr float kButtonX[] = {392, 414, 436, 458};
 constexpr float kButtonY = 300, kButtonSize = 18;
 
 std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s, float x, float w, bool bold,
-                                      plat::HAlign align)
-{
-    auto t = std::make_shared<plat::TextField>(dw(w), dh(kTextH), s, "GameFont",
-                                               static_cast<int>(dh(12)), kWhite, bold);
+                                      plat::HAlign align) {
+    auto t =
+        std::make_shared<plat::TextField>(dw(w), dh(kTextH), s, "GameFont", static_cast<int>(dh(12)), kWhite, bold);
     t->setHAlign(align);
     t->setX(dw(x));
     t->setY(dh(kTextY));
@@ -48,12 +47,10 @@ std::shared_ptr<plat::TextField> text(plat::Sprite& scene, const std::string& s,
     return t;
 }
 
-std::shared_ptr<plat::Button> button(plat::Sprite& layer, const char* up, const char* down, int i)
-{
+std::shared_ptr<plat::Button> button(plat::Sprite& layer, const char* up, const char* down, int i) {
     auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
     b->setName(up);
-    if (b->height() > 0)
-        b->setScale(dh(kButtonSize) / b->height());
+    if (b->height() > 0) b->setScale(dh(kButtonSize) / b->height());
     b->setX(dw(kButtonX[i]));
     b->setY(dh(kButtonY));
     layer.addChild(b);
@@ -62,33 +59,36 @@ std::shared_ptr<plat::Button> button(plat::Sprite& layer, const char* up, const 
 
 }  // namespace
 
-std::string PlayHud::number(double v)
-{
-    if (!std::isfinite(v))
-        return "0";
+std::string PlayHud::number(double v) {
+    if (!std::isfinite(v)) return "0";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.0f", std::floor(v));
     return buf;
 }
 
-const PlayHud::Pictures& PlayHud::dressPictures()
-{
-    static const Pictures p{"menu_01", "menu_02", "help_1", "help_2", "pause_01", "pause_02",
+const PlayHud::Pictures& PlayHud::dressPictures() {
+    static const Pictures p{"menu_01",    "menu_02",    "help_1",    "help_2",    "pause_01", "pause_02",
                             "soundoff_1", "soundoff_2", "soundon_1", "soundon_2", false};
     return p;
 }
 
-const PlayHud::Pictures& PlayHud::jewelPictures()
-{
-    static const Pictures p{"jewelmenu_01", "jewelmenu_02", "jewelhelp_01", "jewelhelp_02",
-                            "jewelpause_01", "jewelpause_02", "jewelsoundoff_01", "jewelsoundoff_02",
-                            "jewelsoundon_01", "jewelsoundon_02", true};
+const PlayHud::Pictures& PlayHud::jewelPictures() {
+    static const Pictures p{"jewelmenu_01",
+                            "jewelmenu_02",
+                            "jewelhelp_01",
+                            "jewelhelp_02",
+                            "jewelpause_01",
+                            "jewelpause_02",
+                            "jewelsoundoff_01",
+                            "jewelsoundoff_02",
+                            "jewelsoundon_01",
+                            "jewelsoundon_02",
+                            true};
     return p;
 }
 
 PlayHud::PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
-    : pictures_(pictures)
-{
+    : pictures_(pictures) {
     for (const Column& c : kColumns)
         texts.push_back(text(scene, c.label, c.labelX, c.labelW, pictures.boldTexts, plat::HAlign::Right));
     for (const Column& c : kColumns)
@@ -101,10 +101,8 @@ PlayHud::PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, cons
     pause = button(buttonLayer, p.pauseUp, p.pauseDown, 3);
 }
 
-void PlayHud::refresh(int secondsLeft, double cash, double scored, double target)
-{
-    const std::string now[3] = {number(scored) + "/" + number(target), number(cash),
-                                std::to_string(secondsLeft)};
+void PlayHud::refresh(int secondsLeft, double cash, double scored, double target) {
+    const std::string now[3] = {number(scored) + "/" + number(target), number(cash), std::to_string(secondsLeft)};
     for (int i = 0; i < 3; ++i)
         if (now[i] != shown_[i]) {
             shown_[i] = now[i];
@@ -112,15 +110,13 @@ void PlayHud::refresh(int secondsLeft, double cash, double scored, double target
         }
 }
 
-void PlayHud::showSound(bool soundOn)
-{
+void PlayHud::showSound(bool soundOn) {
     const Pictures& p = pictures_;
     sound->setUpState(AssetsManager::getTexture(soundOn ? p.soundOffUp : p.soundOnUp));
     sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOffDown : p.soundOnDown));
 }
 
-void PlayHud::followSound(bool soundOn)
-{
+void PlayHud::followSound(bool soundOn) {
     if (soundOn)
         AssetsManager::startMusic();
     else
@@ -128,11 +124,8 @@ void PlayHud::followSound(bool soundOn)
     showSound(soundOn);
 }
 
-void PlayHud::remove()
-{
-    for (auto& t : texts)
-        t->removeFromParent(true);
+void PlayHud::remove() {
+    for (auto& t : texts) t->removeFromParent(true);
     for (auto* b : {&menu, &help, &sound, &pause})
-        if (*b)
-            (*b)->removeFromParent(true);
+        if (*b) (*b)->removeFromParent(true);
 }

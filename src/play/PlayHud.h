@@ -8,7 +8,7 @@ namespace plat {
 class Button;
 class Sprite;
 class TextField;
-}
+}  // namespace plat
 
 class PlayHud {
 public:
@@ -22,8 +22,7 @@ public:
     static const Pictures& jewelPictures();
 
     // Texts go on `scene` above every layer (not touchable); buttons into `buttonLayer`.
-    PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level,
-             const Pictures& pictures = dressPictures());
+    PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures = dressPictures());
 
     // Seconds left, cash and "scored/target".
     void refresh(int secondsLeft, double cash, double scored, double target);

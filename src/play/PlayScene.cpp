@@ -14,46 +14,39 @@
 
 PlayScene::PlayScene(const Shop& shop, bool setUpWhenAdded)
     : shop_(shop),
-      advert_(shop.advert,
-              [this] {
-                  stopFrames();
-                  raise(shop_.levelUp);
-              },
-              shop.onAdvertTimeout ? std::function<void()>(shop.onAdvertTimeout) : std::function<void()>())
-{
-    if (setUpWhenAdded)
-        addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+      advert_(
+          shop.advert,
+          [this] {
+              stopFrames();
+              raise(shop_.levelUp);
+          },
+          shop.onAdvertTimeout ? std::function<void()>(shop.onAdvertTimeout) : std::function<void()>()) {
+    if (setUpWhenAdded) addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
 }
 
-PlayScene::~PlayScene()
-{
+PlayScene::~PlayScene() {
     // The clock, the probe and the advertising client go with the scene: no late report reaches it.
     clock.reset();
     probe_.reset();
     advert_.dispose();
 }
 
-void PlayScene::onAdded()
-{
-    if (setUpDone_)
-        return;
+void PlayScene::onAdded() {
+    if (setUpDone_) return;
     setUpDone_ = true;
     probeAnswer_ = false;
     probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this](bool reachable) { probeAnswer_ = reachable; });
     setUp();
 }
 
-void PlayScene::raise(const std::string& command)
-{
+void PlayScene::raise(const std::string& command) {
     GameEvent event(command);
     dispatchEvent(event);
 }
 
-void PlayScene::dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*> layers)
-{
+void PlayScene::dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*> layers) {
     for (auto* layer : layers) {
-        if (!*layer)
-            continue;
+        if (!*layer) continue;
         (*layer)->removeChildren(true);
         (*layer)->removeFromParent(true);
         layer->reset();
@@ -62,99 +55,78 @@ void PlayScene::dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*>
 
 // ---- clock and HUD
 
-void PlayScene::startClock(int seconds)
-{
+void PlayScene::startClock(int seconds) {
     // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
     clock = std::make_unique<Counter>(static_cast<std::uint32_t>(seconds), 0, "down", [this] { timesUp(); });
     clock->start(1);
     clock->pause();
 }
 
-void PlayScene::timesUp()
-{
-    if (shop_.level != 1)
-        reachTimeUp = true;
+void PlayScene::timesUp() {
+    if (shop_.level != 1) reachTimeUp = true;
 }
 
 int PlayScene::secondsLeft() const { return clock ? static_cast<int>(clock->currentTime) : 0; }
 
-void PlayScene::buildHud(plat::Sprite& buttonLayer)
-{
+void PlayScene::buildHud(plat::Sprite& buttonLayer) {
     hud = std::make_unique<PlayHud>(*this, buttonLayer, shop_.level, shop_.hud);
-    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause})
-        listenButton(**b);
+    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause}) listenButton(**b);
     hud->followSound(Main::soundOn);
     hud->refresh(secondsLeft(), GameVars::cash, scored, targetScore);
 }
 
-void PlayScene::refreshHud()
-{
+void PlayScene::refreshHud() {
     GameVars::timer = secondsLeft();
-    if (hud)
-        hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+    if (hud) hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
 }
 
-void PlayScene::listenButton(plat::Button& b)
-{
+void PlayScene::listenButton(plat::Button& b) {
     b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
 }
 
-void PlayScene::soundUp()
-{
+void PlayScene::soundUp() {
     Main::soundOn = !Main::soundOn;
-    if (hud)
-        hud->followSound(Main::soundOn);
+    if (hud) hud->followSound(Main::soundOn);
 }
 
 // ---- boxes and buttons
 
-void PlayScene::openBox(PlayBox::Kind kind)
-{
+void PlayScene::openBox(PlayBox::Kind kind) {
     closeBox();
     box = std::make_shared<PlayBox>(kind, shop_.level, static_cast<int>(targetScore), shop_.boxes);
-    for (auto& b : box->buttons())
-        listenButton(*b);
+    for (auto& b : box->buttons()) listenButton(*b);
     if (kind == PlayBox::Kind::Exit)
         addChild(box);
     else
         boxLayer().addChild(box);
 }
 
-void PlayScene::closeBox()
-{
-    if (!box)
-        return;
+void PlayScene::closeBox() {
+    if (!box) return;
     auto old = std::move(box);
     old->removeFromParent(true);
 }
 
 // A box opens: play halts, walking figures stand still, the clock stops.
-void PlayScene::haltPlay()
-{
+void PlayScene::haltPlay() {
     beforeHalt();
     pausedFlag() = true;
-    if (clock)
-        clock->pause();
+    if (clock) clock->pause();
     pauseActors(true);
 }
 
 // A box closes: play goes on, walking figures walk again, the clock runs.
-void PlayScene::resumePlay()
-{
+void PlayScene::resumePlay() {
     pausedFlag() = false;
     pauseActors(false);
-    if (clock)
-        clock->unPause();
+    if (clock) clock->unPause();
 }
 
-void PlayScene::clickButtons(plat::Event& e)
-{
-    if (ended_)
-        return;
+void PlayScene::clickButtons(plat::Event& e) {
+    if (ended_) return;
     const plat::EventDispatcher* t = e.target();
     if (!paused()) {
-        if (!hud || !hudTakesTaps())
-            return;
+        if (!hud || !hudTakesTaps()) return;
         if (t == hud->sound.get())
             soundUp();
         else if (t == hud->pause.get())
@@ -165,8 +137,7 @@ void PlayScene::clickButtons(plat::Event& e)
             helpDisplay();
         return;
     }
-    if (!box)
-        return;
+    if (!box) return;
     using A = PlayBox::Action;
     switch (box->actionOf(t)) {
     case A::Ok: closeTargetBox(); break;
@@ -179,80 +150,66 @@ void PlayScene::clickButtons(plat::Event& e)
     }
 }
 
-void PlayScene::pauseCheck()
-{
+void PlayScene::pauseCheck() {
     haltPlay();
     openBox(PlayBox::Kind::Pause);
 }
 
-void PlayScene::helpDisplay()
-{
+void PlayScene::helpDisplay() {
     haltPlay();
     openBox(PlayBox::Kind::Help);
 }
 
-void PlayScene::addBox()
-{
+void PlayScene::addBox() {
     haltPlay();
     openBox(PlayBox::Kind::Exit);
 }
 
-void PlayScene::closeTargetBox()
-{
+void PlayScene::closeTargetBox() {
     closeBox();
     onTargetClosed();
     pausedFlag() = false;
-    if (clock)
-        clock->unPause();
+    if (clock) clock->unPause();
 }
 
-void PlayScene::pauseMenu()
-{
-    if (shop_.menuResumes)
-        pausedFlag() = false;
+void PlayScene::pauseMenu() {
+    if (shop_.menuResumes) pausedFlag() = false;
     closeBox();
     leave();
 }
 
-void PlayScene::pauseContinue()
-{
+void PlayScene::pauseContinue() {
     resumePlay();
     closeBox();
 }
 
-void PlayScene::helpBack()
-{
+void PlayScene::helpBack() {
     resumePlay();
     closeBox();
 }
 
-void PlayScene::exitYes()
-{
+void PlayScene::exitYes() {
     closeBox();
     PlayBox::releaseExitPictures(shop_.boxes);
     leave();
 }
 
-void PlayScene::exitNo()
-{
+void PlayScene::exitNo() {
     resumePlay();
     closeBox();
     PlayBox::releaseExitPictures(shop_.boxes);
 }
 
 // Leaving through the menu saves nothing; the money of this level is lost.
-void PlayScene::leave()
-{
+void PlayScene::leave() {
     ended_ = true;
     clearAll();
     raise(shop_.menu);
 }
 
-void PlayScene::tryExit()
-{
+void PlayScene::tryExit() {
     if (ended_ || !box) {
-        if (!paused() && !ended_)
-            addBox();
+        if (!paused() && !ended_) addBox();
         return;
     }
     switch (box->kind()) {
@@ -265,8 +222,7 @@ void PlayScene::tryExit()
 
 // ---- the end of the level
 
-void PlayScene::endLevel()
-{
+void PlayScene::endLevel() {
     if (scored < targetScore)
         failLevel();
     else if (shop_.level >= GameVars::kLastLevel)
@@ -275,8 +231,7 @@ void PlayScene::endLevel()
         passLevel();
 }
 
-void PlayScene::winGame()
-{
+void PlayScene::winGame() {
     ended_ = true;
     pausedFlag() = true;
     shop_.levels = 1;
@@ -291,8 +246,7 @@ void PlayScene::winGame()
 }
 
 // A passed level below 25, and the guided level's pass at its last cash pile.
-void PlayScene::passLevel()
-{
+void PlayScene::passLevel() {
     ended_ = true;
     pausedFlag() = true;
     shop_.levels = shop_.level + 1;
@@ -310,8 +264,7 @@ void PlayScene::passLevel()
 }
 
 // Nothing is saved and the scene is not cleared: the router drops it, the next screen saves.
-void PlayScene::failLevel()
-{
+void PlayScene::failLevel() {
     ended_ = true;
     pausedFlag() = true;
     AssetsManager::playSound("SCALES");
@@ -321,8 +274,7 @@ void PlayScene::failLevel()
     raise(shop_.gameOver);
 }
 
-void PlayScene::startAdvertWait()
-{
+void PlayScene::startAdvertWait() {
     advert_.start(*this);
     startFrames();
 }

@@ -15,7 +15,7 @@ namespace plat {
 class Button;
 class Event;
 class Probe;
-}
+}  // namespace plat
 class Counter;
 
 class PlayScene : public plat::Sprite {
@@ -30,11 +30,11 @@ public:
         const char* gameWon;
         const char* gameOver;
         const char* menu;
-        int& level;       // the level in play
-        int& levels;      // the level to resume
-        int& storelevel;  // the highest level unlocked
-        double& score;    // the shop's saved money
-        bool menuResumes; // the pause box's Menu lets go of the halt before leaving
+        int& level;                 // the level in play
+        int& levels;                // the level to resume
+        int& storelevel;            // the highest level unlocked
+        double& score;              // the shop's saved money
+        bool menuResumes;           // the pause box's Menu lets go of the halt before leaving
         void (*onAdvertTimeout)();  // runs when no advert came in time (may be none)
     };
 
@@ -44,9 +44,9 @@ public:
     double scored = 0;         // money earned in this level
     double targetScore = 0;
 
-    std::unique_ptr<Counter> clock;   // the level clock
+    std::unique_ptr<Counter> clock;  // the level clock
     std::unique_ptr<PlayHud> hud;
-    std::shared_ptr<PlayBox> box;     // the box open now, if any
+    std::shared_ptr<PlayBox> box;  // the box open now, if any
 
     // Every button of the scene.
     void clickButtons(plat::Event& e);
@@ -78,14 +78,14 @@ protected:
     explicit PlayScene(const Shop& shop, bool setUpWhenAdded = true);
 
     // ---- what each shop supplies
-    virtual bool& pausedFlag() = 0;                   // `Paused`
-    virtual void setUp() = 0;                         // runs once the scene joins the display tree
-    virtual void actions() = 0;                       // one played frame
-    virtual void clearAll() = 0;                      // clears the scene before it is left
-    virtual plat::Sprite& boxLayer() = 0;             // where every box but the exit box goes
-    virtual void pauseActors(bool still) = 0;         // walking figures stand still, or walk again
-    virtual void beforeHalt() {}                      // a box is about to open over play
-    virtual void onTargetClosed() {}                  // the target box closed, before play starts
+    virtual bool& pausedFlag() = 0;            // `Paused`
+    virtual void setUp() = 0;                  // runs once the scene joins the display tree
+    virtual void actions() = 0;                // one played frame
+    virtual void clearAll() = 0;               // clears the scene before it is left
+    virtual plat::Sprite& boxLayer() = 0;      // where every box but the exit box goes
+    virtual void pauseActors(bool still) = 0;  // walking figures stand still, or walk again
+    virtual void beforeHalt() {}               // a box is about to open over play
+    virtual void onTargetClosed() {}           // the target box closed, before play starts
     virtual bool hudTakesTaps() const { return true; }
     virtual bool advertAfterPass() const { return probeAnswer_; }
 

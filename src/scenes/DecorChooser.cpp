@@ -14,7 +14,7 @@ constexpr double kBlockX[] = {75, 275};
 constexpr double kLookStep = 78;
 constexpr double kRowTop = 55, kRowStep = 65;
 constexpr int kRowsPerBlock = 3;
-} // namespace
+}  // namespace
 
 DecorChooser::DecorChooser(std::function<void()> onBack) : onBack_(std::move(onBack)) {
     setName("decorChooser");
@@ -55,7 +55,9 @@ void DecorChooser::showTicks(int pair) {
 void DecorChooser::touch(int pair, bool upgraded) {
     const ShopTable::Pair& p = ShopTable::pairs()[static_cast<std::size_t>(pair)];
     double& c = *GameVars::choice(p.choice);
-    if (!upgraded && c == 2 && ShopTable::owned(p.basicPage, p.basicNumber)) c = 1;
-    else if (upgraded && c == 1 && ShopTable::owned(p.upgradedPage, p.upgradedNumber)) c = 2;
+    if (!upgraded && c == 2 && ShopTable::owned(p.basicPage, p.basicNumber))
+        c = 1;
+    else if (upgraded && c == 1 && ShopTable::owned(p.upgradedPage, p.upgradedNumber))
+        c = 2;
     showTicks(pair);
 }

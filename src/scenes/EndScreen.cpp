@@ -19,10 +19,12 @@ constexpr double kCentreX = 240, kCentreY = 165;
 constexpr double kLineStep = 34, kLineH = 24, kTextSize = 18;
 constexpr double kLabelX = 130, kLabelW = 100, kValueX = 240, kValueW = 120;
 constexpr double kButtonGap = 10;
-} // namespace
+}  // namespace
 
-const EndScreen::Look EndScreen::kDressLook{&ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 274, 1.5f};
-const EndScreen::Look EndScreen::kJewelLook{&ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 262, 1.15f};
+const EndScreen::Look EndScreen::kDressLook{
+    &ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 274, 1.5f};
+const EndScreen::Look EndScreen::kJewelLook{
+    &ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 262, 1.15f};
 
 EndScreen::EndScreen(const Look& look) : look_(&look), alive_(std::make_shared<bool>(true)) {
     addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
@@ -45,7 +47,8 @@ void EndScreen::page(const Page& p) {
     std::vector<std::shared_ptr<plat::Button>> column;
     for (auto way = p.ways.rbegin(); way != p.ways.rend(); ++way) {
         const std::string command = way->command;
-        auto b = addButton(way->up, way->down, kCentreX, 0, [this, command] { leave(command); }, look_->buttonScale);
+        auto b = addButton(
+            way->up, way->down, kCentreX, 0, [this, command] { leave(command); }, look_->buttonScale);
         top -= b->height() / D::dh(1);
         b->setY(D::dh(top));
         top -= kButtonGap;
@@ -83,8 +86,8 @@ std::string EndScreen::lineValue(const std::string& label) const {
     return {};
 }
 
-std::shared_ptr<plat::Button> EndScreen::addButton(const std::string& up, const std::string& down, double cx,
-                                                   double y, std::function<void()> action, float scale) {
+std::shared_ptr<plat::Button> EndScreen::addButton(const std::string& up, const std::string& down, double cx, double y,
+                                                   std::function<void()> action, float scale) {
     auto b = D::button(*this, up, down, 0, y, scale);
     b->setX(D::dw(cx) - b->width() / 2);
     b->addEventListener(plat::EventType::Triggered, [this, action = std::move(action)](plat::Event&) {
@@ -95,11 +98,12 @@ std::shared_ptr<plat::Button> EndScreen::addButton(const std::string& up, const 
 
 void EndScreen::probe(std::function<void(bool)> onAnswer) {
     std::weak_ptr<bool> alive = alive_;
-    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(), [this, alive, onAnswer = std::move(onAnswer)](bool reachable) {
-        if (alive.expired() || leaving_) return;
-        probeAnswered_ = true;
-        onAnswer(reachable);
-    });
+    probe_ = std::make_unique<plat::Probe>(Main::probeAddress(),
+                                           [this, alive, onAnswer = std::move(onAnswer)](bool reachable) {
+                                               if (alive.expired() || leaving_) return;
+                                               probeAnswered_ = true;
+                                               onAnswer(reachable);
+                                           });
 }
 
 double EndScreen::PromoPlace::x(int dpi) const {

@@ -14,7 +14,7 @@ class Button;
 class DisplayObjectContainer;
 class Probe;
 class TextField;
-}
+}  // namespace plat
 
 class EndScreen : public plat::Sprite {
 public:

@@ -6,27 +6,26 @@
 #include "AssetsManager.h"
 #include "Game.h"
 #include "Main.h"
-#include "platform/app/Statics.h"
-#include "platform/net/Probe.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
-#include "play/PlayHud.h"
-#include "scenes/PromoSpot.h"
-#include "scenes/DressLevelTable.h"
-#include "scenes/GameSceneFloor.h"
-#include "utils/Counter.h"
-#include "utils/Settings.h"
-#include "platform/display/Button.h"
-#include "platform/display/Juggler.h"
-#include "platform/display/MovieClip.h"
-#include "objects/heroAdd.h"
 #include "objects/hero.h"
+#include "objects/heroAdd.h"
 #include "objects/tilenodes.h"
 #include "platform/app/App.h"
+#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
+#include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/net/Probe.h"
+#include "play/PlayHud.h"
+#include "scenes/DressLevelTable.h"
+#include "scenes/GameSceneFloor.h"
+#include "scenes/PromoSpot.h"
+#include "utils/Counter.h"
 #include "utils/GameVars.h"
 #include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
@@ -45,8 +44,8 @@ struct StandNodes {
 };
 constexpr StandNodes kStandNodes[6] = {{10, 11}, {1, 9}, {12, 13}, {14, 15}, {17, 18}, {8, 16}};
 
-constexpr int kRoomColumn[3] = {24, 25, 26}; // the assistant at room 1, 2, 3 (T25, T26, T27)
-constexpr int kCounterColumn = 0;            // T1
+constexpr int kRoomColumn[3] = {24, 25, 26};  // the assistant at room 1, 2, 3 (T25, T26, T27)
+constexpr int kCounterColumn = 0;             // T1
 constexpr float kRoomX[3] = {126, 58, -10};
 constexpr float kHangerX[3][3] = {{177, 182, 187}, {109, 114, 119}, {40, 45, 50}};
 constexpr float kLightX[5] = {180, 113, 45, 220, 330};
@@ -55,34 +54,41 @@ constexpr float kSofaX[3] = {210, 265, 320};
 constexpr float kBackPotX[3] = {175, 105, 35};
 constexpr float kSmallMat[4][2] = {{130, 112}, {65, 112}, {-5, 112}, {370, 95}};
 constexpr float kFrontPotX[2] = {-8, 450};
-constexpr float kLowered = 15; // pots drawn lower by the flower upgrades
-constexpr int kRoom3Level = 6; // room 3 comes into use
+constexpr float kLowered = 15;  // pots drawn lower by the flower upgrades
+constexpr int kRoom3Level = 6;  // room 3 comes into use
 
 // The tap handlers that props can take, by index (for the one-listener-per-pair rule).
 constexpr GameScene::TapHandler kTapHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
                                                   &GameScene::clickCounter, &GameScene::clickPacks,
                                                   &GameScene::clickCash};
 
-int tapIndex(GameScene::TapHandler h)
-{
+int tapIndex(GameScene::TapHandler h) {
     for (int i = 0; i < static_cast<int>(std::size(kTapHandlers)); ++i)
-        if (kTapHandlers[i] == h)
-            return i;
+        if (kTapHandlers[i] == h) return i;
     return -1;
 }
 
 float cw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
-} // namespace
+}  // namespace
 
 namespace {
 
-const PlayScene::Shop& dressShop()
-{
-    static const PlayScene::Shop shop{PlayBox::Shop::Dress, PlayHud::dressPictures(), {"menu_bg", 600, 100, false},
-                                      "LevelUp", "GameWon", "GameOver", "Menu", GameVars::level,
-                                      GameVars::levels, GameVars::storelevel, GameVars::score, true, nullptr};
+const PlayScene::Shop& dressShop() {
+    static const PlayScene::Shop shop{PlayBox::Shop::Dress,
+                                      PlayHud::dressPictures(),
+                                      {"menu_bg", 600, 100, false},
+                                      "LevelUp",
+                                      "GameWon",
+                                      "GameOver",
+                                      "Menu",
+                                      GameVars::level,
+                                      GameVars::levels,
+                                      GameVars::storelevel,
+                                      GameVars::score,
+                                      true,
+                                      nullptr};
     return shop;
 }
 
@@ -92,8 +98,7 @@ GameScene::GameScene(bool setUpWhenAdded) : PlayScene(dressShop(), setUpWhenAdde
 
 GameScene::~GameScene() { custSlots = nullptr; }
 
-void GameScene::setUp()
-{
+void GameScene::setUp() {
     hidePromo();
     loadgames1();
     Game::getLoaded = false;
@@ -105,11 +110,10 @@ void GameScene::setUp()
     targetSce();
     attachBookTaps();
     GameVars::levels = GameVars::level;
-    Settings::save(); // also stores the decoration choices the purchases raised from 0 to 1
+    Settings::save();  // also stores the decoration choices the purchases raised from 0 to 1
 }
 
-void GameScene::buildFloor()
-{
+void GameScene::buildFloor() {
     buildLayers();
     Paused = true;
     reachTimeUp = false;
@@ -125,17 +129,14 @@ void GameScene::buildFloor()
 
 // ---- the order queue
 
-void GameScene::pushOrder(int column, int row, OrderTarget target)
-{
+void GameScene::pushOrder(int column, int row, OrderTarget target) {
     arraySelect.push_back(column);
     arrayDest.push_back(row);
     arrayMovieName.push_back(std::move(target));
 }
 
-void GameScene::popOrder()
-{
-    if (arraySelect.empty())
-        return;
+void GameScene::popOrder() {
+    if (arraySelect.empty()) return;
     arraySelect.pop_front();
     arrayDest.pop_front();
     arrayMovieName.pop_front();
@@ -144,22 +145,19 @@ void GameScene::popOrder()
 // ---- named pieces
 
 // A reference for a piece that does not exist: always none.
-static std::shared_ptr<items>& noPiece()
-{
+static std::shared_ptr<items>& noPiece() {
     static std::shared_ptr<items> none;
     none.reset();
     return none;
 }
 
-std::shared_ptr<items>& GameScene::dressingRoom(int i)
-{
+std::shared_ptr<items>& GameScene::dressingRoom(int i) {
     std::shared_ptr<items>* rooms[] = {&dressingRoom1, &dressingRoom2, &dressingRoom3,
                                        &dressingRoom4, &dressingRoom5, &dressingRoom6};
     return i >= 1 && i <= 6 ? *rooms[i - 1] : noPiece();
 }
 
-std::shared_ptr<items>& GameScene::hanger(int room, int slot)
-{
+std::shared_ptr<items>& GameScene::hanger(int room, int slot) {
     return room >= 1 && room <= 3 && slot >= 1 && slot <= 3 ? hangers_[room - 1][slot - 1] : noPiece();
 }
 
@@ -167,64 +165,52 @@ std::mt19937& GameScene::random() { return plat::random().engine(); }
 
 void GameScene::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), random()); }
 
-bool GameScene::sortStuff(const plat::DisplayObject& a, const plat::DisplayObject& b)
-{
+bool GameScene::sortStuff(const plat::DisplayObject& a, const plat::DisplayObject& b) {
     return a.y() + a.height() < b.y() + b.height();
 }
 
 // ---- taps
 
-void GameScene::attachTap(const std::shared_ptr<items>& prop, TapHandler handler)
-{
+void GameScene::attachTap(const std::shared_ptr<items>& prop, TapHandler handler) {
     const int index = tapIndex(handler);
-    if (!prop || index < 0 || taps_.count({prop.get(), index}))
-        return;
+    if (!prop || index < 0 || taps_.count({prop.get(), index})) return;
     const plat::ListenerId id = prop->addEventListener(plat::EventType::Touch, [this, handler](plat::Event& e) {
         (this->*handler)(static_cast<plat::TouchEvent&>(e));
     });
     taps_[{prop.get(), index}] = id;
 }
 
-void GameScene::detachTap(const std::shared_ptr<items>& prop, TapHandler handler)
-{
+void GameScene::detachTap(const std::shared_ptr<items>& prop, TapHandler handler) {
     const int index = tapIndex(handler);
-    if (!prop)
-        return;
+    if (!prop) return;
     auto it = taps_.find({prop.get(), index});
-    if (it == taps_.end())
-        return;
+    if (it == taps_.end()) return;
     prop->removeEventListener(plat::EventType::Touch, it->second);
     taps_.erase(it);
 }
 
-bool GameScene::hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const
-{
+bool GameScene::hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const {
     return prop && taps_.count({prop.get(), tapIndex(handler)}) > 0;
 }
 
-bool GameScene::hasAnyTap(const std::shared_ptr<items>& prop) const
-{
+bool GameScene::hasAnyTap(const std::shared_ptr<items>& prop) const {
     for (auto h : kTapHandlers)
-        if (hasTap(prop, h))
-            return true;
+        if (hasTap(prop, h)) return true;
     return false;
 }
 
 // ---- floor set-up
 
-std::shared_ptr<items> GameScene::place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
-                                        double x, double y)
-{
+std::shared_ptr<items> GameScene::place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer, double x,
+                                        double y) {
     auto prop = std::make_shared<items>(key);
     prop->setPosition(cw(x), ch(y));
     layer->addChild(prop);
-    if (layer == Bg)
-        allItems.push_back(prop);
+    if (layer == Bg) allItems.push_back(prop);
     return prop;
 }
 
-void GameScene::buildLayers()
-{
+void GameScene::buildLayers() {
     background = addChild(std::make_shared<plat::Sprite>());
     Bg = addChild(std::make_shared<plat::Sprite>());
     Bg1 = addChild(std::make_shared<plat::Sprite>());
@@ -233,44 +219,37 @@ void GameScene::buildLayers()
     scored = 0;
 }
 
-void GameScene::buildFloorPicture()
-{
+void GameScene::buildFloorPicture() {
     // Drawn opaque on every screen class, so no stage colour shows through the floor.
     decor.floor = std::make_shared<plat::Image>(AssetsManager::getTexture(upUpgrade(14) ? "gamebg_new" : "gamebg"));
     background->addChild(decor.floor);
     background->flatten();
 }
 
-void GameScene::buildNodes()
-{
+void GameScene::buildNodes() {
     Nodes = std::make_shared<tilenodes>(arraySpriteArr, dressSprite, tileSprite);
     Bg3->addChild(Nodes);
     Nodes->createDressNodes();
 }
 
-void GameScene::buildFurniture()
-{
+void GameScene::buildFurniture() {
     const bool curtains = upUpgrade(13);
     const bool reception = upUpgrade(9);
     const std::string pot = GameVars::forFlower == 2 ? "pot1" : "pot";
     const double potsLower = upUpgrade(5) ? kLowered : 0;
 
     decor.cooler = place("ac", Bg, 250, 1);
-    for (float x : kLightX)
-        decor.lights.push_back(place("light", Bg, x, -1));
+    for (float x : kLightX) decor.lights.push_back(place("light", Bg, x, -1));
     doors = place("doorClosed", Bg, 370, 10);
     if (upUpgrade(10))
         for (float x : kBlindX) {
             decor.blinds.push_back(place("blinds", Bg, x, 13));
             decor.blinds.back()->setScaleX(1.1f);
         }
-    if (upUpgrade(12))
-        decor.wallpaper = place("wallPaper", Bg, 426, 14);
-    for (float x : kSofaX)
-        decor.sofas.push_back(place(upUpgrade(11) ? "sofanew" : "sofa", Bg, x, 55));
+    if (upUpgrade(12)) decor.wallpaper = place("wallPaper", Bg, 426, 14);
+    for (float x : kSofaX) decor.sofas.push_back(place(upUpgrade(11) ? "sofanew" : "sofa", Bg, x, 55));
     const double roomY = curtains ? 8 : 5;
-    for (int r = 1; r <= 3; ++r)
-        dressingRoom(r) = place(curtains ? "room11" : "room1", Bg, kRoomX[r - 1], roomY);
+    for (int r = 1; r <= 3; ++r) dressingRoom(r) = place(curtains ? "room11" : "room1", Bg, kRoomX[r - 1], roomY);
     for (int r = 1; r <= 3; ++r) {
         dressingRoom(r + 3) = place(curtains ? "room21" : "room2", Bg, kRoomX[r - 1], roomY);
         dressingRoom(r + 3)->setVisible(false);
@@ -298,22 +277,18 @@ void GameScene::buildFurniture()
     cash = reception ? place("cash", Bg, 434, 110) : place("cash", Bg, 430, 120);
     cash->setVisible(false);
     const double backPotsLower = GameVars::forFlower == 2 ? kLowered : 0;
-    for (float x : kBackPotX)
-        decor.pots.push_back(place(pot, Bg, x, 45 + backPotsLower));
+    for (float x : kBackPotX) decor.pots.push_back(place(pot, Bg, x, 45 + backPotsLower));
     decor.bagDecoration = place("kota4", Bg, 200, 65);
     hanger1 = curtains ? "hangers11" : "hangers1";
     hanger2 = curtains ? "hangers21" : "hangers2";
-    const double hangerY = curtains ? 23 : 20; // the hangers move down with the curtained rooms
+    const double hangerY = curtains ? 23 : 20;  // the hangers move down with the curtained rooms
     for (int r = 1; r <= 3; ++r)
         for (int s = 1; s <= 3; ++s) {
             hanger(r, s) = place(hanger1, Bg, kHangerX[r - 1][s - 1], hangerY);
-            if (r == 3)
-                hanger(r, s)->setAlpha(0.5f);
+            if (r == 3) hanger(r, s)->setAlpha(0.5f);
         }
-    for (auto& p : kSmallMat)
-        decor.smallMats.push_back(place("smallmat", Bg, p[0], p[1]));
-    for (auto& p : kSmallMat)
-        decor.smallMatsUp.push_back(place("smallmat1", Bg, p[0], p[1]));
+    for (auto& p : kSmallMat) decor.smallMats.push_back(place("smallmat", Bg, p[0], p[1]));
+    for (auto& p : kSmallMat) decor.smallMatsUp.push_back(place("smallmat1", Bg, p[0], p[1]));
     if (upUpgrade(1)) {
         decor.bookStand1 = place("bookTable", Bg3, 440, 170);
         book1 = place("books1", Bg3, 440, 167);
@@ -322,8 +297,7 @@ void GameScene::buildFurniture()
         decor.bookStand2 = place("bookTable", Bg3, 450, 200);
         book2 = place("books2", Bg3, 450, 197);
     }
-    for (float x : kFrontPotX)
-        decor.pots.push_back(place(pot, Bg3, x, 250 + potsLower));
+    for (float x : kFrontPotX) decor.pots.push_back(place(pot, Bg3, x, 250 + potsLower));
     decor.hud = place("hud", Bg3, 25, 303);
     auto centredOnStands = [this](const char* key, std::vector<std::shared_ptr<items>>& mats) {
         for (const FloorNode& stand : dressSprite) {
@@ -339,26 +313,20 @@ void GameScene::buildFurniture()
     };
     centredOnStands("bigmat", decor.bigMats);
     centredOnStands("bigmat1", decor.bigMatsUp);
-    for (auto* group : {&decor.lights, &decor.pots, &decor.smallMats, &decor.smallMatsUp, &decor.bigMats,
-                        &decor.bigMatsUp})
-        for (auto& p : *group)
-            p->setVisible(false);
+    for (auto* group :
+         {&decor.lights, &decor.pots, &decor.smallMats, &decor.smallMatsUp, &decor.bigMats, &decor.bigMatsUp})
+        for (auto& p : *group) p->setVisible(false);
     decor.cooler->setVisible(false);
 }
 
-std::vector<int> GameScene::rackForLevel(int level)
-{
-    if (level <= 3)
-        return {1, 2, 3, 1, 2, 3};
-    if (level <= 5)
-        return {1, 2, 3, 4, 4, 3};
-    if (level <= 9)
-        return {1, 2, 5, 4, 5, 3};
+std::vector<int> GameScene::rackForLevel(int level) {
+    if (level <= 3) return {1, 2, 3, 1, 2, 3};
+    if (level <= 5) return {1, 2, 3, 4, 4, 3};
+    if (level <= 9) return {1, 2, 5, 4, 5, 3};
     return {1, 2, 5, 4, 6, 3};
 }
 
-void GameScene::fillRack()
-{
+void GameScene::fillRack() {
     dressArr = rackForLevel(GameVars::level);
     shuffle(dressArr);
     MainDressArr.clear();
@@ -375,13 +343,11 @@ void GameScene::fillRack()
         dress->nodeArr = {n.assistant, n.assistant, n.customer, n.customer};
         Bg1->addChild(dress);
         MainDressArr.push_back(dress);
-        if (GameVars::level != 1)
-            attachTap(dress, &GameScene::ClickDress);
+        if (GameVars::level != 1) attachTap(dress, &GameScene::ClickDress);
     }
 }
 
-void GameScene::createActors()
-{
+void GameScene::createActors() {
     floorView = std::make_unique<GameSceneFloor>(*this);
     herose = std::make_shared<hero>(*floorView);
     Bg2->addChild(herose);
@@ -390,72 +356,54 @@ void GameScene::createActors()
     Bg2->addChild(customer);
 }
 
-void GameScene::applyPurchases()
-{
+void GameScene::applyPurchases() {
     auto show = [](auto& group, bool on) {
-        for (auto& p : group)
-            p->setVisible(on);
+        for (auto& p : group) p->setVisible(on);
     };
     show(decor.lights, upItem(1));
-    if (upItem(2) && GameVars::forMatSmall == 0)
-        GameVars::forMatSmall = 1;
+    if (upItem(2) && GameVars::forMatSmall == 0) GameVars::forMatSmall = 1;
     show(decor.smallMats, upItem(2) && GameVars::forMatSmall != 2);
     show(decor.smallMatsUp, GameVars::forMatSmall == 2);
-    if (upItem(3) && GameVars::forFlower == 0)
-        GameVars::forFlower = 1;
+    if (upItem(3) && GameVars::forFlower == 0) GameVars::forFlower = 1;
     show(decor.pots, upItem(3) || GameVars::forFlower == 2);
-    if (upItem(4) && GameVars::forMatBig == 0)
-        GameVars::forMatBig = 1;
+    if (upItem(4) && GameVars::forMatBig == 0) GameVars::forMatBig = 1;
     show(decor.bigMats, upItem(4) && GameVars::forMatBig != 2);
     show(decor.bigMatsUp, GameVars::forMatBig == 2);
     decor.cooler->setVisible(upItem(5));
     packArr = {9};
-    if (upItem(6) && GameVars::forBag[2] == 0)
-        GameVars::forBag[2] = 1;
+    if (upItem(6) && GameVars::forBag[2] == 0) GameVars::forBag[2] = 1;
     if (upItem(6) || upUpgrade(7)) {
         pack3->setVisible(true);
         packArr.push_back(10);
     }
-    if (upItem(7) && GameVars::forBag[3] == 0)
-        GameVars::forBag[3] = 1;
+    if (upItem(7) && GameVars::forBag[3] == 0) GameVars::forBag[3] = 1;
     if (upItem(7) || upUpgrade(8)) {
         pack1->setVisible(true);
         packArr.push_back(11);
     }
 }
 
-void GameScene::applyLevelToFloor()
-{
+void GameScene::applyLevelToFloor() {
     room3Usable = GameVars::level >= kRoom3Level;
-    if (!room3Usable)
-        return;
+    if (!room3Usable) return;
     dressingRoom3->setAlpha(1);
-    for (int s = 1; s <= 3; ++s)
-        hanger(3, s)->setAlpha(1);
+    for (int s = 1; s <= 3; ++s) hanger(3, s)->setAlpha(1);
 }
 
-void GameScene::attachFloorTaps()
-{
-    if (GameVars::level == 1)
-        return;
+void GameScene::attachFloorTaps() {
+    if (GameVars::level == 1) return;
     attachTap(counter, &GameScene::clickCounter);
-    for (int i = 1; i <= 6; ++i)
-        attachTap(dressingRoom(i), &GameScene::clickRooms);
-    for (auto& bag : {pack2, pack3, pack1})
-        attachTap(bag, &GameScene::clickPacks);
+    for (int i = 1; i <= 6; ++i) attachTap(dressingRoom(i), &GameScene::clickRooms);
+    for (auto& bag : {pack2, pack3, pack1}) attachTap(bag, &GameScene::clickPacks);
     attachTap(cash, &GameScene::clickCash);
 }
 
 // ---- level flow: the copy of the saved progress, the level table and clock, the HUD and boxes,
 // the per-frame loop and the end of the level.
 
-void GameScene::loadgames1()
-{
-    ProgressCopy::copy(ProgressCopy::Reader::DressPlay);
-}
+void GameScene::loadgames1() { ProgressCopy::copy(ProgressCopy::Reader::DressPlay); }
 
-void GameScene::leveladding()
-{
+void GameScene::leveladding() {
     const int level = GameVars::level;
     GameVars::timer = DressLevelTable::seconds(level);
     targetScore = DressLevelTable::target(level, GameVars::newUpgrade);
@@ -466,19 +414,14 @@ void GameScene::leveladding()
 void GameScene::targetSce() { openBox(PlayBox::Kind::Target); }
 
 // Walking figures stand still while a box is open, and walk again when it closes.
-void GameScene::pauseActors(bool still)
-{
-    if (herose)
-        still ? herose->pausegames() : herose->unpausegames();
-    if (customer)
-        still ? customer->pausegames() : customer->unpausegames();
+void GameScene::pauseActors(bool still) {
+    if (herose) still ? herose->pausegames() : herose->unpausegames();
+    if (customer) still ? customer->pausegames() : customer->unpausegames();
 }
 
 // Level 1: the hidden pointer, shown by each step of the guided level.
-void GameScene::onTargetClosed()
-{
-    if (GameVars::level != 1)
-        return;
+void GameScene::onTargetClosed() {
+    if (GameVars::level != 1) return;
     arrow = std::make_shared<items>("arrows");
     arrow->setVisible(false);
     arrow->setTouchable(false);
@@ -488,44 +431,32 @@ void GameScene::onTargetClosed()
 
 // ---- one played frame
 
-void GameScene::actions()
-{
-    if (Paused || ended_)
-        return;
+void GameScene::actions() {
+    if (Paused || ended_) return;
     hidePromo();
-    if (moveBook2)
-        dragStep(2);
-    if (moveBook1)
-        dragStep(1);
+    if (moveBook2) dragStep(2);
+    if (moveBook1) dragStep(1);
     refreshHud();
-    if (checkTimer())
-        return;  // the level is over: nothing of the scene is touched any more
+    if (checkTimer()) return;  // the level is over: nothing of the scene is touched any more
     herose->heroActions();
     customer->custActions();
     Bg1->sortChildren(&GameScene::sortStuff);
 }
 
-bool GameScene::checkTimer()
-{
-    if (!reachTimeUp || !customer || !customer->allLeft() || (cash && cash->visible()))
-        return false;
+bool GameScene::checkTimer() {
+    if (!reachTimeUp || !customer || !customer->allLeft() || (cash && cash->visible())) return false;
     endLevel();
     return true;
 }
 
-void GameScene::clearAll()
-{
+void GameScene::clearAll() {
     stopFrames();
     closeBox();
-    if (hud)
-        hud->remove();
-    if (herose)
-        herose->clearIntervals();
-    if (customer)
-        customer->clearIntervals();
+    if (hud) hud->remove();
+    if (herose) herose->clearIntervals();
+    if (customer) customer->clearIntervals();
     for (auto& p : allItems)
-        if (p)
-            p->removeFromParent(true);
+        if (p) p->removeFromParent(true);
     allItems.clear();
     dropLayers({&Bg, &Bg1, &Bg2, &Bg3, &background});
     herose.reset();
@@ -539,95 +470,72 @@ void GameScene::clearAll()
 
 namespace {
 
-std::shared_ptr<items> propOf(plat::TouchEvent& e)
-{
+std::shared_ptr<items> propOf(plat::TouchEvent& e) {
     auto* prop = e.currentTargetAs<items>();
-    if (!prop || !e.getTouch(prop, plat::TouchPhase::Began))
-        return nullptr;
+    if (!prop || !e.getTouch(prop, plat::TouchPhase::Began)) return nullptr;
     return std::static_pointer_cast<items>(prop->shared_from_this());
 }
 
 }  // namespace
 
-bool GameScene::queueTap(const std::shared_ptr<items>& queued, int column, int row)
-{
-    if (Paused || ended_ || !queued)
-        return false;
+bool GameScene::queueTap(const std::shared_ptr<items>& queued, int column, int row) {
+    if (Paused || ended_ || !queued) return false;
     AssetsManager::playSound("BEEP1B");
     pushOrder(column, row, OrderTarget(queued));
     return true;
 }
 
-void GameScene::hideArrow()
-{
-    if (arrow)
-        arrow->setVisible(false);
+void GameScene::hideArrow() {
+    if (arrow) arrow->setVisible(false);
 }
 
 // A guided-level tap hides the arrow and takes the tap handler off what was tapped.
-bool GameScene::guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler)
-{
-    if (GameVars::level != 1)
-        return false;
+bool GameScene::guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler) {
+    if (GameVars::level != 1) return false;
     hideArrow();
     detachTap(prop, handler);
     return true;
 }
 
-void GameScene::ClickDress(plat::TouchEvent& e)
-{
+void GameScene::ClickDress(plat::TouchEvent& e) {
     auto dress = propOf(e);
-    if (!dress || dress->nodeArr.size() < 2 || !queueTap(dress, dress->nodeArr[0], dress->nodeArr[1]))
-        return;
+    if (!dress || dress->nodeArr.size() < 2 || !queueTap(dress, dress->nodeArr[0], dress->nodeArr[1])) return;
     guidedTapDone(dress, &GameScene::ClickDress);
 }
 
-void GameScene::clickRooms(plat::TouchEvent& e)
-{
+void GameScene::clickRooms(plat::TouchEvent& e) {
     auto picture = propOf(e);
-    if (!picture)
-        return;
+    if (!picture) return;
     int index = 0;
     for (int i = 1; i <= 6; ++i)
-        if (dressingRoom(i) == picture)
-            index = i;
-    if (index == 0)
-        return;
+        if (dressingRoom(i) == picture) index = i;
+    if (index == 0) return;
     const int room = (index - 1) % 3 + 1;
-    if (index == 3 && !room3Usable)
-        return;
-    if (!queueTap(dressingRoom(room + 3), 23 + room, 23 + room))
-        return;
+    if (index == 3 && !room3Usable) return;
+    if (!queueTap(dressingRoom(room + 3), 23 + room, 23 + room)) return;
     guidedTapDone(picture, &GameScene::clickRooms);
 }
 
-void GameScene::clickCounter(plat::TouchEvent& e)
-{
+void GameScene::clickCounter(plat::TouchEvent& e) {
     auto prop = propOf(e);
-    if (!prop || !queueTap(counter, 0, 0))
-        return;
+    if (!prop || !queueTap(counter, 0, 0)) return;
     guidedTapDone(counter, &GameScene::clickCounter);
 }
 
-void GameScene::clickPacks(plat::TouchEvent& e)
-{
+void GameScene::clickPacks(plat::TouchEvent& e) {
     auto bag = propOf(e);
-    if (!bag || !bag->visible() || !queueTap(bag, 0, 0))
-        return;
+    if (!bag || !bag->visible() || !queueTap(bag, 0, 0)) return;
     if (guidedTapDone(bag, &GameScene::clickPacks) && hasTap(counter, &GameScene::clickCounter))
         detachTap(counter, &GameScene::clickCounter);
 }
 
-void GameScene::clickCash(plat::TouchEvent& e)
-{
+void GameScene::clickCash(plat::TouchEvent& e) {
     auto pile = propOf(e);
-    if (!pile || Paused || ended_ || !cash->visible())
-        return;
+    if (!pile || Paused || ended_ || !cash->visible()) return;
     AssetsManager::playSound("dollar");
     cash->setVisible(false);
     counter->fill = false;
-    if (!guidedTapDone(cash, &GameScene::clickCash))
-        return;
+    if (!guidedTapDone(cash, &GameScene::clickCash)) return;
     if (levelCount == 0) {
         customer->custEnterStart = false;
         customer->custEnterTime = 20;
@@ -643,23 +551,19 @@ void GameScene::clickCash(plat::TouchEvent& e)
 void GameScene::clickbook1(plat::TouchEvent& e) { bookTouch(1, e); }
 void GameScene::clickbook2(plat::TouchEvent& e) { bookTouch(2, e); }
 
-void GameScene::bookTouch(int n, plat::TouchEvent& e)
-{
+void GameScene::bookTouch(int n, plat::TouchEvent& e) {
     const std::shared_ptr<items>& book = n == 1 ? book1 : book2;
-    if (!book)
-        return;
+    if (!book) return;
     bool& mark = n == 1 ? moveBook1 : moveBook2;
     const plat::Touch* t = e.getTouch(book.get());
-    if (!t)
-        return;
+    if (!t) return;
     Drag& d = drags_[n - 1];
     if (t->phase == plat::TouchPhase::Began && book->visible()) {
         (n == 1 ? books1 : books) = book;
         mark = true;
         d.touchId = t->id;
     }
-    if (!mark || t->id != d.touchId)
-        return;
+    if (!mark || t->id != d.touchId) return;
     const plat::Point p = t->location(this);
     d.x = p.x;
     d.y = p.y;
@@ -669,37 +573,30 @@ void GameScene::bookTouch(int n, plat::TouchEvent& e)
     }
 }
 
-void GameScene::putBookBack(int n, bool show)
-{
+void GameScene::putBookBack(int n, bool show) {
     const std::shared_ptr<items>& book = n == 1 ? book1 : book2;
-    if (!book)
-        return;
+    if (!book) return;
     book->setX(cw(n == 1 ? 440 : 450));
     book->setY(ch(n == 1 ? 167 : 197));
     book->setVisible(show);
 }
 
-void GameScene::dragStep(int n)
-{
+void GameScene::dragStep(int n) {
     const std::shared_ptr<items>& book = n == 1 ? book1 : book2;
-    if (!book || !customer)
-        return;
+    if (!book || !customer) return;
     book->setX(drags_[n - 1].x);
     book->setY(drags_[n - 1].y);
     const plat::Rect bb = book->bounds(this);
     const int heroAt = herose && herose->heros ? herose->heros->positionNum : 0;
     for (auto& s : customer->arrayCust) {
-        if (s.empty() || !s.figure)
-            continue;
+        if (s.empty() || !s.figure) continue;
         DressCust& c = *s.rec;
         const bool seated = c.State == DressState::sitWait || c.State == DressState::Ordered;
-        if (c.readingState != 0 || !seated || c.positionNum == heroAt)
-            continue;
+        if (c.readingState != 0 || !seated || c.positionNum == heroAt) continue;
         const plat::Rect fb = s.figure->bounds(this);
-        const bool hit = bb.x < fb.x + fb.width && fb.x < bb.x + bb.width && bb.y < fb.y + fb.height &&
-                         fb.y < bb.y + bb.height;
-        if (!hit)
-            continue;
+        const bool hit =
+            bb.x < fb.x + fb.width && fb.x < bb.x + bb.width && bb.y < fb.y + fb.height && fb.y < bb.y + bb.height;
+        if (!hit) continue;
         c.readingTime = 0;
         c.readingState = n;
         putBookBack(n, false);
@@ -708,8 +605,7 @@ void GameScene::dragStep(int n)
     }
 }
 
-void GameScene::attachBookTaps()
-{
+void GameScene::attachBookTaps() {
     if (book1)
         book1->addEventListener(plat::EventType::Touch,
                                 [this](plat::Event& e) { clickbook1(static_cast<plat::TouchEvent&>(e)); });

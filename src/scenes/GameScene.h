@@ -26,7 +26,7 @@ class Event;
 class Image;
 class TextField;
 class TouchEvent;
-}
+}  // namespace plat
 class tilenodes;
 class hero;
 class CustMain;
@@ -52,17 +52,17 @@ public:
 
     // Nodes and routes.
     std::shared_ptr<tilenodes> Nodes;
-    std::vector<RouteTable::Row> arraySpriteArr; // row k-1 holds the routes from Tk
-    NodeList dressSprite;                        // rack stands F1..F6
-    NodeList tileSprite;                         // T1..T27 (Tk is entry k-1), then D1..D37
-    int currentNode = 0;                         // route row of the node the assistant stands on
-    FloorNode destNode;                          // the assistant's next node
+    std::vector<RouteTable::Row> arraySpriteArr;  // row k-1 holds the routes from Tk
+    NodeList dressSprite;                         // rack stands F1..F6
+    NodeList tileSprite;                          // T1..T27 (Tk is entry k-1), then D1..D37
+    int currentNode = 0;                          // route row of the node the assistant stands on
+    FloorNode destNode;                           // the assistant's next node
 
     // The order queue: three parallel lists, one order per index; taps append, the assistant
     // serves and removes the head.
-    std::deque<int> arraySelect;                 // route column of the destination
-    std::deque<int> arrayDest;                   // route row of the destination
-    std::deque<OrderTarget> arrayMovieName;      // the tapped prop or customer
+    std::deque<int> arraySelect;             // route column of the destination
+    std::deque<int> arrayDest;               // route row of the destination
+    std::deque<OrderTarget> arrayMovieName;  // the tapped prop or customer
     void pushOrder(int column, int row, OrderTarget target);
     void popOrder();
 
@@ -73,13 +73,13 @@ public:
     std::vector<CustSlot<DressCust>>* custSlots = nullptr;
 
     // Rack, bags and furniture.
-    std::vector<std::shared_ptr<items>> MainDressArr; // the rack dresses, stand 1 first
-    std::vector<int> dressArr;                        // dress type on stand i is entry i-1
-    std::vector<int> packArr;                         // bubble numbers of the bags customers may ask for
+    std::vector<std::shared_ptr<items>> MainDressArr;  // the rack dresses, stand 1 first
+    std::vector<int> dressArr;                         // dress type on stand i is entry i-1
+    std::vector<int> packArr;                          // bubble numbers of the bags customers may ask for
     std::shared_ptr<items> counter;
-    std::shared_ptr<items> pack2; // bag type 1 (kind 6)
-    std::shared_ptr<items> pack3; // bag type 2 (kind 7)
-    std::shared_ptr<items> pack1; // bag type 3 (kind 8)
+    std::shared_ptr<items> pack2;  // bag type 1 (kind 6)
+    std::shared_ptr<items> pack3;  // bag type 2 (kind 7)
+    std::shared_ptr<items> pack1;  // bag type 3 (kind 8)
     std::shared_ptr<items> cash;
     std::shared_ptr<items> doors;
     // Rooms 1-3 in their free picture, and the same rooms in their occupied picture as 4-6.
@@ -89,14 +89,14 @@ public:
     std::shared_ptr<items>& dressingRoom(int i);
     // Hanger `slot` (1..3) of room `room` (1..3): the prop named hangers + room + slot.
     std::shared_ptr<items>& hanger(int room, int slot);
-    std::string hanger1; // key of the empty hanger of the current room style
-    std::string hanger2; // key of the hanger with a dress
-    bool room3Usable = false; // room 3 is at full opacity and takes taps (from level 6)
-    std::vector<plat::DisplayObjectPtr> allItems; // back furniture removed when the level is left
-    std::shared_ptr<items> book1, book2; // magazines 1 and 2 (only when bought)
-    std::shared_ptr<items> books1, books; // magazine 1 and 2 once picked up
+    std::string hanger1;                           // key of the empty hanger of the current room style
+    std::string hanger2;                           // key of the hanger with a dress
+    bool room3Usable = false;                      // room 3 is at full opacity and takes taps (from level 6)
+    std::vector<plat::DisplayObjectPtr> allItems;  // back furniture removed when the level is left
+    std::shared_ptr<items> book1, book2;           // magazines 1 and 2 (only when bought)
+    std::shared_ptr<items> books1, books;          // magazine 1 and 2 once picked up
     bool moveBook1 = false, moveBook2 = false;
-    std::shared_ptr<items> arrow; // the level-1 pointer
+    std::shared_ptr<items> arrow;  // the level-1 pointer
 
     // Level state.
     int levelCount = 0;
@@ -107,7 +107,7 @@ public:
         std::shared_ptr<plat::Image> floor;
         std::shared_ptr<items> cooler, wallpaper, bagDecoration, hud, bookStand1, bookStand2;
         std::vector<std::shared_ptr<items>> lights, blinds, sofas;
-        std::vector<std::shared_ptr<items>> pots;      // back right, the three back ones, the two front ones
+        std::vector<std::shared_ptr<items>> pots;  // back right, the three back ones, the two front ones
         std::vector<std::shared_ptr<items>> smallMats, smallMatsUp, bigMats, bigMatsUp;
     } decor;
 
@@ -140,19 +140,19 @@ public:
     void fillRack();
     void createActors();
     void applyPurchases();
-    void applyLevelToFloor(); // room 3 and its hangers in use from level 6
-    void attachFloorTaps();   // every level but 1
+    void applyLevelToFloor();  // room 3 and its hangers in use from level 6
+    void attachFloorTaps();    // every level but 1
 
     // The rack's dress types before shuffling, by level.
     static std::vector<int> rackForLevel(int level);
 
     // Level flow (the level table and clock, the target box, the per-frame loop, the end check).
-    void loadgames1();   // the saved progress into the shared state
-    void leveladding();  // seconds, target and the level clock (paused)
-    void targetSce();    // the target box
-    void actions() override;  // one played frame
-    bool checkTimer();   // the end-of-level check; true when the level ended now
-    void clearAll() override;  // clears the scene before it is left
+    void loadgames1();                     // the saved progress into the shared state
+    void leveladding();                    // seconds, target and the level clock (paused)
+    void targetSce();                      // the target box
+    void actions() override;               // one played frame
+    bool checkTimer();                     // the end-of-level check; true when the level ended now
+    void clearAll() override;              // clears the scene before it is left
     void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
     void clickbook2(plat::TouchEvent& e);
 
@@ -179,8 +179,8 @@ private:
     };
     std::array<Drag, 2> drags_;
 
-    std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer,
-                                 double x, double y);
+    std::shared_ptr<items> place(const std::string& key, const std::shared_ptr<plat::Sprite>& layer, double x,
+                                 double y);
 
     std::array<std::array<std::shared_ptr<items>, 3>, 3> hangers_;
     std::map<std::pair<const items*, int>, plat::ListenerId> taps_;

@@ -3,9 +3,9 @@
 #include <random>
 
 #include "AssetsManager.h"
+#include "objects/RouteTable.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
-#include "objects/RouteTable.h"
 #include "scenes/DressLevelTable.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
@@ -14,10 +14,7 @@ namespace {
 
 const std::string kNoRoute;
 
-std::shared_ptr<items> shared(items& prop)
-{
-    return std::static_pointer_cast<items>(prop.shared_from_this());
-}
+std::shared_ptr<items> shared(items& prop) { return std::static_pointer_cast<items>(prop.shared_from_this()); }
 
 }  // namespace
 
@@ -25,10 +22,8 @@ plat::Sprite& GameSceneFloor::backLayer() { return *s_.Bg; }
 plat::Sprite& GameSceneFloor::figureLayer() { return *s_.Bg1; }
 const NodeList& GameSceneFloor::floorNodes() const { return s_.tileSprite; }
 
-const std::string& GameSceneFloor::routeEntry(int row, int column) const
-{
-    if (row < 0 || row >= static_cast<int>(s_.arraySpriteArr.size()))
-        return kNoRoute;
+const std::string& GameSceneFloor::routeEntry(int row, int column) const {
+    if (row < 0 || row >= static_cast<int>(s_.arraySpriteArr.size())) return kNoRoute;
     const auto& r = s_.arraySpriteArr[row];
     return column >= 0 && column < static_cast<int>(r.size()) ? r[column] : kNoRoute;
 }
@@ -45,17 +40,14 @@ std::shared_ptr<items>& GameSceneFloor::hanger(int room, int slot) { return s_.h
 std::string GameSceneFloor::hangerKey(bool withDress) const { return withDress ? s_.hanger2 : s_.hanger1; }
 void GameSceneFloor::keepProp(std::shared_ptr<items> prop) { s_.allItems.push_back(std::move(prop)); }
 
-void GameSceneFloor::showMagazine(int n)
-{
+void GameSceneFloor::showMagazine(int n) {
     const std::shared_ptr<items>& book = n == 1 ? s_.books1 : s_.books;
-    if (book)
-        book->setVisible(true);
+    if (book) book->setVisible(true);
 }
 
 items* GameSceneFloor::tutorialArrow() { return s_.arrow.get(); }
 
-void GameSceneFloor::attachTap(Tap tap, items& target)
-{
+void GameSceneFloor::attachTap(Tap tap, items& target) {
     static constexpr GameScene::TapHandler kHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
                                                           &GameScene::clickCounter, &GameScene::clickPacks,
                                                           &GameScene::clickCash};
@@ -66,38 +58,30 @@ int GameSceneFloor::levelCount() const { return s_.levelCount; }
 bool GameSceneFloor::timeIsUp() const { return s_.reachTimeUp; }
 void GameSceneFloor::addEarnings(int amount) { s_.scored += amount; }
 
-int GameSceneFloor::assistantPosition() const
-{
+int GameSceneFloor::assistantPosition() const {
     return s_.herose && s_.herose->heros ? s_.herose->heros->positionNum : 0;
 }
 
-void GameSceneFloor::reportCustomerReached()
-{
-    if (s_.herose && s_.herose->heros)
-        s_.herose->heros->customerReached = true;
+void GameSceneFloor::reportCustomerReached() {
+    if (s_.herose && s_.herose->heros) s_.herose->heros->customerReached = true;
 }
 
 int GameSceneFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }
 
-void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer)
-{
+void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) {
     s_.pushOrder(column, row, OrderTarget(std::move(customer)));
 }
 
 int GameSceneFloor::headColumn() const { return s_.arraySelect.empty() ? -1 : s_.arraySelect.front(); }
 
-items* GameSceneFloor::headProp() const
-{
+items* GameSceneFloor::headProp() const {
     return s_.arrayMovieName.empty() ? nullptr : s_.arrayMovieName.front().prop.get();
 }
 
 void GameSceneFloor::sortFigures() { s_.Bg1->sortChildren(&GameScene::sortStuff); }
 void GameSceneFloor::shuffle(std::vector<int>& deck) { s_.shuffle(deck); }
 
-double GameSceneFloor::random01()
-{
-    return std::uniform_real_distribution<double>(0.0, 1.0)(s_.random());
-}
+double GameSceneFloor::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(s_.random()); }
 
 void GameSceneFloor::playSound(const std::string& name) { AssetsManager::playSound(name); }
 
@@ -105,8 +89,7 @@ void GameSceneFloor::playSound(const std::string& name) { AssetsManager::playSou
 
 plat::Sprite* GameSceneFloor::assistantLayer() { return s_.Bg1.get(); }
 
-const std::string& GameSceneFloor::routeCell(int row, int column) const
-{
+const std::string& GameSceneFloor::routeCell(int row, int column) const {
     return RouteTable::cell(s_.arraySpriteArr, row, column);
 }
 
@@ -118,20 +101,16 @@ int GameSceneFloor::headRow() const { return s_.arrayDest.front(); }
 const OrderTarget& GameSceneFloor::headTarget() const { return s_.arrayMovieName.front(); }
 void GameSceneFloor::popOrder() { s_.popOrder(); }
 
-std::vector<std::shared_ptr<DressCust>> GameSceneFloor::customersPresent() const
-{
+std::vector<std::shared_ptr<DressCust>> GameSceneFloor::customersPresent() const {
     std::vector<std::shared_ptr<DressCust>> out;
     if (s_.custSlots)
         for (const auto& slot : *s_.custSlots)
-            if (!slot.empty())
-                out.push_back(slot.rec);
+            if (!slot.empty()) out.push_back(slot.rec);
     return out;
 }
 
-void GameSceneFloor::pointAtRoom1()
-{
-    if (!s_.arrow || !s_.dressingRoom4)
-        return;
+void GameSceneFloor::pointAtRoom1() {
+    if (!s_.arrow || !s_.dressingRoom4) return;
     s_.arrow->setPosition(s_.dressingRoom4->x() + static_cast<float>(AssetsManager::convertWidth(15)),
                           s_.dressingRoom4->y());
     s_.arrow->setVisible(true);

@@ -15,7 +15,8 @@ void HelpScene::build() {
     auto t = ScreenDecor::text(*this, helpText(), 125, 55, 230, 200, 14, ScreenDecor::kPanelInk);
     t->setName("helpText");
     ScreenDecor::fitInBox(*t);
-    addButton("back_01", "back_02", 240, 256, [this] { backToMenu(); }, 0.8f);
+    addButton(
+        "back_01", "back_02", 240, 256, [this] { backToMenu(); }, 0.8f);
 }
 
 void HelpScene::backToMenu() { leave("Menu"); }

@@ -17,7 +17,7 @@ constexpr unsigned kHighlightColor = 0xF05BCF;
 constexpr float kHighlightAlpha = 0.75f;
 constexpr double kPadlockY = 22;
 constexpr double kNoteW = 100, kNoteH = 20, kNoteSize = 15;
-} // namespace
+}  // namespace
 
 const LevelMap::Layout LevelMap::kDressLayout{135, 80, 0.8f, 70, 50, 20, 0.5f, 195, 270, false};
 const LevelMap::Layout LevelMap::kJewelLayout{75, 35, 1.0f, 70, 50, 18, 0.7f, 198, 298, true};
@@ -121,7 +121,19 @@ const LevelMap::Cell* LevelMap::at(int level) const {
     return &cells_[static_cast<std::size_t>(level - 1)];
 }
 
-plat::Image* LevelMap::cell(int level) const { auto* c = at(level); return c ? c->picture.get() : nullptr; }
-plat::Image* LevelMap::padlock(int level) const { auto* c = at(level); return c ? c->padlock.get() : nullptr; }
-plat::TextField* LevelMap::number(int level) const { auto* c = at(level); return c ? c->number.get() : nullptr; }
-plat::Quad* LevelMap::highlight(int level) const { auto* c = at(level); return c ? c->highlight.get() : nullptr; }
+plat::Image* LevelMap::cell(int level) const {
+    auto* c = at(level);
+    return c ? c->picture.get() : nullptr;
+}
+plat::Image* LevelMap::padlock(int level) const {
+    auto* c = at(level);
+    return c ? c->padlock.get() : nullptr;
+}
+plat::TextField* LevelMap::number(int level) const {
+    auto* c = at(level);
+    return c ? c->number.get() : nullptr;
+}
+plat::Quad* LevelMap::highlight(int level) const {
+    auto* c = at(level);
+    return c ? c->highlight.get() : nullptr;
+}

@@ -11,7 +11,7 @@ class Image;
 class Quad;
 class Sprite;
 class TextField;
-}
+}  // namespace plat
 
 class LevelMap {
 public:
@@ -27,8 +27,8 @@ public:
         double pitchX, pitchY;
         double numberSize;
         float lockedNumberAlpha;
-        double noteX, noteY;      // the note's box, on the scene
-        bool padlockLayer;        // padlocks in one layer above every cell and number
+        double noteX, noteY;  // the note's box, on the scene
+        bool padlockLayer;    // padlocks in one layer above every cell and number
     };
     static const Layout kDressLayout;
     static const Layout kJewelLayout;

@@ -11,7 +11,7 @@
 namespace {
 constexpr double kPromoY = 8;
 constexpr double kPromoScale = 0.7;
-} // namespace
+}  // namespace
 
 double LevelUpScene::promoX(int dpi) {
     if (dpi == DeviceManager::usesXhdpi) return 100;

@@ -5,7 +5,7 @@
 namespace plat {
 class Button;
 class EventDispatcher;
-}
+}  // namespace plat
 
 class MenuButtons {
 public:

@@ -36,9 +36,10 @@ constexpr float kBadgeScale = 0.8f;
 constexpr double kBadgeX = 370, kBadgeY = 290;
 constexpr float kPromoScale = 0.6f;
 
-} // namespace
+}  // namespace
 
-MenuScene::MenuScene() : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, "Games", "Help"}) {}
+MenuScene::MenuScene()
+    : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, "Games", "Help"}) {}
 
 // ---- the progress copy
 
@@ -90,7 +91,8 @@ void MenuScene::introFigures() {
     for (const Move& m : kMoves) {
         auto img = D::picture(*this, m.name, m.fromX, m.y);
         arrayMenus.push_back(img);
-        auto& tween = plat::juggler().tween(img, kMoveTime, Transition::EaseInOut)->animate(TweenProperty::X, D::dw(m.toX));
+        auto& tween =
+            plat::juggler().tween(img, kMoveTime, Transition::EaseInOut)->animate(TweenProperty::X, D::dw(m.toX));
         if (std::string(m.name) == "menu_character") {
             img->setScaleX(0.9f);
             img->setScaleY(1.2f);
@@ -167,8 +169,10 @@ void MenuScene::onProbe(bool reachable) {
 void MenuScene::update() {
     if (leaving_) return;
     if (netInfo) {
-        if (levelmappage) PromoSpot::hide();
-        else placePromo();
+        if (levelmappage)
+            PromoSpot::hide();
+        else
+            placePromo();
     }
     map().frame();
 }
@@ -208,8 +212,10 @@ void MenuScene::closeMap() {
     if (mapPanel_) mapPanel_->removeFromParent(true);
     mapPanel_.reset();
     map().close();
-    if (netInfo) placePromo();
-    else PromoSpot::hide();
+    if (netInfo)
+        placePromo();
+    else
+        PromoSpot::hide();
     if (bannerAd) {
         ads()->removeBanner();
         bannerAd = false;

@@ -11,7 +11,7 @@ class Button;
 class Event;
 class Image;
 class TextField;
-}
+}  // namespace plat
 class items;
 
 class MenuScene : public MenuSceneBase {

@@ -42,11 +42,16 @@ void MenuSceneBase::soundSwitch() {
 void MenuSceneBase::clickButtons(plat::Event& e) {
     auto* from = e.currentTarget();
     if (leaving_ || openLink(from)) return;
-    if (is(from, playOut)) openMap();
-    else if (is(from, helpOut)) leave(routes_.help);
-    else if (is(from, soundOut)) soundSwitch();
-    else if (is(from, backBtn)) leave("MainMenu");
-    else if (is(from, backBtn1)) closeMap();
+    if (is(from, playOut))
+        openMap();
+    else if (is(from, helpOut))
+        leave(routes_.help);
+    else if (is(from, soundOut))
+        soundSwitch();
+    else if (is(from, backBtn))
+        leave("MainMenu");
+    else if (is(from, backBtn1))
+        closeMap();
 }
 
 // ---- the probe and the map's banner
@@ -82,8 +87,10 @@ void MenuSceneBase::pickLevel(int level) {
 void MenuSceneBase::tryExit() {
     if (!reacehedMenu || leaving_) return;
     reloadProgress();
-    if (levelmappage) closeMap();
-    else leave("MainMenu");
+    if (levelmappage)
+        closeMap();
+    else
+        leave("MainMenu");
 }
 
 void MenuSceneBase::clearMenus() {

@@ -14,7 +14,7 @@ class AdClient;
 class Button;
 class Event;
 class Probe;
-}
+}  // namespace plat
 
 class MenuSceneBase : public plat::Sprite, public MenuButtons {
 public:

@@ -11,7 +11,7 @@
 namespace {
 PromoSpot::State spot;
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(spot);
-}
+}  // namespace
 
 void PromoSpot::show(double designX, std::optional<double> designY, double scale) {
     spot.visible = true;

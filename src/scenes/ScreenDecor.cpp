@@ -80,8 +80,8 @@ void ScreenDecor::jewelDecor(plat::DisplayObjectContainer& parent, bool ornament
     picture(parent, "jewelmenu_bgsand2", 0, 110)->setTouchable(false);
 }
 
-std::shared_ptr<plat::Image> ScreenDecor::panel(plat::DisplayObjectContainer& parent, double cx, double cy,
-                                                float sx, float sy, const std::string& name) {
+std::shared_ptr<plat::Image> ScreenDecor::panel(plat::DisplayObjectContainer& parent, double cx, double cy, float sx,
+                                                float sy, const std::string& name) {
     auto img = std::make_shared<plat::Image>(AssetsManager::getTexture(name));
     img->setName(name);
     img->setScaleX(sx);

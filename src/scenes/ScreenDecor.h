@@ -11,7 +11,7 @@ class DisplayObjectContainer;
 class Image;
 class Sprite;
 class TextField;
-}
+}  // namespace plat
 
 class ScreenDecor {
 public:
@@ -25,8 +25,8 @@ public:
     static float dh(double v);
 
     // The atlas picture `name` at design place (x, y), added to `parent`.
-    static std::shared_ptr<plat::Image> picture(plat::DisplayObjectContainer& parent, const std::string& name,
-                                                double x, double y);
+    static std::shared_ptr<plat::Image> picture(plat::DisplayObjectContainer& parent, const std::string& name, double x,
+                                                double y);
     // A button with up and down pictures at design place (x, y), uniform scale `scale`.
     static std::shared_ptr<plat::Button> button(plat::DisplayObjectContainer& parent, const std::string& up,
                                                 const std::string& down, double x, double y, float scale = 1);
@@ -49,8 +49,8 @@ public:
     // The same with the ornament box (the jewellery end screens).
     static void jewelEndDecor(plat::DisplayObjectContainer& parent) { jewelDecor(parent, true); }
     // The panel `name` centred on the design point (cx, cy), scaled sx x sy.
-    static std::shared_ptr<plat::Image> panel(plat::DisplayObjectContainer& parent, double cx, double cy,
-                                              float sx, float sy, const std::string& name = "upgradebox");
+    static std::shared_ptr<plat::Image> panel(plat::DisplayObjectContainer& parent, double cx, double cy, float sx,
+                                              float sy, const std::string& name = "upgradebox");
     // Flips the sound switch of a menu: the music follows it; the old button goes and
     // `rebuild` makes the new one in its place.
     static void switchSound(std::shared_ptr<plat::Button>& button, const std::function<void()>& rebuild);

@@ -37,7 +37,7 @@ const PageLayout& layoutOf(int page) { return kLayouts[page == 2 ? 1 : 0]; }
 constexpr double kCentreX = 240;
 constexpr double kSlotW = 65;  // the box at 1.3
 
-} // namespace
+}  // namespace
 
 ShopScene::ShopScene() {
     GameVars::newUpgrade = false;
@@ -152,8 +152,9 @@ ShopSlot* ShopScene::slot(int n) const {
 // ---- the chooser
 
 void ShopScene::buildChooserButton() {
-    chooserBtn_ = std::make_shared<plat::Button>(AssetsManager::getTexture("buttonbase_over"), "Choose Decorative Items",
-                                                 AssetsManager::getTexture("buttonbase_over"));
+    chooserBtn_ =
+        std::make_shared<plat::Button>(AssetsManager::getTexture("buttonbase_over"), "Choose Decorative Items",
+                                       AssetsManager::getTexture("buttonbase_over"));
     chooserBtn_->setName("chooserButton");
     chooserBtn_->setScale(1.3f);
     chooserBtn_->textField().setFontName("GameFont");

@@ -11,7 +11,7 @@ namespace plat {
 class Button;
 class Image;
 class TextField;
-}
+}  // namespace plat
 class DecorChooser;
 class ShopSlot;
 

@@ -22,7 +22,7 @@ void fitCentred(plat::Image& img, float w, float h, float cx, float cy) {
     img.setPosition(cx - img.width() / 2, cy - img.height() / 2);
     img.setTouchable(false);
 }
-} // namespace
+}  // namespace
 
 const ShopSlot::Look ShopSlot::kDressLook{"shop_box_up", 44, ScreenDecor::kPanelInk, false};
 const ShopSlot::Look ShopSlot::kJewelLook{"jewelshop_box_up", 40, ScreenDecor::kJewelInk, true};

@@ -12,7 +12,7 @@ namespace plat {
 class Event;
 class Image;
 class TextField;
-}
+}  // namespace plat
 
 class ShopSlot : public plat::Sprite {
 public:

@@ -15,20 +15,13 @@ constexpr ShopTable::Slot kPage1[] = {
 };
 
 constexpr ShopTable::Slot kPage2[] = {
-    {2, 1, "stand", "magzine_0001", nullptr, 0},
-    {2, 2, "stand", "magzine_0002", nullptr, 0},
-    {2, 3, "mat_small1", nullptr, "forMatSmall", 2},
-    {2, 4, "mat_big1", nullptr, "forMatBig", 2},
-    {2, 5, "flower1", nullptr, "forFlower", 2},
-    {2, 6, "pack1_0001", nullptr, "forBag1", 2},
-    {2, 7, "pack1_0002", nullptr, "forBag2", 2},
-    {2, 8, "pack1_0003", nullptr, "forBag3", 2},
-    {2, 9, "receptiontable", nullptr, nullptr, 0},
-    {2, 10, "blinds", nullptr, nullptr, 0},
-    {2, 11, "chair1", nullptr, nullptr, 0},
-    {2, 12, "wallpaper", nullptr, nullptr, 0},
-    {2, 13, "curtain1_0001", "hanger1", nullptr, 0},
-    {2, 14, "floor1", nullptr, nullptr, 0},
+    {2, 1, "stand", "magzine_0001", nullptr, 0},     {2, 2, "stand", "magzine_0002", nullptr, 0},
+    {2, 3, "mat_small1", nullptr, "forMatSmall", 2}, {2, 4, "mat_big1", nullptr, "forMatBig", 2},
+    {2, 5, "flower1", nullptr, "forFlower", 2},      {2, 6, "pack1_0001", nullptr, "forBag1", 2},
+    {2, 7, "pack1_0002", nullptr, "forBag2", 2},     {2, 8, "pack1_0003", nullptr, "forBag3", 2},
+    {2, 9, "receptiontable", nullptr, nullptr, 0},   {2, 10, "blinds", nullptr, nullptr, 0},
+    {2, 11, "chair1", nullptr, nullptr, 0},          {2, 12, "wallpaper", nullptr, nullptr, 0},
+    {2, 13, "curtain1_0001", "hanger1", nullptr, 0}, {2, 14, "floor1", nullptr, nullptr, 0},
 };
 
 // Items 1 to 23 show the ornament variant they add to the showcase, 24 to 28 the furniture.
@@ -82,15 +75,12 @@ const Family& familyOf(const ShopTable::Slot& s) {
 }
 
 constexpr ShopTable::Pair kPairs[] = {
-    {"forMatSmall", "mat_small", 1, 2, "mat_small1", 2, 3},
-    {"forMatBig", "mat_big", 1, 4, "mat_big1", 2, 4},
-    {"forFlower", "flowerstand", 1, 3, "flower1", 2, 5},
-    {"forBag1", "pack_0001", 0, 0, "pack1_0001", 2, 6},
-    {"forBag2", "pack_0002", 1, 6, "pack1_0002", 2, 7},
-    {"forBag3", "pack_0003", 1, 7, "pack1_0003", 2, 8},
+    {"forMatSmall", "mat_small", 1, 2, "mat_small1", 2, 3}, {"forMatBig", "mat_big", 1, 4, "mat_big1", 2, 4},
+    {"forFlower", "flowerstand", 1, 3, "flower1", 2, 5},    {"forBag1", "pack_0001", 0, 0, "pack1_0001", 2, 6},
+    {"forBag2", "pack_0002", 1, 6, "pack1_0002", 2, 7},     {"forBag3", "pack_0003", 1, 7, "pack1_0003", 2, 8},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const ShopTable::Slot> ShopTable::page(int page) {
     if (page == 1) return kPage1;

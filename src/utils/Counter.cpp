@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <utility>
 
-Counter::Counter(std::uint32_t maxValue, std::uint32_t /*minValue*/, std::string type,
-                 std::function<void()> callback)
-    : counterType_(std::move(type)), counterMax_(maxValue), range_(maxValue),
-      callbackFunction_(std::move(callback)) {
+Counter::Counter(std::uint32_t maxValue, std::uint32_t /*minValue*/, std::string type, std::function<void()> callback)
+    : counterType_(std::move(type)), counterMax_(maxValue), range_(maxValue), callbackFunction_(std::move(callback)) {
     currentTime = countsUp() ? 0 : maxValue;
 }
 
@@ -43,9 +41,7 @@ void Counter::unPause() {
     timer_->start();
 }
 
-bool Counter::reachedEnd() const {
-    return countsUp() ? currentTime >= counterMax_ : counterMin_ >= range_;
-}
+bool Counter::reachedEnd() const { return countsUp() ? currentTime >= counterMax_ : counterMin_ >= range_; }
 
 void Counter::tick() {
     ++counterMin_;

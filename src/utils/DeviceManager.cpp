@@ -14,8 +14,8 @@ namespace {
 bool has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 DeviceManager::Profile make(int dpi) {
-    static constexpr std::array<DeviceManager::Details, 6> sizes = {{
-        {0, 0}, {320, 240}, {480, 320}, {800, 480}, {960, 640}, {1024, 768}}};
+    static constexpr std::array<DeviceManager::Details, 6> sizes = {
+        {{0, 0}, {320, 240}, {480, 320}, {800, 480}, {960, 640}, {1024, 768}}};
     return {dpi, sizes[static_cast<std::size_t>(dpi)]};
 }
 
@@ -49,10 +49,13 @@ int screenLongerSide(int& w, int& h) {
     return std::max(w, h);
 }
 
-} // namespace
+}  // namespace
 
 DeviceManager::Profile DeviceManager::getAndroidDeviceDetails(int L) {
-    struct Row { int maxSide; int dpi; };
+    struct Row {
+        int maxSide;
+        int dpi;
+    };
     static constexpr std::array<Row, 4> rows = {{{320, usesLdpi}, {480, usesMdpi}, {854, usesHdpi}, {1024, usesXdpi}}};
     for (const auto& r : rows)
         if (L <= r.maxSide) return make(r.dpi);

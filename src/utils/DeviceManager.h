@@ -4,11 +4,11 @@
 
 class DeviceManager {
 public:
-    static constexpr int usesLdpi = 1;  // 320 x 240
-    static constexpr int usesMdpi = 2;  // 480 x 320, the design size
-    static constexpr int usesHdpi = 3;  // 800 x 480
-    static constexpr int usesXdpi = 4;  // 960 x 640
-    static constexpr int usesXhdpi = 5; // 1024 x 768
+    static constexpr int usesLdpi = 1;   // 320 x 240
+    static constexpr int usesMdpi = 2;   // 480 x 320, the design size
+    static constexpr int usesHdpi = 3;   // 800 x 480
+    static constexpr int usesXdpi = 4;   // 960 x 640
+    static constexpr int usesXhdpi = 5;  // 1024 x 768
 
     struct Details {
         int width = 0;

@@ -30,10 +30,10 @@ void traceMissing(std::string_view what, std::string_view family, int n) {
     GameVars::level, GameVars::levels, GameVars::storelevel, GameVars::jewellevel, GameVars::jewellevels,
     GameVars::storejewellevel, GameVars::checkPlayed, GameVars::score, GameVars::jewelscore, GameVars::gamescore,
     GameVars::cash, GameVars::timer, GameVars::scores, GameVars::targetscore, GameVars::upItem, GameVars::upUpgrade,
-    GameVars::jewelupItem, GameVars::newUpgrade, GameVars::startnewUpgrade, GameVars::levelOver,
-    GameVars::forMatSmall, GameVars::forMatBig, GameVars::forFlower, GameVars::forBag, GameVars::gameRef);
+    GameVars::jewelupItem, GameVars::newUpgrade, GameVars::startnewUpgrade, GameVars::levelOver, GameVars::forMatSmall,
+    GameVars::forMatBig, GameVars::forFlower, GameVars::forBag, GameVars::gameRef);
 
-} // namespace
+}  // namespace
 
 void GameVars::init() {
     level = jewellevel = levels = storelevel = storejewellevel = checkPlayed = 1;
@@ -58,18 +58,24 @@ void GameVars::resetToLaunch() {
 
 bool* GameVars::flag(std::string_view family, int n) {
     bool* slot = nullptr;
-    if (family == "upItem") slot = familySlot(upItem, n);
-    else if (family == "upUpgrade") slot = familySlot(upUpgrade, n);
-    else if (family == "jewelupItem") slot = familySlot(jewelupItem, n);
+    if (family == "upItem")
+        slot = familySlot(upItem, n);
+    else if (family == "upUpgrade")
+        slot = familySlot(upUpgrade, n);
+    else if (family == "jewelupItem")
+        slot = familySlot(jewelupItem, n);
     if (!slot) traceMissing("flag", family, n);
     return slot;
 }
 
 std::optional<double> GameVars::priceOf(std::string_view family, int n) {
     std::optional<double> p;
-    if (family == "price") p = priceSlot(price, n);
-    else if (family == "upprice") p = priceSlot(upprice, n);
-    else if (family == "pricejewel") p = priceSlot(pricejewel, n);
+    if (family == "price")
+        p = priceSlot(price, n);
+    else if (family == "upprice")
+        p = priceSlot(upprice, n);
+    else if (family == "pricejewel")
+        p = priceSlot(pricejewel, n);
     if (!p) traceMissing("price", family, n);
     return p;
 }

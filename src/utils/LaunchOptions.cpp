@@ -8,7 +8,7 @@ namespace {
 struct Option {
     const char* name;
     const char* about;
-    std::optional<bool> fullscreen; // what the option sets; none for the help options
+    std::optional<bool> fullscreen;  // what the option sets; none for the help options
 };
 
 constexpr std::array<Option, 4> kOptions{{
@@ -20,7 +20,7 @@ constexpr std::array<Option, 4> kOptions{{
 
 constexpr std::size_t kNameColumn = 16;
 
-} // namespace
+}  // namespace
 
 LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool windowedByDefault) {
     LaunchOptions result;
@@ -33,15 +33,18 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& args, bool wi
             result.error = arg.starts_with("-") ? "unknown option '" + arg + "'" : "unexpected argument '" + arg + "'";
             return result;
         }
-        if (found->fullscreen) result.fullscreen = *found->fullscreen;
-        else result.help = true;
+        if (found->fullscreen)
+            result.fullscreen = *found->fullscreen;
+        else
+            result.help = true;
     }
     return result;
 }
 
 std::string LaunchOptions::usage(bool windowedByDefault) {
-    std::string text = "Usage: lisselle [OPTION]...\n"
-                       "A time-management game with a wedding-dress shop and a jewellery shop.\n\n";
+    std::string text =
+        "Usage: lisselle [OPTION]...\n"
+        "A time-management game with a wedding-dress shop and a jewellery shop.\n\n";
     for (const Option& option : kOptions) {
         std::string line = "  " + std::string(option.name);
         line.resize(kNameColumn, ' ');

@@ -22,7 +22,7 @@ std::string joinNames(const std::vector<std::string>& names) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> MediaFolder::candidates(const std::string& exeDir) {
     std::vector<std::string> out;
@@ -47,7 +47,8 @@ MediaFolder::Lookup MediaFolder::locate(const std::string& exeDir, const std::ve
         if (!fs::is_directory(place, ec)) continue;
         const std::vector<std::string> lacking = missing(place, files);
         if (lacking.empty()) return {place, ""};
-        if (incomplete.empty()) incomplete = "the media folder " + place + " is incomplete: " + joinNames(lacking) + " missing";
+        if (incomplete.empty())
+            incomplete = "the media folder " + place + " is incomplete: " + joinNames(lacking) + " missing";
     }
     if (!incomplete.empty()) return {"", incomplete};
     std::string looked;

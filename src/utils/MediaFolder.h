@@ -6,8 +6,8 @@
 class MediaFolder {
 public:
     struct Lookup {
-        std::string folder;  // the folder found; empty when none holds every file
-        std::string problem; // why none was found, one line for the terminal
+        std::string folder;   // the folder found; empty when none holds every file
+        std::string problem;  // why none was found, one line for the terminal
     };
 
     // The folders looked in, in order, for an executable in exeDir.

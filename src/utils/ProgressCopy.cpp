@@ -38,10 +38,22 @@ struct Field {
     std::array<Take, ProgressCopy::kReaders> take;
 };
 
-template <auto& F> int* whole(int) { return &F; }
-template <auto& F> double* number(int) { return &F; }
-template <auto& F> bool* mark(int) { return &F; }
-template <auto& A> bool* member(int n) { return &A[static_cast<std::size_t>(n)]; }
+template <auto& F>
+int* whole(int) {
+    return &F;
+}
+template <auto& F>
+double* number(int) {
+    return &F;
+}
+template <auto& F>
+bool* mark(int) {
+    return &F;
+}
+template <auto& A>
+bool* member(int n) {
+    return &A[static_cast<std::size_t>(n)];
+}
 double* bag(int n) { return &G::forBag[static_cast<std::size_t>(n)]; }
 double* bag1(int) { return bag(1); }
 double* bag2(int) { return bag(2); }
@@ -98,7 +110,10 @@ constexpr Rule kRules[ProgressCopy::kReaders] = {
     /* jewellery play */ {false, Cash::JewelMoney, false, false, true, true},
 };
 
-template <class T> T* at(const Slot& s, int n) { return std::get<T* (*)(int)>(s)(n); }
+template <class T>
+T* at(const Slot& s, int n) {
+    return std::get<T* (*)(int)>(s)(n);
+}
 
 void copyOne(const Field& f, int n, Take t) {
     const std::string key = n ? f.key + std::to_string(n) : std::string(f.key);
@@ -124,7 +139,7 @@ int wholeIn(std::optional<double> v, int fallback, int lo, int hi) {
     return static_cast<int>(std::clamp(std::trunc(*v), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-} // namespace
+}  // namespace
 
 int ProgressCopy::level(std::optional<double> stored, int fallback) {
     return wholeIn(stored, fallback, G::kFirstLevel, G::kLastLevel);

@@ -22,7 +22,7 @@ enum class Missing { Unchanged, None, Zero };
 
 struct Field {
     std::string name;
-    bool number;      // read back as a number, else as the text itself
+    bool number;  // read back as a number, else as the text itself
     Missing missing;
     std::function<ProgressValue()> current;  // the field's value in GameVars
 };
@@ -53,14 +53,16 @@ const std::vector<Field>& fields() {
         t.push_back({"levels", true, Missing::Unchanged, [] { return num(G::levels); }});
         t.push_back({"score", true, Missing::Unchanged, [] { return num(G::score); }});
         addFamily(t, "upItem", G::kUpItems, false, Missing::Unchanged, [](int i) { return flagText(G::upItem[i]); });
-        addFamily(t, "upUpgrade", G::kUpUpgrades, false, Missing::None, [](int i) { return flagText(G::upUpgrade[i]); });
+        addFamily(t, "upUpgrade", G::kUpUpgrades, false, Missing::None,
+                  [](int i) { return flagText(G::upUpgrade[i]); });
         t.push_back({"newUpgrade", false, Missing::None, [] { return flagText(G::newUpgrade); }});
         t.push_back({"startnewUpgrade", false, Missing::None, [] { return txt(G::startnewUpgrade); }});
         t.push_back({"forMatSmall", true, Missing::Zero, [] { return num(G::forMatSmall); }});
         t.push_back({"forMatBig", true, Missing::Zero, [] { return num(G::forMatBig); }});
         t.push_back({"forFlower", true, Missing::Zero, [] { return num(G::forFlower); }});
         addFamily(t, "forBag", G::kBags, true, Missing::Zero, [](int i) { return num(G::forBag[i]); });
-        addFamily(t, "jewelupItem", G::kJewelUpItems, false, Missing::None, [](int i) { return flagText(G::jewelupItem[i]); });
+        addFamily(t, "jewelupItem", G::kJewelUpItems, false, Missing::None,
+                  [](int i) { return flagText(G::jewelupItem[i]); });
         return t;
     }();
     return table;
@@ -69,8 +71,8 @@ const std::vector<Field>& fields() {
 // The order loads reads the keys in: the first eight differ from the write order.
 const std::vector<const Field*>& readOrder() {
     static const std::vector<const Field*> order = [] {
-        const char* head[] = {"levels", "score", "checkPlayed", "storejewellevel",
-                              "storelevel", "jewellevels", "levelOver", "jewelscore"};
+        const char* head[] = {"levels",     "score",       "checkPlayed", "storejewellevel",
+                              "storelevel", "jewellevels", "levelOver",   "jewelscore"};
         std::vector<const Field*> o;
         auto byName = [](std::string_view n) -> const Field* {
             for (const auto& f : fields())
@@ -219,7 +221,8 @@ void Settings::setStore(std::shared_ptr<plat::SecureStore> store) {
 }
 
 std::shared_ptr<plat::SecureStore> Settings::store() {
-    if (!storeSlot()) storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), BuildSettings::appIdentity());
+    if (!storeSlot())
+        storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), BuildSettings::appIdentity());
     return storeSlot();
 }
 

@@ -1,9 +1,9 @@
 // The house-advert clip against a server on 127.0.0.1 and a fake client: the request, the reply, taps and hostile replies.
 #include "AdClip.h"
 #include "platform/app/Harness.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "platform/display/EventType.h"
 #include "platform/net/CurlHttp.h"
 #include "support/Bounded.h"
 #include "support/FakeHttp.h"
@@ -111,7 +111,8 @@ TEST_F(AdClipTest, ReplyWithThreePartsSetsTheLinkAndShowsThePicture) {
     std::size_t pictures = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        server.route("/md.request.php", answer(200, bannerReply(server.url("/click?id=1"), server.url("/banner.png"), c.more)));
+        server.route("/md.request.php",
+                     answer(200, bannerReply(server.url("/click?id=1"), server.url("/banner.png"), c.more)));
         makeClip(server.url(""));
         EXPECT_EQ(clip->link(), server.url("/click?id=1"));
         EXPECT_EQ(requestsFor("/banner.png").size(), pictures + 1);
@@ -135,10 +136,13 @@ TEST_F(AdClipTest, FailedOrShortRepliesLeaveTheClipEmpty) {
         {"empty body", answer(200, "")},
         {"server error", answer(500, bannerReply(server.url("/click?id=1"), server.url("/banner.png")))},
         {"picture missing", answer(200, bannerReply(server.url("/click?id=1"), server.url("/none.png")))},
-        {"picture too large to cover the screen", answer(200, bannerReply(server.url("/click?id=1"), server.url("/wide.png")))},
-        {"picture declaring 50000 x 50000", answer(200, bannerReply(server.url("/click?id=1"), server.url("/bomb.png")))},
+        {"picture too large to cover the screen",
+         answer(200, bannerReply(server.url("/click?id=1"), server.url("/wide.png")))},
+        {"picture declaring 50000 x 50000",
+         answer(200, bannerReply(server.url("/click?id=1"), server.url("/bomb.png")))},
         {"picture from a file address", answer(200, bannerReply(server.url("/click?id=1"), "file:///etc/hostname"))},
-        {"huge reply", answer(200, std::string(64 * 1024, 'x') + bannerReply(server.url("/click?id=1"), server.url("/banner.png")))},
+        {"huge reply",
+         answer(200, std::string(64 * 1024, 'x') + bannerReply(server.url("/click?id=1"), server.url("/banner.png")))},
     };
     server.route("/wide.png", answer(200, testsupport::pngBytes(2000, 50)));
     server.route("/bomb.png", answer(200, testsupport::pngHeaderDeclaring(50000, 50000)));
@@ -320,9 +324,11 @@ TEST_F(AdClipTest, RepliesCannotSendTheClipToOtherLocalHosts) {
         std::string link, picture;
     } cases[] = {
         {"picture on a local name", "/md.request.php", server.url("/click?id=1"), elsewhere + "/banner.png"},
-        {"picture redirected to a local name", "/md.request.php", server.url("/click?id=1"), server.url("/to-local.png")},
+        {"picture redirected to a local name", "/md.request.php", server.url("/click?id=1"),
+         server.url("/to-local.png")},
         {"click-through on a local name", "/md.request.php", elsewhere + "/click?id=2", server.url("/banner.png")},
-        {"click-through redirected to a local name", "/md.request.php", server.url("/to-local-click"), server.url("/banner.png")},
+        {"click-through redirected to a local name", "/md.request.php", server.url("/to-local-click"),
+         server.url("/banner.png")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -393,9 +399,9 @@ TEST(AdClipPicture, ABrokenBannerPictureLeavesTheClipEmptyWithATrace) {
 
 TEST(AdClipPicture, LocalAddressesNamedByAReplyAreNeverRequested) {
     const std::string picture = testsupport::pngBytes(40, 20);
-    for (const std::string local : {"http://192.168.1.1", "http://10.0.0.1", "http://169.254.169.254",
-                                    "http://172.16.0.1", "http://[fe80::1]", "http://[::1]:9", "http://0.0.0.0:9",
-                                    "http://2130706433"}) {
+    for (const std::string local :
+         {"http://192.168.1.1", "http://10.0.0.1", "http://169.254.169.254", "http://172.16.0.1", "http://[fe80::1]",
+          "http://[::1]:9", "http://0.0.0.0:9", "http://2130706433"}) {
         SCOPED_TRACE(local);
         {
             FakeClip fake("ad-qz-" + local + "/c?id=1-qz-" + local + "/b.png", picture);

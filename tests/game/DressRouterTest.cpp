@@ -25,8 +25,7 @@ public:
 // even when an assertion stops it early.
 class DressRouter : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         Game::registerGameScenes();
         Settings::setStore(nullptr);
         Settings::progressObject.clear();
@@ -35,8 +34,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely)
-{
+TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     DressPlayKit::loadArt();
     plat::Harness h;
     GameVars::resetToLaunch();

@@ -76,16 +76,16 @@ protected:
         while (!AssetsManager::initialised() && std::chrono::steady_clock::now() < deadline) harness.app().turn();
         ASSERT_TRUE(AssetsManager::initialised());
         // The clip as start-up leaves it: hidden on the native layer, its banner in.
-        server.route("/md.request.php", answer(200, "x-qz-" + server.url("/click?id=1") + "-qz-" + server.url("/banner.png")));
+        server.route("/md.request.php",
+                     answer(200, "x-qz-" + server.url("/click?id=1") + "-qz-" + server.url("/banner.png")));
         server.route("/banner.png", answer(200, pngBanner()));
         Main::addPromo = std::make_shared<AdClip>(
             AdClip::Config{server.url(""), AdClip::kDefaultSiteId, AdClip::kDefaultDeviceId}, http, opener);
         Main::addPromo->setVisible(false);
         Main::addPromo->setY(8);
         harness.overlay().addChild(Main::addPromo);
-        root->addEventListener(GameEvent::CONTROL_TYPE, [this](plat::Event& e) {
-            commands.push_back(static_cast<GameEvent&>(e).command);
-        });
+        root->addEventListener(GameEvent::CONTROL_TYPE,
+                               [this](plat::Event& e) { commands.push_back(static_cast<GameEvent&>(e).command); });
         harness.stage().addChild(root);
         settle();
     }
@@ -135,7 +135,6 @@ protected:
         return n;
     }
 };
-
 
 TEST_F(MainMenuTest, ScreenIsBuiltBackToFrontFromTheAtlas) {
     openMenu();
@@ -201,7 +200,8 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
     };
     using G = GameVars;
     const Case cases[] = {
-        {"fresh install", {},
+        {"fresh install",
+         {},
          [] {
              EXPECT_EQ(G::level, 1);
              EXPECT_EQ(G::jewellevel, 1);
@@ -219,18 +219,28 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_EQ(G::score, 0);
              EXPECT_EQ(G::levels, 1);
          }},
-        {"stored zeros", {{"Lissellestorelevel", "0"}, {"LisselleforMatBig", "0"}, {"Lissellelevels", "0"},
-                          {"LissellecheckPlayed", "0"}},
+        {"stored zeros",
+         {{"Lissellestorelevel", "0"},
+          {"LisselleforMatBig", "0"},
+          {"Lissellelevels", "0"},
+          {"LissellecheckPlayed", "0"}},
          [] {
              EXPECT_EQ(G::storelevel, 1);
              EXPECT_EQ(G::forMatBig, 0);
              EXPECT_EQ(G::level, 1);
              EXPECT_EQ(G::checkPlayed, 1);
          }},
-        {"a saved game", {{"Lissellelevels", "7.9"}, {"Lissellejewellevels", "12"}, {"Lissellejewelscore", "2.5"},
-                          {"Lissellescore", "900"}, {"Lissellestorelevel", "8"}, {"LisselleupUpgrade3", "true"},
-                          {"LissellejewelupItem9", "true"}, {"LisselleforBag1", "2"}, {"LissellestartnewUpgrade", "2"},
-                          {"LissellelevelOver", "false"}},
+        {"a saved game",
+         {{"Lissellelevels", "7.9"},
+          {"Lissellejewellevels", "12"},
+          {"Lissellejewelscore", "2.5"},
+          {"Lissellescore", "900"},
+          {"Lissellestorelevel", "8"},
+          {"LisselleupUpgrade3", "true"},
+          {"LissellejewelupItem9", "true"},
+          {"LisselleforBag1", "2"},
+          {"LissellestartnewUpgrade", "2"},
+          {"LissellelevelOver", "false"}},
          [] {
              EXPECT_EQ(G::level, 7);
              EXPECT_EQ(G::jewellevel, 12);
@@ -243,8 +253,13 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_EQ(G::startnewUpgrade, "2");
              EXPECT_TRUE(G::levelOver);
          }},
-        {"damaged values", {{"Lissellelevels", "seven"}, {"Lissellestorelevel", "99"}, {"Lissellejewelscore", "-40"},
-                            {"LisselleforFlower", "7"}, {"LisselleupItem1", "yes"}, {"LissellejewelupItem2", "1e999"}},
+        {"damaged values",
+         {{"Lissellelevels", "seven"},
+          {"Lissellestorelevel", "99"},
+          {"Lissellejewelscore", "-40"},
+          {"LisselleforFlower", "7"},
+          {"LisselleupItem1", "yes"},
+          {"LissellejewelupItem2", "1e999"}},
          [] {
              EXPECT_EQ(G::level, 1);
              EXPECT_EQ(G::storelevel, 25);
@@ -354,8 +369,8 @@ TEST_F(MainMenuTest, BackKeyOpensTheExitDialogOnceAndNoGoesBack) {
     for (const char* hidden : {"menu_dress", "jewelmenu_bgsand2", "jewelmenutitle_lisselle", "weddingdress_0001",
                                "jewlery_0001", "jewelsoundoff_0001", "created by morvane", "googleplay", "facebook"})
         EXPECT_FALSE(piece(hidden)->visible()) << hidden;
-    for (const char* shown : {"jewelmenu_bg", "jewelmenu_curtain_01", "jewelmenu_box", "exitgame", "jewelyes_0001",
-                              "jewelno_0001"})
+    for (const char* shown :
+         {"jewelmenu_bg", "jewelmenu_curtain_01", "jewelmenu_box", "exitgame", "jewelyes_0001", "jewelno_0001"})
         EXPECT_TRUE(piece(shown) && piece(shown)->visible()) << shown;
     EXPECT_FLOAT_EQ(piece("jewelmenu_box")->scaleX(), 1.3f);
     EXPECT_FLOAT_EQ(piece("jewelmenu_box")->scaleY(), 0.7f);

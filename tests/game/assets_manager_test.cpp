@@ -22,11 +22,19 @@ using Regions = std::map<std::string, std::vector<TinyRegion>>;
 
 Regions standardRegions() {
     return {
-        {"image1.png", {{"menu_bg", 0, 0, 64, 48}, {"loader0001", 0, 0, 8, 8}, {"loader0002", 8, 0, 8, 8},
-                        {"loader0003", 16, 0, 8, 8}, {"loader0004", 24, 0, 8, 8}, {"ab1", 0, 0, 4, 4},
-                        {"ab2", 4, 0, 4, 4}, {"dup", 0, 0, 16, 16}, {"tiny", 0, 0, 1, 1}}},
+        {"image1.png",
+         {{"menu_bg", 0, 0, 64, 48},
+          {"loader0001", 0, 0, 8, 8},
+          {"loader0002", 8, 0, 8, 8},
+          {"loader0003", 16, 0, 8, 8},
+          {"loader0004", 24, 0, 8, 8},
+          {"ab1", 0, 0, 4, 4},
+          {"ab2", 4, 0, 4, 4},
+          {"dup", 0, 0, 16, 16},
+          {"tiny", 0, 0, 1, 1}}},
         {"jewelimage1.png", {{"door_0001", 0, 0, 10, 10}, {"door_0002", 10, 0, 10, 10}}},
-        {"image2.png", {{"x_walk_B_01", 0, 0, 4, 4}, {"x_walk_B_02", 4, 0, 4, 4}, {"1", 0, 0, 2, 2}, {"2", 2, 0, 2, 2}}},
+        {"image2.png",
+         {{"x_walk_B_01", 0, 0, 4, 4}, {"x_walk_B_02", 4, 0, 4, 4}, {"1", 0, 0, 2, 2}, {"2", 2, 0, 2, 2}}},
         {"image3.png", {{"dup", 0, 0, 32, 32}, {"late0001", 0, 0, 4, 4}, {"late0002", 4, 0, 4, 4}}},
         {"image4.png", {{"late0003", 0, 0, 4, 4}}},
     };
@@ -52,14 +60,30 @@ protected:
 };
 
 TEST(FrameNameTest, NamingRule) {
-    struct Case { const char* prefix; int i; int width; const char* name; };
-    const Case cases[] = {
-        {"door_", 1, 4, "door_0001"}, {"door_", 8, 4, "door_0008"}, {"loader", 4, 4, "loader0004"},
-        {"door_", 12, 4, "door_0012"}, {"x_walk_B_", 3, 2, "x_walk_B_03"}, {"abc", 1, 0, "ab1"},
-        {"abc", 2, 0, "ab2"}, {"abc", 10, 0, "a10"}, {"ab", 10, 0, "10"}, {"ab", 100, 0, "100"},
-        {"", 3, 0, "3"}, {"a", 12, 0, "12"}, {"p", 12345, 2, "12345"}, {"door_", 10000, 4, "door10000"},
+    struct Case {
+        const char* prefix;
+        int i;
+        int width;
+        const char* name;
     };
-    for (const auto& c : cases) EXPECT_EQ(AssetsManager::frameName(c.prefix, c.i, c.width), c.name) << c.prefix << " " << c.i;
+    const Case cases[] = {
+        {"door_", 1, 4, "door_0001"},
+        {"door_", 8, 4, "door_0008"},
+        {"loader", 4, 4, "loader0004"},
+        {"door_", 12, 4, "door_0012"},
+        {"x_walk_B_", 3, 2, "x_walk_B_03"},
+        {"abc", 1, 0, "ab1"},
+        {"abc", 2, 0, "ab2"},
+        {"abc", 10, 0, "a10"},
+        {"ab", 10, 0, "10"},
+        {"ab", 100, 0, "100"},
+        {"", 3, 0, "3"},
+        {"a", 12, 0, "12"},
+        {"p", 12345, 2, "12345"},
+        {"door_", 10000, 4, "door10000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AssetsManager::frameName(c.prefix, c.i, c.width), c.name) << c.prefix << " " << c.i;
 }
 
 TEST_F(AssetsTest, FrameListsCachedByPrefixAndDestroySemantics) {
@@ -89,7 +113,7 @@ TEST_F(AssetsTest, FrameListsCachedByPrefixAndDestroySemantics) {
     EXPECT_NE(before, after);
     EXPECT_EQ(before->width(), after->width());
     EXPECT_EQ(AssetsManager::getTexture("menu_bg"), after);
-    AssetsManager::destroyTexture("no_such_region"); // harmless
+    AssetsManager::destroyTexture("no_such_region");  // harmless
 }
 
 TEST_F(AssetsTest, MissingNamesGiveEmptyTextureAndUncachedLists) {
@@ -138,28 +162,32 @@ TEST_F(AssetsTest, LoadOrderTagsAndLaterDescriptorReplacesName) {
     EXPECT_EQ(AssetsManager::regionTag("x_walk_B_01"), "TextureThree");
     EXPECT_EQ(AssetsManager::regionTag("dup"), "TextureOne");
     const auto firstDup = AssetsManager::getTexture("dup");
-    EXPECT_EQ(firstDup->width(), 12); // floor(16 * 800 / 1024)
+    EXPECT_EQ(firstDup->width(), 12);  // floor(16 * 800 / 1024)
     // The cut has its sheet's pixels, channels in their places.
     ASSERT_NE(firstDup->bitmap(), nullptr);
     EXPECT_EQ(firstDup->bitmap()->pixel(3, 3), TinySheets::colour(0));
 
     AssetsManager::loadImage("image3.png");
-    AssetsManager::loadImage("image3.png"); // already in: ignored
-    AssetsManager::loadImage("image1.png"); // already in: ignored
-    AssetsManager::loadImage("nosuch.png"); // not a sheet: ignored
-    EXPECT_EQ(order, (std::vector<std::string>{"image1.png", "jewelimage1.png", "image2.png", "image3.png", "image4.png",
-                                               "image5.png", "jewelimage2.png", "jewelimage3.png"}));
+    AssetsManager::loadImage("image3.png");  // already in: ignored
+    AssetsManager::loadImage("image1.png");  // already in: ignored
+    AssetsManager::loadImage("nosuch.png");  // not a sheet: ignored
+    EXPECT_EQ(order, (std::vector<std::string>{"image1.png", "jewelimage1.png", "image2.png", "image3.png",
+                                               "image4.png", "image5.png", "jewelimage2.png", "jewelimage3.png"}));
     EXPECT_EQ(AssetsManager::loadCount(), 8u);
     EXPECT_TRUE(AssetsManager::initialised());
     EXPECT_EQ(AssetsManager::regionTag("dup"), "TextureFour");
-    EXPECT_EQ(AssetsManager::getTexture("dup")->width(), 25); // floor(32 * 800 / 1024)
+    EXPECT_EQ(AssetsManager::getTexture("dup")->width(), 25);  // floor(32 * 800 / 1024)
     EXPECT_EQ(AssetsManager::getTexture("dup")->bitmap()->pixel(3, 3), TinySheets::colour(3));
-    EXPECT_EQ(firstDup->width(), 12);                          // the old cut stays valid
+    EXPECT_EQ(firstDup->width(), 12);  // the old cut stays valid
     EXPECT_EQ(AssetsManager::regionTag("late0003"), "TextureFive");
 }
 
 TEST_F(AssetsTest, FailedSheetEndsTheChainWithOneTrace) {
-    struct Case { const char* missing; unsigned count; bool initialised; };
+    struct Case {
+        const char* missing;
+        unsigned count;
+        bool initialised;
+    };
     const Case cases[] = {{"jewelimage1.png", 1, false}, {"image2.png", 2, false}, {"image4.png", 4, true}};
     for (const auto& c : cases) {
         AssetsManager::reset();
@@ -176,15 +204,20 @@ TEST_F(AssetsTest, FailedSheetEndsTheChainWithOneTrace) {
 }
 
 TEST_F(AssetsTest, BadDescriptorEntriesAreSkippedAndClamped) {
-    TinySheets sheets({{"image1.png", {{"ok", 0, 0, 8, 8}, {"neg", -1, 0, 8, 8}, {"zero", 0, 0, 0, 8},
-                                       {"outside", 64, 0, 8, 8}, {"wide", 60, 60, 100, 100}}}});
+    TinySheets sheets({{"image1.png",
+                        {{"ok", 0, 0, 8, 8},
+                         {"neg", -1, 0, 8, 8},
+                         {"zero", 0, 0, 0, 8},
+                         {"outside", 64, 0, 8, 8},
+                         {"wide", 60, 60, 100, 100}}}});
     sheets.install();
     AssetsManager::setDescriptorSource([&](const std::string& file) {
         std::string xml = sheets.descriptor(file);
         if (file == "image1.png")
-            xml.insert(xml.find("</TextureAtlas>"), "<SubTexture name=\"text\" x=\"a\" y=\"0\" width=\"4\" height=\"4\"/>"
-                                                    "<SubTexture name=\"nowidth\" x=\"0\" y=\"0\" height=\"4\"/><Other/>");
-        if (file == "jewelimage1.png") xml = "<TextureAtlas><SubTexture name="; // broken
+            xml.insert(xml.find("</TextureAtlas>"),
+                       "<SubTexture name=\"text\" x=\"a\" y=\"0\" width=\"4\" height=\"4\"/>"
+                       "<SubTexture name=\"nowidth\" x=\"0\" y=\"0\" height=\"4\"/><Other/>");
+        if (file == "jewelimage1.png") xml = "<TextureAtlas><SubTexture name=";  // broken
         return xml;
     });
     testing::internal::CaptureStderr();
@@ -192,20 +225,23 @@ TEST_F(AssetsTest, BadDescriptorEntriesAreSkippedAndClamped) {
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(AssetsManager::initialised());
     EXPECT_TRUE(AssetsManager::hasTexture("ok"));
-    for (const char* bad : {"neg", "zero", "outside", "text", "nowidth"}) EXPECT_FALSE(AssetsManager::hasTexture(bad)) << bad;
+    for (const char* bad : {"neg", "zero", "outside", "text", "nowidth"})
+        EXPECT_FALSE(AssetsManager::hasTexture(bad)) << bad;
     DeviceManager::overrideProfile({DeviceManager::usesXhdpi, {1024, 768}});
-    EXPECT_EQ(AssetsManager::getTexture("wide")->width(), 4); // kept inside the 64 x 64 sheet
+    EXPECT_EQ(AssetsManager::getTexture("wide")->width(), 4);  // kept inside the 64 x 64 sheet
     EXPECT_EQ(AssetsManager::getTexture("wide")->height(), 4);
 }
 
 TEST_F(AssetsTest, UnitsAndCutSizesOnEachClass) {
     TinySheets sheets(standardRegions());
-    struct Case { int dpi, W, H; double w100, h100; int menuW, menuH, tinyW, tinyH; };
+    struct Case {
+        int dpi, W, H;
+        double w100, h100;
+        int menuW, menuH, tinyW, tinyH;
+    };
     const Case cases[] = {
-        {1, 320, 240, 100.0 / 480 * 320, 100.0 / 320 * 240, 20, 15, 1, 1},
-        {2, 480, 320, 100, 100, 30, 20, 1, 1},
-        {3, 800, 480, 100.0 / 480 * 800, 100.0 / 320 * 480, 50, 30, 1, 1},
-        {4, 960, 640, 200, 200, 60, 40, 1, 1},
+        {1, 320, 240, 100.0 / 480 * 320, 100.0 / 320 * 240, 20, 15, 1, 1},   {2, 480, 320, 100, 100, 30, 20, 1, 1},
+        {3, 800, 480, 100.0 / 480 * 800, 100.0 / 320 * 480, 50, 30, 1, 1},   {4, 960, 640, 200, 200, 60, 40, 1, 1},
         {5, 1024, 768, 100.0 / 480 * 1024, 100.0 / 320 * 768, 64, 48, 1, 1},
     };
     for (const auto& c : cases) {
@@ -229,7 +265,7 @@ TEST_F(AssetsTest, UnitsAndCutSizesOnEachClass) {
     EXPECT_EQ(AssetsManager::convertWidth(240), 240);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -254,14 +290,14 @@ protected:
 TEST_F(SoundTest, MusicFollowsTheSoundSwitch) {
     const std::string music = "music /media-dir/VideoGameChildishHero.wav";
     AssetsManager::startMusic();
-    AssetsManager::startMusic(); // a track exists: nothing more
+    AssetsManager::startMusic();  // a track exists: nothing more
     EXPECT_EQ(audio->log(), Log{music});
     EXPECT_TRUE(audio->musicPlaying());
 
     // Sound off and on again, as a sound button does: the music starts from its beginning.
     Main::soundOn = false;
     AssetsManager::stopMusic();
-    AssetsManager::startMusic(); // sound off: no music
+    AssetsManager::startMusic();  // sound off: no music
     Main::soundOn = true;
     AssetsManager::startMusic();
     EXPECT_EQ(audio->log(), (Log{music, "stop music", music}));
@@ -276,7 +312,7 @@ TEST_F(SoundTest, MusicFollowsTheSoundSwitch) {
     AssetsManager::startMusic();
     EXPECT_EQ(audio->log(), (Log{"stop music", music}));
     AssetsManager::stopMusic();
-    AssetsManager::stopMusic(); // no track: nothing
+    AssetsManager::stopMusic();  // no track: nothing
     EXPECT_EQ(audio->log().size(), 3u);
 }
 
@@ -328,11 +364,13 @@ TEST_F(AssetsTest, ABrokenSheetFileEndsTheChainWithATrace) {
             const std::string traced = testing::internal::GetCapturedStderr();
             return (handled != c.handled ? 1 : 0) | (!lastFailed ? 2 : 0) |
                    (AssetsManager::loadCount() != c.handled.size() - 1 ? 4 : 0) |
-                   (traced.find(std::string("could not load ") + sheets.dir() + "/" + c.broken) == std::string::npos ? 8 : 0);
+                   (traced.find(std::string("could not load ") + sheets.dir() + "/" + c.broken) == std::string::npos
+                        ? 8
+                        : 0);
         });
         ASSERT_TRUE(code.has_value()) << "loading the sheets did not end";
         EXPECT_EQ(*code, 0);
     }
 }
 
-} // namespace
+}  // namespace

@@ -118,4 +118,4 @@ TEST(MediaFolder, TheBuildsMediaHoldsEveryFileTheGameReads) {
         EXPECT_NE(std::find(files.begin(), files.end(), f), files.end()) << f;
 }
 
-} // namespace
+}  // namespace

@@ -18,8 +18,8 @@
 
 namespace {
 
-const char* const kCommands[] = {"MainMenu",  "Menu",     "Help",         "Games",         "Shops",
-                                 "LevelUp",   "GameOver", "GameWon",      "JewelMenu",     "JewelGame",
+const char* const kCommands[] = {"MainMenu",  "Menu",      "Help",         "Games",         "Shops",
+                                 "LevelUp",   "GameOver",  "GameWon",      "JewelMenu",     "JewelGame",
                                  "JewelHelp", "JewelShop", "JewelLevelUp", "JewelGameOver", "JewelGameWon"};
 
 // The game's own route table: every command that has a scene builds a fresh one, the old one
@@ -36,7 +36,8 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!AssetsManager::initialised() && std::chrono::steady_clock::now() < deadline) h.app().turn();
     AssetsManager::loadImage("image3.png");
-    while (AssetsManager::loadCount() < AssetsManager::kSheetCount && std::chrono::steady_clock::now() < deadline) h.app().turn();
+    while (AssetsManager::loadCount() < AssetsManager::kSheetCount && std::chrono::steady_clock::now() < deadline)
+        h.app().turn();
     ASSERT_EQ(AssetsManager::loadCount(), AssetsManager::kSheetCount);
 
     Game::registerGameScenes();
@@ -50,8 +51,10 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
         EXPECT_TRUE(Game::hasBackAction(command)) << command;
         std::weak_ptr<plat::DisplayObject> old = Game::scene;
         GameEvent e(command);
-        if (Game::scene) Game::scene->dispatchEvent(e);
-        else raiser->dispatchEvent(e);
+        if (Game::scene)
+            Game::scene->dispatchEvent(e);
+        else
+            raiser->dispatchEvent(e);
         ASSERT_NE(Game::scene, nullptr) << command;
         EXPECT_NE(Game::scene, old.lock()) << command;
         EXPECT_EQ(Game::scene->parent(), game.get()) << command;
@@ -70,4 +73,4 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     RecordProperty("scenes", built);
 }
 
-} // namespace
+}  // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-std::vector<std::string> calls; // "<command>.<method>" in the order they ran
+std::vector<std::string> calls;  // "<command>.<method>" in the order they ran
 int liveScenes = 0;
 
 // A scene of the table: it remembers the command that built it and logs its back methods.
@@ -45,9 +45,18 @@ public:
     static inline int disposals = 0;
 
     void tryExit() { log("tryExit"); }
-    void backToMenu() { log("backToMenu"); raise(kind.rfind("Jewel", 0) == 0 ? "JewelMenu" : "Menu"); }
-    void backToGames() { log("backToGames"); raise(kind.rfind("Jewel", 0) == 0 ? "JewelGame" : "Games"); }
-    void backToGame() { log("backToGame"); raise("Games"); }
+    void backToMenu() {
+        log("backToMenu");
+        raise(kind.rfind("Jewel", 0) == 0 ? "JewelMenu" : "Menu");
+    }
+    void backToGames() {
+        log("backToGames");
+        raise(kind.rfind("Jewel", 0) == 0 ? "JewelGame" : "Games");
+    }
+    void backToGame() {
+        log("backToGame");
+        raise("Games");
+    }
 
     // Raises a command on itself, then keeps using its own members as real handlers do.
     void raise(const std::string& command) {
@@ -69,11 +78,14 @@ private:
 
 // Every command and the back method of the scene it builds.
 const std::map<std::string, std::string> kBackMethods = {
-    {"MainMenu", "tryExit"},        {"Menu", "tryExit"},           {"JewelMenu", "tryExit"},
-    {"Games", "tryExit"},           {"JewelGame", "tryExit"},      {"Help", "backToMenu"},
-    {"JewelHelp", "backToMenu"},    {"Shops", "backToGames"},      {"JewelShop", "backToGames"},
-    {"LevelUp", "backToGame"},      {"JewelLevelUp", "backToGames"}, {"GameOver", "backToMenu"},
-    {"JewelGameOver", "backToMenu"}, {"GameWon", "backToMenu"},    {"JewelGameWon", "backToMenu"},
+    {"MainMenu", "tryExit"},         {"Menu", "tryExit"},
+    {"JewelMenu", "tryExit"},        {"Games", "tryExit"},
+    {"JewelGame", "tryExit"},        {"Help", "backToMenu"},
+    {"JewelHelp", "backToMenu"},     {"Shops", "backToGames"},
+    {"JewelShop", "backToGames"},    {"LevelUp", "backToGame"},
+    {"JewelLevelUp", "backToGames"}, {"GameOver", "backToMenu"},
+    {"JewelGameOver", "backToMenu"}, {"GameWon", "backToMenu"},
+    {"JewelGameWon", "backToMenu"},
 };
 
 void registerTestScenes() {
@@ -83,10 +95,14 @@ void registerTestScenes() {
         const std::string m = method;
         r.back = [m](plat::DisplayObject& s) {
             auto& t = static_cast<TestScene&>(s);
-            if (m == "tryExit") t.tryExit();
-            else if (m == "backToMenu") t.backToMenu();
-            else if (m == "backToGames") t.backToGames();
-            else t.backToGame();
+            if (m == "tryExit")
+                t.tryExit();
+            else if (m == "backToMenu")
+                t.backToMenu();
+            else if (m == "backToGames")
+                t.backToGames();
+            else
+                t.backToGame();
         };
         Game::registerRoute(command, r);
     }
@@ -132,7 +148,7 @@ protected:
 TEST_F(RouterTest, EveryCommandBuildsAFreshSceneAndReleasesTheOld) {
     std::vector<std::string> commands;
     for (const auto& [command, method] : kBackMethods) commands.push_back(command);
-    commands.push_back("Games"); // a kind shown before gets a new instance
+    commands.push_back("Games");  // a kind shown before gets a new instance
     std::weak_ptr<plat::DisplayObject> previous;
     for (const auto& command : commands) {
         TestScene* raiser = current();
@@ -225,7 +241,7 @@ TEST_F(RouterTest, CommandRaisedDuringAChangeWaitsForIt) {
 
 TEST_F(RouterTest, BackKeyCallsTheCurrentScenesMethodOnce) {
     calls.clear();
-    game->tryBackPress(); // no scene yet: nothing
+    game->tryBackPress();  // no scene yet: nothing
     EXPECT_TRUE(calls.empty());
     for (const auto& [command, method] : kBackMethods) {
         raise(command);
@@ -243,4 +259,4 @@ TEST_F(RouterTest, BackKeyCallsTheCurrentScenesMethodOnce) {
     EXPECT_EQ(current()->kind, "Menu");
 }
 
-} // namespace
+}  // namespace

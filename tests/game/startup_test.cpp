@@ -1,7 +1,7 @@
 #include "AssetsManager.h"
 #include "Game.h"
-#include "support/LoopbackServer.h"
 #include "Main.h"
+#include "MainMenu.h"
 #include "TinySheets.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/Harness.h"
@@ -9,7 +9,7 @@
 #include "platform/display/Fonts.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "MainMenu.h"
+#include "support/LoopbackServer.h"
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
@@ -18,13 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
-#include <atomic>
 
 namespace {
 
@@ -42,7 +42,8 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         menusBuilt = menuBackPresses = 0;
-        plat::AdClient::setScript({.receiveAfterFrames = -1, .dismissAfterFrames = -1, .bannerAfterFrames = -1, .draw = false});
+        plat::AdClient::setScript(
+            {.receiveAfterFrames = -1, .dismissAfterFrames = -1, .bannerAfterFrames = -1, .draw = false});
         Main::resetStatics();
         GameVars::resetToLaunch();
         AssetsManager::reset();
@@ -50,9 +51,13 @@ protected:
             AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
         } else {
             // Until the generated media is there: tiny sheets with the start-up's pictures.
-            tiny = std::make_unique<TinySheets>(std::map<std::string, std::vector<TinyRegion>>{
-                {"image1.png", {{"menu_bg", 0, 0, 64, 48}, {"loader0001", 0, 0, 8, 8}, {"loader0002", 8, 0, 8, 8},
-                                {"loader0003", 16, 0, 8, 8}, {"loader0004", 24, 0, 8, 8}}}});
+            tiny = std::make_unique<TinySheets>(
+                std::map<std::string, std::vector<TinyRegion>>{{"image1.png",
+                                                                {{"menu_bg", 0, 0, 64, 48},
+                                                                 {"loader0001", 0, 0, 8, 8},
+                                                                 {"loader0002", 8, 0, 8, 8},
+                                                                 {"loader0003", 16, 0, 8, 8},
+                                                                 {"loader0004", 24, 0, 8, 8}}}});
             tiny->install();
         }
         Game::registerScene<FirstMenu>("MainMenu", &FirstMenu::tryExit);
@@ -62,7 +67,7 @@ protected:
         plat::AdClient::setScript({});
         main.reset();
         h.reset();
-        plat::Fonts::closeAll(); // opened fonts are kept for the run; a test's run ends here
+        plat::Fonts::closeAll();  // opened fonts are kept for the run; a test's run ends here
         Main::setProbeAddress(std::nullopt);
         Main::resetStatics();
         AssetsManager::setSheetReader(nullptr);
@@ -111,7 +116,10 @@ protected:
 
     std::unique_ptr<TinySheets> tiny;
     testsupport::LoopbackServer server;
-    std::string reachable() { server.route("/", 200, "ok"); return server.url("/"); }
+    std::string reachable() {
+        server.route("/", 200, "ok");
+        return server.url("/");
+    }
     // An address on 127.0.0.1 where nothing listens: connections are refused.
     std::string refused() {
         closed = std::make_unique<testsupport::LoopbackServer>();
@@ -196,12 +204,15 @@ TEST_F(StartupTest, DismissedAdvertShowsTheMenuOnTheNextFrame) {
         SCOPED_TRACE(byBackKey ? "back key" : "dismissed by itself");
         TearDown();
         SetUp();
-        plat::AdClient::setScript({.receiveAfterFrames = 3, .dismissAfterFrames = byBackKey ? -1 : 20, .bannerAfterFrames = -1, .draw = true});
+        plat::AdClient::setScript({.receiveAfterFrames = 3,
+                                   .dismissAfterFrames = byBackKey ? -1 : 20,
+                                   .bannerAfterFrames = -1,
+                                   .draw = true});
         launch(reachable());
         waitForSheetsAndProbes();
         ASSERT_EQ(framesUntilLoaded(5), 1);
         if (!game().phase2Started()) h->stepFrames(1);
-        h->stepFrames(1); // the request
+        h->stepFrames(1);  // the request
         auto client = game().adClient();
         ASSERT_NE(client, nullptr);
         EXPECT_EQ(client->unitId(0), client->unitId(1));
@@ -209,8 +220,10 @@ TEST_F(StartupTest, DismissedAdvertShowsTheMenuOnTheNextFrame) {
         client->on(plat::AdReport::Dismissed, [&] { dismissed = true; });
         int frames = 0;
         while (!dismissed && frames < 100) {
-            if (byBackKey && client->showing()) h->pressKey(plat::Key::Back);
-            else h->stepFrames(1);
+            if (byBackKey && client->showing())
+                h->pressKey(plat::Key::Back);
+            else
+                h->stepFrames(1);
             ++frames;
             EXPECT_EQ(menusBuilt, 0);
         }
@@ -227,13 +240,14 @@ TEST_F(StartupTest, DismissedAdvertShowsTheMenuOnTheNextFrame) {
 }
 
 TEST_F(StartupTest, NeverDismissedAdvertEndsOnThe1000thFrameOfTheWait) {
-    plat::AdClient::setScript({.receiveAfterFrames = -1, .dismissAfterFrames = -1, .bannerAfterFrames = -1, .draw = false});
+    plat::AdClient::setScript(
+        {.receiveAfterFrames = -1, .dismissAfterFrames = -1, .bannerAfterFrames = -1, .draw = false});
     launch(reachable());
     waitForSheetsAndProbes();
     ASSERT_EQ(framesUntilLoaded(5), 1);
     if (!game().phase2Started()) h->stepFrames(1);
     ASSERT_TRUE(game().phase2Started());
-    h->stepFrames(1); // the request; the wait begins on the next frame
+    h->stepFrames(1);  // the request; the wait begins on the next frame
     auto client = game().adClient();
     ASSERT_NE(client, nullptr);
     h->stepFrames(300);
@@ -260,7 +274,8 @@ TEST_F(StartupTest, FailedFirstPhaseSheetKeepsTheLoadingScreenWithOneTrace) {
         return plat::Bitmap::load(path);
     });
     bool failed = false;
-    AssetsManager::setSheetHook([&](const std::string& file, bool ok) { failed = failed || (!ok && file == "jewelimage1.png"); });
+    AssetsManager::setSheetHook(
+        [&](const std::string& file, bool ok) { failed = failed || (!ok && file == "jewelimage1.png"); });
     launch(reachable());
     testing::internal::CaptureStderr();
     spinUntil([&] { return failed; }, "the failed sheet");
@@ -277,7 +292,8 @@ TEST_F(StartupTest, StartsIntoTheGamesOwnTopMenu) {
     Settings::setStore(std::make_shared<plat::MemorySecureStore>());
     LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
     Game::registerGameScenes();
-    plat::AdClient::setScript({.receiveAfterFrames = 2, .dismissAfterFrames = 5, .bannerAfterFrames = -1, .draw = true});
+    plat::AdClient::setScript(
+        {.receiveAfterFrames = 2, .dismissAfterFrames = 5, .bannerAfterFrames = -1, .draw = true});
     launch(reachable());
     waitForSheetsAndProbes();
     ASSERT_EQ(framesUntilLoaded(5), 1);
@@ -305,7 +321,8 @@ TEST_F(StartupTest, BackKeyBeforeTheFirstSceneDoesNothing) {
 
 TEST_F(StartupTest, BarIsAtOneTenthAfterSheet1) {
     std::vector<std::pair<std::string, float>> seen;
-    AssetsManager::setSheetHook([&](const std::string& file, bool) { seen.emplace_back(file, Main::rect1 ? Main::rect1->scaleX() : -1.f); });
+    AssetsManager::setSheetHook(
+        [&](const std::string& file, bool) { seen.emplace_back(file, Main::rect1 ? Main::rect1->scaleX() : -1.f); });
     launch(reachable());
     EXPECT_EQ(Main::rect1->scaleX(), 0);
     waitForSheetsAndProbes();
@@ -316,4 +333,4 @@ TEST_F(StartupTest, BarIsAtOneTenthAfterSheet1) {
     EXPECT_TRUE(h->screenshot(std::string(LISSELLE_BUILD_DIR) + "/screens/loading.png"));
 }
 
-} // namespace
+}  // namespace

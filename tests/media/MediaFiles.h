@@ -11,12 +11,12 @@ inline const std::vector<std::string> kSheets = {"image1.png", "jewelimage1.png"
                                                  "image4.png", "image5.png",      "jewelimage2.png", "jewelimage3.png"};
 
 struct TableRow {
-  std::string name, kind, group, screens, sheet;
-  int frames = 0;
+    std::string name, kind, group, screens, sheet;
+    int frames = 0;
 };
 
 struct Rect {
-  int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 // Rows of tests/media/data/media-regions.tsv.
@@ -29,9 +29,9 @@ std::string stemOf(const std::string& sheet);
 std::pair<int, int> pngSize(const std::string& path);
 
 struct Wav {
-  int rate = 0, channels = 0, bits = 0;
-  std::vector<int16_t> samples;
+    int rate = 0, channels = 0, bits = 0;
+    std::vector<int16_t> samples;
 };
 Wav readWav(const std::string& path);
 
-} // namespace mediatest
+}  // namespace mediatest

@@ -98,10 +98,13 @@ TEST(PictureDecoder, BrokenStructureIsRefusedBeforeDecoding) {
         {"JPEG cut short", jpeg.substr(0, jpeg.size() / 2), "JPEG"},
         {"JPEG without its end marker", jpeg.substr(0, jpeg.size() - 2), "end marker"},
         {"JPEG segment longer than the file", std::string("\xff\xd8\xff\xe0\x7f\xff", 6) + "JFIF", "past the end"},
-        {"JPEG scan before the frame header", std::string("\xff\xd8\xff\xda\x00\x02\x00\xff\xd9", 9), "before the frame"},
+        {"JPEG scan before the frame header", std::string("\xff\xd8\xff\xda\x00\x02\x00\xff\xd9", 9),
+         "before the frame"},
         {"JPEG with too many scans", jpegWithScans(kMaxScans + 1), "too many scans"},
-        {"JPEG without a scan", std::string("\xff\xd8\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xd9", 17), "without a scan"},
-        {"JPEG of a lossless kind", std::string("\xff\xd8\xff\xc3\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xd9", 17), "does not read"},
+        {"JPEG without a scan", std::string("\xff\xd8\xff\xc0\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xd9", 17),
+         "without a scan"},
+        {"JPEG of a lossless kind",
+         std::string("\xff\xd8\xff\xc3\x00\x0b\x08\x00\x08\x00\x08\x01\x01\x11\x00\xff\xd9", 17), "does not read"},
         {"neither PNG nor JPEG", std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14), "not a PNG or JPEG"},
     };
     for (const auto& c : cases) {
@@ -116,7 +119,8 @@ TEST(PictureDecoder, BrokenStructureIsRefusedBeforeDecoding) {
 TEST(PictureDecoder, LimitsAreCheckedBeforeDecoding) {
     PictureLimits small;
     small.maxBytes = 64;
-    EXPECT_NE(decodeBounded(testsupport::pngBytes(30, 30), small).error.find("larger than 64 bytes"), std::string::npos);
+    EXPECT_NE(decodeBounded(testsupport::pngBytes(30, 30), small).error.find("larger than 64 bytes"),
+              std::string::npos);
     PictureLimits narrow;
     narrow.maxWidth = 8;
     EXPECT_NE(decodeBounded(testsupport::jpegBytes(16, 8), narrow).error.find("declares 16 x 8"), std::string::npos);
@@ -138,7 +142,8 @@ TEST(PictureDecoder, FilesGoThroughTheSameChecks) {
     EXPECT_EQ(*loaded, 0);
     PictureLimits tiny;
     tiny.maxBytes = 16;
-    EXPECT_NE(PictureDecoder::decodeFile(dir.file("good.png"), tiny).error.find("larger than 16 bytes"), std::string::npos);
+    EXPECT_NE(PictureDecoder::decodeFile(dir.file("good.png"), tiny).error.find("larger than 16 bytes"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -86,8 +86,10 @@ bool FakeHttp::respond(std::size_t index, HttpReply reply) {
     if (r.picture) {
         PictureReply picture;
         picture.status = reply.status;
-        if (reply.ok) picture = PictureDecoder::decode(reply.body, r.limits);
-        else picture.error = reply.error;
+        if (reply.ok)
+            picture = PictureDecoder::decode(reply.body, r.limits);
+        else
+            picture.error = reply.error;
         picture.status = reply.status;
         auto done = r.pictureDone;  // the request list may grow during the call
         if (done) done(picture);
@@ -102,8 +104,11 @@ bool FakeHttp::respondText(std::size_t index, const std::string& body, long stat
     HttpReply reply;
     reply.status = status;
     reply.ok = status >= 200 && status < 300 && body.size() <= kMaxTextBytes;
-    if (reply.ok) reply.body = body;
-    else reply.error = body.size() > kMaxTextBytes ? "reply larger than the cap" : "HTTP status " + std::to_string(status);
+    if (reply.ok)
+        reply.body = body;
+    else
+        reply.error =
+            body.size() > kMaxTextBytes ? "reply larger than the cap" : "HTTP status " + std::to_string(status);
     return respond(index, std::move(reply));
 }
 

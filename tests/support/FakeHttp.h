@@ -45,7 +45,8 @@ public:
 
 private:
     HttpRequest record(Request request);
-    bool refused(const std::string& url, const HttpReach& reach, TextDone* text, PictureDone* picture, HttpRequest& handle);
+    bool refused(const std::string& url, const HttpReach& reach, TextDone* text, PictureDone* picture,
+                 HttpRequest& handle);
 
     std::shared_ptr<CompletionQueue> queue_;
     std::vector<Request> requests_;

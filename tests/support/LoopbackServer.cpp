@@ -66,9 +66,7 @@ LoopbackServer::LoopbackServer() {
     acceptor_ = std::thread([this] { acceptLoop(); });
 }
 
-LoopbackServer::~LoopbackServer() {
-    stop();
-}
+LoopbackServer::~LoopbackServer() { stop(); }
 
 std::string LoopbackServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;

@@ -14,7 +14,10 @@ public:
     bool setAside(const std::string& name) override;
 
     // The next load of `name` finds a file that does not parse.
-    void plantCorrupt(const std::string& name) { corrupt_[name] = true; records_.erase(name); }
+    void plantCorrupt(const std::string& name) {
+        corrupt_[name] = true;
+        records_.erase(name);
+    }
     void failWrites(bool fail) { failWrites_ = fail; }
 
     std::map<std::string, nlohmann::json>& records() { return records_; }

@@ -22,7 +22,8 @@ std::string pngBytes(int width, int height, std::uint32_t rgb) { return pngWithC
 std::string pngWithClearLeft(int width, int height, int clearColumns, std::uint32_t rgb) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return "";
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 0xff));
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 0xff));
     const SDL_Rect clear{0, 0, clearColumns, height};
     if (clearColumns > 0) SDL_FillRect(surface, &clear, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
     std::vector<char> buffer(static_cast<std::size_t>(width) * height * 4 + 4096);
@@ -41,7 +42,8 @@ std::string jpegBytes(int width, int height, std::uint32_t rgb) {
     std::vector<char> buffer(static_cast<std::size_t>(width) * height * 3 + 4096);
     SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
     std::string out;
-    if (rw && IMG_SaveJPG_RW(surface, rw, 0, 90) == 0) out.assign(buffer.data(), static_cast<std::size_t>(SDL_RWtell(rw)));
+    if (rw && IMG_SaveJPG_RW(surface, rw, 0, 90) == 0)
+        out.assign(buffer.data(), static_cast<std::size_t>(SDL_RWtell(rw)));
     if (rw) SDL_RWclose(rw);
     SDL_FreeSurface(surface);
     return out;
@@ -63,7 +65,8 @@ std::string pngChunk(const std::string& type, const std::string& data) {
 
 std::string fromHex(const std::string& hex) {
     std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -80,7 +83,7 @@ std::string pngHeaderDeclaring(std::uint32_t width, std::uint32_t height) {
     be32(out, width);
     be32(out, height);
     out += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA
-    be32(out, 0);                                    // CRC, never checked: nothing is decoded
+    be32(out, 0);                                   // CRC, never checked: nothing is decoded
     return out;
 }
 

@@ -8,15 +8,15 @@ namespace art {
 
 class Icons {
 public:
-  // Writes DIR/hicolor/NxN/apps/NAME.png for every size N (pixels).
-  static void write(const std::string& dir, const std::string& name, const std::vector<int>& sizes);
-  // Draws the icon into a size x size area at the origin.
-  static void draw(cairo_t* cr, int size);
+    // Writes DIR/hicolor/NxN/apps/NAME.png for every size N (pixels).
+    static void write(const std::string& dir, const std::string& name, const std::vector<int>& sizes);
+    // Draws the icon into a size x size area at the origin.
+    static void draw(cairo_t* cr, int size);
 
 private:
-  static void tile(cairo_t* cr, double lw);
-  static void gown(cairo_t* cr, double lw);
-  static void gem(cairo_t* cr, double lw);
+    static void tile(cairo_t* cr, double lw);
+    static void gown(cairo_t* cr, double lw);
+    static void gem(cairo_t* cr, double lw);
 };
 
-} // namespace art
+}  // namespace art

@@ -7,12 +7,12 @@
 namespace art {
 
 struct Rgb {
-  double r = 0, g = 0, b = 0;
+    double r = 0, g = 0, b = 0;
 };
 
 // The house palette: soft pastel shop colours and one dark outline colour.
 namespace pal {
-constexpr Rgb ink{0.24, 0.15, 0.22};      // outline
+constexpr Rgb ink{0.24, 0.15, 0.22};  // outline
 constexpr Rgb white{1.0, 0.99, 0.98};
 constexpr Rgb cream{1.0, 0.96, 0.88};
 constexpr Rgb pink{0.98, 0.72, 0.80};
@@ -31,10 +31,10 @@ constexpr Rgb darkWood{0.55, 0.36, 0.24};
 constexpr Rgb grey{0.78, 0.78, 0.82};
 constexpr Rgb green{0.45, 0.78, 0.42};
 constexpr Rgb red{0.90, 0.32, 0.32};
-} // namespace pal
+}  // namespace pal
 
 Rgb hex(uint32_t rgb);
-Rgb mix(Rgb a, Rgb b, double t); // t = 0 gives a, 1 gives b
+Rgb mix(Rgb a, Rgb b, double t);  // t = 0 gives a, 1 gives b
 Rgb darker(Rgb c, double amount = 0.25);
 Rgb lighter(Rgb c, double amount = 0.35);
 
@@ -58,4 +58,4 @@ void starPath(cairo_t* cr, double cx, double cy, double rOut, double rIn);
 // A heart path with its point at the bottom.
 void heartPath(cairo_t* cr, double cx, double cy, double s);
 
-} // namespace art
+}  // namespace art

@@ -5,13 +5,13 @@
 
 namespace art {
 
-Rgb dressTypeColour(int type);             // rack dress types 1..6
-Rgb bagColour(int type, bool upgraded);    // bag types 1..3
-Look customerLook(int look);               // customer looks 1..6
+Rgb dressTypeColour(int type);           // rack dress types 1..6
+Rgb bagColour(int type, bool upgraded);  // bag types 1..3
+Look customerLook(int look);             // customer looks 1..6
 Look assistantLook();
-Facing facingOf(char letter);              // 'L', 'R', 'F', 'B'
+Facing facingOf(char letter);  // 'L', 'R', 'F', 'B'
 
-} // namespace art
+}  // namespace art
 
 namespace art {
 
@@ -26,4 +26,4 @@ void drawOpenBox(cairo_t* cr, double w, double h, double lw);
 // A small dressing room with its door open or closed (or a curtain).
 void drawRoom(cairo_t* cr, double x, double y, double w, double h, bool curtained, bool occupied, double lw);
 
-} // namespace art
+}  // namespace art

@@ -6,11 +6,11 @@ namespace snd {
 
 class Music {
 public:
-  static constexpr double kTempo = 120;   // beats per minute
-  static constexpr int kBars = 24;        // A, B, A' sections of eight bars
-  static double seconds() { return kBars * 4 * 60.0 / kTempo; }
-  // Writes the track as a WAV file.
-  static void write(const std::string& path);
+    static constexpr double kTempo = 120;  // beats per minute
+    static constexpr int kBars = 24;       // A, B, A' sections of eight bars
+    static double seconds() { return kBars * 4 * 60.0 / kTempo; }
+    // Writes the track as a WAV file.
+    static void write(const std::string& path);
 };
 
-} // namespace snd
+}  // namespace snd

@@ -22,8 +22,8 @@ namespace {
 
 struct Defaults {
     AdScript script;
-    std::string cardPicture;    // "" = the app's media/ad_card.png when there is one
-    std::string bannerPicture;  // "" = the app's media/ad_banner.png when there is one
+    std::string cardPicture;                    // "" = the app's media/ad_card.png when there is one
+    std::string bannerPicture;                  // "" = the app's media/ad_banner.png when there is one
     std::vector<std::weak_ptr<AdClient>> live;  // newest last, for the back key
 };
 
@@ -85,9 +85,7 @@ std::shared_ptr<AdClient> AdClient::create() {
 
 AdClient::AdClient() : script_(defaults().script) {}
 
-AdClient::~AdClient() {
-    dispose();
-}
+AdClient::~AdClient() { dispose(); }
 
 void AdClient::attach() {
     App* app = App::current();
@@ -133,9 +131,7 @@ void AdClient::dismiss() {
     report(AdReport::Dismissed);
 }
 
-void AdClient::setBannerUnitId(std::string id) {
-    bannerUnitId_ = std::move(id);
-}
+void AdClient::setBannerUnitId(std::string id) { bannerUnitId_ = std::move(id); }
 
 void AdClient::showBanner() {
     if (disposed_) return;
@@ -206,8 +202,8 @@ void AdClient::report(AdReport which) {
         if (l.report == which) snapshot.push_back(l);
     for (const auto& l : snapshot) {
         if (disposed_) return;
-        const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
-                                            [&](const Listener& x) { return x.id == l.id; });
+        const bool stillThere =
+            std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& x) { return x.id == l.id; });
         if (stillThere) l.fn();
     }
 }
@@ -285,7 +281,7 @@ void AdClient::drawBanner() {
     banner_->addChild(pictureOr(picture, w, h, kBannerStrip));
     if (picture.empty()) banner_->addChild(label(w, h, "Advertisement", static_cast<int>(h / 2.4f), kInk));
     banner_->setX((layer->stageWidth() - w) / 2);  // top centre
-    banner_->setTouchable(false);  // a stand-in: it never takes a tap meant for the game
+    banner_->setTouchable(false);                  // a stand-in: it never takes a tap meant for the game
     layer->addChild(banner_);
 }
 
@@ -299,13 +295,9 @@ void AdClient::clearBanner() {
     banner_.reset();
 }
 
-void AdClient::setScript(AdScript script) {
-    defaults().script = script;
-}
+void AdClient::setScript(AdScript script) { defaults().script = script; }
 
-AdScript AdClient::script() {
-    return defaults().script;
-}
+AdScript AdClient::script() { return defaults().script; }
 
 void AdClient::setArtwork(std::string cardPicture, std::string bannerPicture) {
     defaults().cardPicture = std::move(cardPicture);

@@ -1,8 +1,8 @@
 #include "platform/app/App.h"
 
 #include "platform/app/Clock.h"
-#include "platform/app/FrameStretch.h"
 #include "platform/app/Cursor.h"
+#include "platform/app/FrameStretch.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Fonts.h"
@@ -141,8 +141,8 @@ void App::createWindow() {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (!config_.headless) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               width, height, flags);
+    window_ =
+        SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) throw std::runtime_error(sdlError("SDL_CreateWindow"));
 }
 
@@ -258,8 +258,7 @@ void App::stretchByRenderScale() {
 
 bool App::makeFrameTarget(int width, int height) {
     int w = 0, h = 0;
-    if (frameTarget_ && SDL_QueryTexture(frameTarget_, nullptr, nullptr, &w, &h) == 0 && w == width &&
-        h == height) {
+    if (frameTarget_ && SDL_QueryTexture(frameTarget_, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) {
         return true;
     }
     dropFrameTarget();
@@ -441,18 +440,10 @@ void App::updateCursor() {
 void App::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-        quit();
-        break;
-    case SDL_APP_WILLENTERBACKGROUND:
-        deliverFocus(false);
-        break;
-    case SDL_APP_DIDENTERFOREGROUND:
-        deliverFocus(true);
-        break;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(event.window);
-        break;
+    case SDL_APP_TERMINATING: quit(); break;
+    case SDL_APP_WILLENTERBACKGROUND: deliverFocus(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: deliverFocus(true); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         trace("App: graphics context lost, rebuilding textures");
@@ -467,31 +458,20 @@ void App::handleEvent(const SDL_Event& event) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-        handleMouse(event);
-        break;
+    case SDL_MOUSEMOTION: handleMouse(event); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-        handleFinger(event.tfinger);
-        break;
-    default:
-        break;
+    case SDL_FINGERMOTION: handleFinger(event.tfinger); break;
+    default: break;
     }
 }
 
 void App::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        deliverFocus(true);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        deliverFocus(false);
-        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: deliverFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: deliverFocus(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
-        updateViewport();
-        break;
+    case SDL_WINDOWEVENT_RESIZED: updateViewport(); break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
@@ -502,8 +482,7 @@ void App::handleWindowEvent(const SDL_WindowEvent& event) {
         pointer_.reset();
         updateCursor();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -556,8 +535,8 @@ bool App::screenshot(const std::string& pngPath) {
 }
 
 SDL_Surface* App::shootFrameTarget() {
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, viewport_.stageWidth(), viewport_.stageHeight(), 32,
-                                                       SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, viewport_.stageWidth(), viewport_.stageHeight(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) return nullptr;
     bool ok = SDL_SetRenderTarget(renderer_, frameTarget_) == 0;
     if (ok) {
@@ -601,7 +580,8 @@ SDL_Surface* App::shootWindow() {
 namespace {
 // What the shortcuts give when no App runs (objects outliving the App, tools): a clock that
 // never advances and a randomly seeded source, with one trace line instead of a crash.
-template <class T> T& orphan(const char* what) {
+template <class T>
+T& orphan(const char* what) {
     static bool told = false;
     if (!told) {
         told = true;

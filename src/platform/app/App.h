@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -160,7 +160,7 @@ private:
     std::uint64_t presentedFrames_ = 0;
     double nextFrameMs_ = 0.0;
     double lastFrameMs_ = 0.0;
-    std::optional<Point> pointer_;  // the mouse (touch 0) on the stage; empty once it left
+    std::optional<Point> pointer_;         // the mouse (touch 0) on the stage; empty once it left
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> our touch id (1, 2, ...)
 };
 

@@ -107,10 +107,14 @@ void FrameStretch::write(Rows rows, void* out, int pitch) const {
     auto* line = static_cast<std::uint8_t*>(out);
     for (int d = rows.first; d < rows.last; ++d, line += pitch) {
         const auto i = static_cast<std::size_t>(d);
-        const auto* near = reinterpret_cast<const std::uint8_t*>(wide_.data() + static_cast<std::size_t>(y_.near[i]) * dstW_);
-        const auto* far = reinterpret_cast<const std::uint8_t*>(wide_.data() + static_cast<std::size_t>(y_.far[i]) * dstW_);
-        if (y_.weight[i] == 0) std::memcpy(line, near, static_cast<std::size_t>(dstW_) * 4);
-        else blendRows(near, far, line, y_.weight[i], dstW_ * 4);
+        const auto* near =
+            reinterpret_cast<const std::uint8_t*>(wide_.data() + static_cast<std::size_t>(y_.near[i]) * dstW_);
+        const auto* far =
+            reinterpret_cast<const std::uint8_t*>(wide_.data() + static_cast<std::size_t>(y_.far[i]) * dstW_);
+        if (y_.weight[i] == 0)
+            std::memcpy(line, near, static_cast<std::size_t>(dstW_) * 4);
+        else
+            blendRows(near, far, line, y_.weight[i], dstW_ * 4);
     }
 }
 

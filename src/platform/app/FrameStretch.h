@@ -32,7 +32,7 @@ public:
 
 private:
     struct Axis {
-        std::vector<int> near, far;  // the two source pixels an output pixel lies between
+        std::vector<int> near, far;         // the two source pixels an output pixel lies between
         std::vector<std::uint16_t> weight;  // of the far one, 0..256
     };
     static Axis axis(int source, int target);

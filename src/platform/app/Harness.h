@@ -16,7 +16,7 @@ namespace plat {
 
 struct HarnessConfig {
     int stageWidth = 800, stageHeight = 480;
-    int windowWidth = 0, windowHeight = 0;  // 0 = the stage size
+    int windowWidth = 0, windowHeight = 0;      // 0 = the stage size
     int designWidth = 480, designHeight = 320;  // the space tapDesign() positions are given in
     uint64_t seed = 1;
     int fps = 30;
@@ -56,7 +56,8 @@ public:
 
     // Depth-first over the tree, then the native layer; nullptr when none.
     DisplayObjectPtr findByName(const std::string& name) const;
-    template <class T> std::vector<std::shared_ptr<T>> findAll() const {
+    template <class T>
+    std::vector<std::shared_ptr<T>> findAll() const {
         std::vector<std::shared_ptr<T>> found;
         visit([&found](const DisplayObjectPtr& object) {
             if (auto typed = std::dynamic_pointer_cast<T>(object)) found.push_back(std::move(typed));

@@ -19,7 +19,8 @@ public:
 
     // Enrols a copyable value. What the value held before it is put back is released only after
     // the copy is in place, so destructors that reach back into the same state see it whole.
-    template <class T> static bool enrolValue(T& value) {
+    template <class T>
+    static bool enrolValue(T& value) {
         return enrol([&value] {
             return [&value, saved = value] {
                 T replaced = std::exchange(value, saved);
@@ -27,7 +28,10 @@ public:
             };
         });
     }
-    template <class... T> static bool enrolValues(T&... values) { return (enrolValue(values) && ...); }
+    template <class... T>
+    static bool enrolValues(T&... values) {
+        return (enrolValue(values) && ...);
+    }
 };
 
 }  // namespace plat

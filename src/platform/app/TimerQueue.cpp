@@ -57,8 +57,7 @@ std::shared_ptr<TimerQueue::Entry> TimerQueue::earliestDue(double now) const {
     std::shared_ptr<Entry> best;
     for (const auto& entry : entries_) {
         if (!entry->running || entry->dueMs > now) continue;
-        if (!best || entry->dueMs < best->dueMs ||
-            (entry->dueMs == best->dueMs && entry->order < best->order)) {
+        if (!best || entry->dueMs < best->dueMs || (entry->dueMs == best->dueMs && entry->order < best->order)) {
             best = entry;
         }
     }

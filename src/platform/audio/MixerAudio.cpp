@@ -7,9 +7,7 @@
 
 namespace plat {
 
-std::shared_ptr<Audio> Audio::createDefault() {
-    return std::make_shared<MixerAudio>();
-}
+std::shared_ptr<Audio> Audio::createDefault() { return std::make_shared<MixerAudio>(); }
 
 MixerAudio::MixerAudio() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -85,8 +83,6 @@ void MixerAudio::stopMusic() {
     music_ = nullptr;
 }
 
-int MixerAudio::busyChannels() const {
-    return open_ ? Mix_Playing(-1) : 0;
-}
+int MixerAudio::busyChannels() const { return open_ ? Mix_Playing(-1) : 0; }
 
 }  // namespace plat

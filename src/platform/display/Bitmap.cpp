@@ -66,8 +66,8 @@ BitmapPtr Bitmap::fromSurface(SDL_Surface* surface) {
 }
 
 BitmapPtr Bitmap::create(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         trace(std::string("picture not created: ") + SDL_GetError());
         return nullptr;

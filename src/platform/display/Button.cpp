@@ -12,7 +12,9 @@ constexpr float strayMargin = 40.0f;
 }  // namespace
 
 Button::Button(TexturePtr up, std::string text, TexturePtr down)
-    : up_(std::move(up)), down_(std::move(down)), contents_(std::make_shared<Sprite>()),
+    : up_(std::move(up)),
+      down_(std::move(down)),
+      contents_(std::make_shared<Sprite>()),
       background_(std::make_shared<Image>(up_)) {
     contents_->addChild(background_);
     addChild(contents_);
@@ -74,28 +76,23 @@ void Button::onTouch(Event& event) {
     const Touch* touch = te.getTouch(this);
     if (!enabled_ || !touch) return;
     switch (touch->phase) {
-        case TouchPhase::Began:
-            showState(true);
-            break;
-        case TouchPhase::Moved: {
-            // Pressed while the touch stays near, released when it strays (and pressed again on return).
-            const Rect r = bounds(nullptr);
-            const bool near = touch->globalX >= r.x - strayMargin && touch->globalX <= r.right() + strayMargin &&
-                              touch->globalY >= r.y - strayMargin && touch->globalY <= r.bottom() + strayMargin;
-            if (near != pressed_) showState(near);
-            break;
-        }
-        case TouchPhase::Ended: {
-            showState(false);
-            const Point local = globalToLocal({touch->globalX, touch->globalY});
-            if (bounds(this).contains(local)) dispatchEventWith(EventType::Triggered, true);
-            break;
-        }
-        case TouchPhase::Cancelled:
-            showState(false);
-            break;
-        default:
-            break;
+    case TouchPhase::Began: showState(true); break;
+    case TouchPhase::Moved: {
+        // Pressed while the touch stays near, released when it strays (and pressed again on return).
+        const Rect r = bounds(nullptr);
+        const bool near = touch->globalX >= r.x - strayMargin && touch->globalX <= r.right() + strayMargin &&
+                          touch->globalY >= r.y - strayMargin && touch->globalY <= r.bottom() + strayMargin;
+        if (near != pressed_) showState(near);
+        break;
+    }
+    case TouchPhase::Ended: {
+        showState(false);
+        const Point local = globalToLocal({touch->globalX, touch->globalY});
+        if (bounds(this).contains(local)) dispatchEventWith(EventType::Triggered, true);
+        break;
+    }
+    case TouchPhase::Cancelled: showState(false); break;
+    default: break;
     }
 }
 

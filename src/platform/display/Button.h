@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Sprite.h"
 #include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
 namespace plat {

@@ -7,7 +7,10 @@
 namespace plat {
 
 DelayedCall::DelayedCall(std::function<void()> fn, double seconds, const std::shared_ptr<DisplayObject>& owner)
-    : fn_(std::move(fn)), remaining_(std::max(0.0, seconds)), owner_(owner), rawOwner_(owner.get()),
+    : fn_(std::move(fn)),
+      remaining_(std::max(0.0, seconds)),
+      owner_(owner),
+      rawOwner_(owner.get()),
       hasOwner_(owner != nullptr) {}
 
 void DelayedCall::advanceTime(double seconds) {

@@ -10,19 +10,45 @@ namespace plat {
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setX(float v) { x_ = v; changed(); }
-void DisplayObject::setY(float v) { y_ = v; changed(); }
-void DisplayObject::setPosition(float x, float y) { x_ = x; y_ = y; changed(); }
-void DisplayObject::setPivotX(float v) { pivotX_ = v; changed(); }
-void DisplayObject::setPivotY(float v) { pivotY_ = v; changed(); }
-void DisplayObject::setScaleX(float v) { scaleX_ = v; changed(); }
-void DisplayObject::setScaleY(float v) { scaleY_ = v; changed(); }
-void DisplayObject::setScale(float s) { scaleX_ = scaleY_ = s; changed(); }
-void DisplayObject::setRotation(float r) { rotation_ = r; changed(); }
-
-void DisplayObject::setAlpha(float a) {
-    alpha_ = std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f);
+void DisplayObject::setX(float v) {
+    x_ = v;
+    changed();
 }
+void DisplayObject::setY(float v) {
+    y_ = v;
+    changed();
+}
+void DisplayObject::setPosition(float x, float y) {
+    x_ = x;
+    y_ = y;
+    changed();
+}
+void DisplayObject::setPivotX(float v) {
+    pivotX_ = v;
+    changed();
+}
+void DisplayObject::setPivotY(float v) {
+    pivotY_ = v;
+    changed();
+}
+void DisplayObject::setScaleX(float v) {
+    scaleX_ = v;
+    changed();
+}
+void DisplayObject::setScaleY(float v) {
+    scaleY_ = v;
+    changed();
+}
+void DisplayObject::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+    changed();
+}
+void DisplayObject::setRotation(float r) {
+    rotation_ = r;
+    changed();
+}
+
+void DisplayObject::setAlpha(float a) { alpha_ = std::isnan(a) ? 0.0f : std::clamp(a, 0.0f, 1.0f); }
 
 float DisplayObject::width() const { return bounds(parent_).width; }
 float DisplayObject::height() const { return bounds(parent_).height; }
@@ -83,8 +109,10 @@ DisplayObject* DisplayObject::root() const {
 Stage* DisplayObject::stage() const { return root()->asStage(); }
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (parent_) parent_->removeChild(this, dispose);
-    else if (dispose) this->dispose();
+    if (parent_)
+        parent_->removeChild(this, dispose);
+    else if (dispose)
+        this->dispose();
 }
 
 void DisplayObject::dispose() {

@@ -15,7 +15,8 @@ public:
 
     // Adds on top (moving it if it has a parent already); fires "added", and "addedToStage" on
     // the child's subtree when this container is on the stage.
-    template <class T> std::shared_ptr<T> addChild(std::shared_ptr<T> child) {
+    template <class T>
+    std::shared_ptr<T> addChild(std::shared_ptr<T> child) {
         addChildAt(child, numChildren());
         return child;
     }

@@ -16,8 +16,14 @@ public:
     // The object the event was dispatched on, and the one whose listeners run now.
     EventDispatcher* target() const { return target_; }
     EventDispatcher* currentTarget() const { return currentTarget_; }
-    template <class T> T* targetAs() const { return dynamic_cast<T*>(target_); }
-    template <class T> T* currentTargetAs() const { return dynamic_cast<T*>(currentTarget_); }
+    template <class T>
+    T* targetAs() const {
+        return dynamic_cast<T*>(target_);
+    }
+    template <class T>
+    T* currentTargetAs() const {
+        return dynamic_cast<T*>(currentTarget_);
+    }
 
     // Stops after the listeners of the current object / at once.
     void stopPropagation() { stopsPropagation_ = true; }

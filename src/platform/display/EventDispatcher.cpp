@@ -20,8 +20,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener l
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
-    auto it = std::find_if(slots_.begin(), slots_.end(),
-                           [&](const auto& s) { return s->id == id && s->type == type; });
+    auto it = std::find_if(slots_.begin(), slots_.end(), [&](const auto& s) { return s->id == id && s->type == type; });
     if (it == slots_.end()) return;
     (*it)->removed = true;
     slots_.erase(it);
@@ -46,7 +45,8 @@ void EventDispatcher::invokeListeners(Event& event) {
     std::vector<std::shared_ptr<Slot>> many;
     for (const auto& s : slots_) {
         if (s->type != event.type()) continue;
-        if (!single) single = s;
+        if (!single)
+            single = s;
         else {
             if (many.empty()) many.push_back(single);
             many.push_back(s);

@@ -13,15 +13,16 @@ void Juggler::add(const std::shared_ptr<Animatable>& object) {
     Entry e;
     e.raw = object.get();
     // Display objects belong to the tree: hold them weakly so a dropped clip goes.
-    if (dynamic_cast<DisplayObject*>(object.get())) e.weak = object;
-    else e.strong = object;
+    if (dynamic_cast<DisplayObject*>(object.get()))
+        e.weak = object;
+    else
+        e.strong = object;
     entries_.push_back(std::move(e));
 }
 
 bool Juggler::contains(const Animatable* object) const {
-    return object && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-               return e.raw == object && (e.strong || !e.weak.expired());
-           });
+    return object && std::any_of(entries_.begin(), entries_.end(),
+                                 [&](const Entry& e) { return e.raw == object && (e.strong || !e.weak.expired()); });
 }
 
 void Juggler::removeWhere(const std::function<bool(const Animatable&)>& match) {
@@ -68,9 +69,8 @@ void Juggler::purge() {
 }
 
 int Juggler::size() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return e.live() && (e.strong || !e.weak.expired());
-    }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const Entry& e) { return e.live() && (e.strong || !e.weak.expired()); }));
 }
 
 void Juggler::advanceTime(double seconds) {
@@ -99,7 +99,8 @@ void Juggler::compact() {
     std::erase_if(entries_, [](const Entry& e) { return !e.live() || (!e.strong && e.weak.expired()); });
 }
 
-DelayedCallPtr Juggler::delayCall(std::function<void()> fn, double seconds, const std::shared_ptr<DisplayObject>& owner) {
+DelayedCallPtr Juggler::delayCall(std::function<void()> fn, double seconds,
+                                  const std::shared_ptr<DisplayObject>& owner) {
     auto call = std::make_shared<DelayedCall>(std::move(fn), seconds, owner);
     add(call);
     return call;

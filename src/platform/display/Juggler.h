@@ -20,8 +20,12 @@ public:
     void add(const std::shared_ptr<Animatable>& object);
     void remove(const Animatable* object);
     bool contains(const Animatable* object) const;
-    template <class T> void remove(const std::shared_ptr<T>& object) { remove(static_cast<const Animatable*>(object.get())); }
-    template <class T> bool contains(const std::shared_ptr<T>& object) const {
+    template <class T>
+    void remove(const std::shared_ptr<T>& object) {
+        remove(static_cast<const Animatable*>(object.get()));
+    }
+    template <class T>
+    bool contains(const std::shared_ptr<T>& object) const {
         return contains(static_cast<const Animatable*>(object.get()));
     }
     // Removes the tweens of `target`.

@@ -5,8 +5,8 @@
 namespace plat {
 
 Matrix Matrix::concat(const Matrix& m, const Matrix& o) {
-    return {o.a * m.a + o.c * m.b,   o.b * m.a + o.d * m.b,   o.a * m.c + o.c * m.d,
-            o.b * m.c + o.d * m.d,   o.a * m.tx + o.c * m.ty + o.tx, o.b * m.tx + o.d * m.ty + o.ty};
+    return {o.a * m.a + o.c * m.b, o.b * m.a + o.d * m.b,          o.a * m.c + o.c * m.d,
+            o.b * m.c + o.d * m.d, o.a * m.tx + o.c * m.ty + o.tx, o.b * m.tx + o.d * m.ty + o.ty};
 }
 
 Matrix Matrix::inverted() const {

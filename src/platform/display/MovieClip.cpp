@@ -52,7 +52,8 @@ void MovieClip::advanceTime(double seconds) {
     time_ += seconds;
     bool completed = false;
     if (time_ >= total) {
-        if (loop_) time_ = std::fmod(time_, total);
+        if (loop_)
+            time_ = std::fmod(time_, total);
         else {
             time_ = total;
             completed = true;

@@ -23,7 +23,7 @@ PackedBitmapPtr PackedBitmap::pack(const Bitmap& bitmap) {
     for (int y = 0; y < packed->height_; ++y) {
         packed->rowStart_.push_back(data.size());
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                  static_cast<std::size_t>(y) * s->pitch);
+                                                                 static_cast<std::size_t>(y) * s->pitch);
         const int w = packed->width_;
         int x = 0;
         while (x < w) {

@@ -79,15 +79,9 @@ void Renderer::playRecording() {
 
 void Renderer::issue(const DrawCommand& c) {
     switch (c.kind) {
-    case DrawCommand::Kind::Clear:
-        clear(c.rgb);
-        break;
-    case DrawCommand::Kind::Texture:
-        issueTexture(*c.texture, c.sx, c.sy, c.sw, c.sh, c.world, c.alpha, c.rgb);
-        break;
-    case DrawCommand::Kind::Fill:
-        issueFill(c.width, c.height, c.world, c.alpha, c.rgb);
-        break;
+    case DrawCommand::Kind::Clear: clear(c.rgb); break;
+    case DrawCommand::Kind::Texture: issueTexture(*c.texture, c.sx, c.sy, c.sw, c.sh, c.world, c.alpha, c.rgb); break;
+    case DrawCommand::Kind::Fill: issueFill(c.width, c.height, c.world, c.alpha, c.rgb); break;
     }
 }
 
@@ -136,8 +130,10 @@ void Renderer::issueTexture(Texture& texture, int sx, int sy, int sw, int sh, co
         const float w = m.a * sw, h = m.d * sh;
         const SDL_FRect dst{w < 0 ? m.tx + w : m.tx, h < 0 ? m.ty + h : m.ty, std::fabs(w), std::fabs(h)};
         const int flip = (w < 0 ? SDL_FLIP_HORIZONTAL : 0) | (h < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) SDL_RenderCopyF(sdl(), gpu, &src, &dst);
-        else SDL_RenderCopyExF(sdl(), gpu, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == 0)
+            SDL_RenderCopyF(sdl(), gpu, &src, &dst);
+        else
+            SDL_RenderCopyExF(sdl(), gpu, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     // Triangles take tint and alpha from their corners, not from the texture.

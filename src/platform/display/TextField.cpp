@@ -12,8 +12,13 @@ namespace plat {
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, int fontSize,
                      std::uint32_t color, bool bold)
-    : boxW_(width), boxH_(height), text_(std::move(text)), fontName_(std::move(fontName)), fontSize_(fontSize),
-      color_(color), bold_(bold) {}
+    : boxW_(width),
+      boxH_(height),
+      text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      fontSize_(fontSize),
+      color_(color),
+      bold_(bold) {}
 
 void TextField::setText(std::string text) {
     if (text == text_) return;
@@ -62,7 +67,8 @@ const TexturePtr& TextField::textTexture() {
     const SDL_Color white{255, 255, 255, 255};
     int lineW = 0, lineH = 0;
     SDL_Surface* s = nullptr;
-    if (TTF_SizeUTF8(font, text_.c_str(), &lineW, &lineH) == 0 && lineW <= boxW_ && text_.find('\n') == std::string::npos) {
+    if (TTF_SizeUTF8(font, text_.c_str(), &lineW, &lineH) == 0 && lineW <= boxW_ &&
+        text_.find('\n') == std::string::npos) {
         s = TTF_RenderUTF8_Blended(font, text_.c_str(), white);
     } else {
         static const int wrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
@@ -84,7 +90,9 @@ float TextField::textHeight() {
     return t ? static_cast<float>(t->height()) : 0.0f;
 }
 
-Rect TextField::bounds(const DisplayObject* targetSpace) const { return boundsOfLocalRect({0, 0, boxW_, boxH_}, targetSpace); }
+Rect TextField::bounds(const DisplayObject* targetSpace) const {
+    return boundsOfLocalRect({0, 0, boxW_, boxH_}, targetSpace);
+}
 
 DisplayObject* TextField::hitTest(Point local) { return hitTestLocalRect({0, 0, boxW_, boxH_}, local); }
 
@@ -99,7 +107,8 @@ void TextField::render(Renderer& renderer, const Matrix& world, float parentAlph
     const int sx = ox < 0 ? static_cast<int>(-ox) : 0, sy = oy < 0 ? static_cast<int>(-oy) : 0;
     ox = std::max(0.0f, ox);
     oy = std::max(0.0f, oy);
-    const int sw = std::min(t->width() - sx, static_cast<int>(boxW_)), sh = std::min(t->height() - sy, static_cast<int>(boxH_));
+    const int sw = std::min(t->width() - sx, static_cast<int>(boxW_)),
+              sh = std::min(t->height() - sy, static_cast<int>(boxH_));
     const Matrix at{1, 0, 0, 1, std::round(ox), std::round(oy)};
     renderer.drawTextureRegion(*t, sx, sy, sw, sh, Matrix::concat(at, world), parentAlpha * alpha(), color_);
 }

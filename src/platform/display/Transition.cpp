@@ -14,9 +14,15 @@ constexpr double backOvershoot = 1.70158;
 constexpr double elasticPeriod = 0.3;
 
 double easeIn(double r) { return r * r * r; }
-double easeOut(double r) { const double i = r - 1; return i * i * i + 1; }
+double easeOut(double r) {
+    const double i = r - 1;
+    return i * i * i + 1;
+}
 double inBack(double r) { return r * r * ((backOvershoot + 1) * r - backOvershoot); }
-double outBack(double r) { const double i = r - 1; return i * i * ((backOvershoot + 1) * i + backOvershoot) + 1; }
+double outBack(double r) {
+    const double i = r - 1;
+    return i * i * ((backOvershoot + 1) * i + backOvershoot) + 1;
+}
 
 double inElastic(double r) {
     if (r <= 0 || r >= 1) return r;
@@ -33,8 +39,14 @@ double outElastic(double r) {
 double outBounce(double r) {
     constexpr double k = 7.5625, d = 2.75;
     if (r < 1 / d) return k * r * r;
-    if (r < 2 / d) { r -= 1.5 / d; return k * r * r + 0.75; }
-    if (r < 2.5 / d) { r -= 2.25 / d; return k * r * r + 0.9375; }
+    if (r < 2 / d) {
+        r -= 1.5 / d;
+        return k * r * r + 0.75;
+    }
+    if (r < 2.5 / d) {
+        r -= 2.25 / d;
+        return k * r * r + 0.9375;
+    }
     r -= 2.625 / d;
     return k * r * r + 0.984375;
 }

@@ -5,8 +5,20 @@
 namespace plat {
 
 enum class Transition {
-    Linear, EaseIn, EaseOut, EaseInOut, EaseOutIn, EaseInBack, EaseOutBack, EaseInOutBack,
-    EaseInElastic, EaseOutElastic, EaseInOutElastic, EaseInBounce, EaseOutBounce, EaseInOutBounce
+    Linear,
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    EaseOutIn,
+    EaseInBack,
+    EaseOutBack,
+    EaseInOutBack,
+    EaseInElastic,
+    EaseOutElastic,
+    EaseInOutElastic,
+    EaseInBounce,
+    EaseOutBounce,
+    EaseInOutBounce
 };
 
 // `ratio` is clamped to 0..1; the result starts at 0 and ends at 1 (and may overshoot between).

@@ -9,26 +9,26 @@ namespace {
 
 float read(const DisplayObject& o, TweenProperty p) {
     switch (p) {
-        case TweenProperty::X: return o.x();
-        case TweenProperty::Y: return o.y();
-        case TweenProperty::Alpha: return o.alpha();
-        case TweenProperty::ScaleX: return o.scaleX();
-        case TweenProperty::ScaleY: return o.scaleY();
-        case TweenProperty::Scale: return o.scaleX();
-        case TweenProperty::Rotation: return o.rotation();
+    case TweenProperty::X: return o.x();
+    case TweenProperty::Y: return o.y();
+    case TweenProperty::Alpha: return o.alpha();
+    case TweenProperty::ScaleX: return o.scaleX();
+    case TweenProperty::ScaleY: return o.scaleY();
+    case TweenProperty::Scale: return o.scaleX();
+    case TweenProperty::Rotation: return o.rotation();
     }
     return 0;
 }
 
 void write(DisplayObject& o, TweenProperty p, float v) {
     switch (p) {
-        case TweenProperty::X: o.setX(v); break;
-        case TweenProperty::Y: o.setY(v); break;
-        case TweenProperty::Alpha: o.setAlpha(v); break;
-        case TweenProperty::ScaleX: o.setScaleX(v); break;
-        case TweenProperty::ScaleY: o.setScaleY(v); break;
-        case TweenProperty::Scale: o.setScale(v); break;
-        case TweenProperty::Rotation: o.setRotation(v); break;
+    case TweenProperty::X: o.setX(v); break;
+    case TweenProperty::Y: o.setY(v); break;
+    case TweenProperty::Alpha: o.setAlpha(v); break;
+    case TweenProperty::ScaleX: o.setScaleX(v); break;
+    case TweenProperty::ScaleY: o.setScaleY(v); break;
+    case TweenProperty::Scale: o.setScale(v); break;
+    case TweenProperty::Rotation: o.setRotation(v); break;
     }
 }
 
@@ -40,8 +40,10 @@ Tween::Tween(std::shared_ptr<DisplayObject> target, double seconds, Transition t
 Tween& Tween::animate(TweenProperty property, float endValue) {
     // A second animation of the same property replaces the first.
     auto it = std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.property == property; });
-    if (it != tracks_.end()) it->end = endValue;
-    else tracks_.push_back({property, 0, endValue});
+    if (it != tracks_.end())
+        it->end = endValue;
+    else
+        tracks_.push_back({property, 0, endValue});
     if (started_)
         if (auto t = target_.lock()) begin(*t);
     return *this;
@@ -50,10 +52,22 @@ Tween& Tween::animate(TweenProperty property, float endValue) {
 Tween& Tween::moveTo(float x, float y) { return animate(TweenProperty::X, x).animate(TweenProperty::Y, y); }
 Tween& Tween::fadeTo(float alpha) { return animate(TweenProperty::Alpha, alpha); }
 Tween& Tween::scaleTo(float scale) { return animate(TweenProperty::Scale, scale); }
-Tween& Tween::setDelay(double seconds) { delay_ = std::max(0.0, seconds); return *this; }
-Tween& Tween::onStart(std::function<void()> fn) { onStart_ = std::move(fn); return *this; }
-Tween& Tween::onUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
-Tween& Tween::onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+Tween& Tween::setDelay(double seconds) {
+    delay_ = std::max(0.0, seconds);
+    return *this;
+}
+Tween& Tween::onStart(std::function<void()> fn) {
+    onStart_ = std::move(fn);
+    return *this;
+}
+Tween& Tween::onUpdate(std::function<void()> fn) {
+    onUpdate_ = std::move(fn);
+    return *this;
+}
+Tween& Tween::onComplete(std::function<void()> fn) {
+    onComplete_ = std::move(fn);
+    return *this;
+}
 
 DisplayObject* Tween::target() const { return target_.lock().get(); }
 

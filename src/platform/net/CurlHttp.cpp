@@ -46,8 +46,8 @@ void startLibraries() {
 }
 
 template <typename Reply, typename Done>
-void deliver(const std::weak_ptr<CompletionQueue>& target, const std::shared_ptr<HttpRequest::State>& state,
-             Done done, Reply reply) {
+void deliver(const std::weak_ptr<CompletionQueue>& target, const std::shared_ptr<HttpRequest::State>& state, Done done,
+             Reply reply) {
     auto queue = target.lock();
     if (!queue || !done) return;
     queue->post([state, done = std::move(done), reply = std::move(reply)] {
@@ -57,8 +57,9 @@ void deliver(const std::weak_ptr<CompletionQueue>& target, const std::shared_ptr
     });
 }
 
-void deliverFailure(CurlHttp::TextDone* text, CurlHttp::PictureDone* picture, const std::weak_ptr<CompletionQueue>& queue,
-                    const std::shared_ptr<HttpRequest::State>& state, const std::string& error) {
+void deliverFailure(CurlHttp::TextDone* text, CurlHttp::PictureDone* picture,
+                    const std::weak_ptr<CompletionQueue>& queue, const std::shared_ptr<HttpRequest::State>& state,
+                    const std::string& error) {
     if (text) {
         HttpReply reply;
         reply.error = error;
@@ -95,8 +96,7 @@ CurlHttp::CurlHttp(QueueSource source) : source_(std::move(source)) {
     worker_ = std::thread([this] { work(); });
 }
 
-CurlHttp::CurlHttp(std::shared_ptr<CompletionQueue> queue)
-    : CurlHttp(QueueSource([queue] { return queue; })) {}
+CurlHttp::CurlHttp(std::shared_ptr<CompletionQueue> queue) : CurlHttp(QueueSource([queue] { return queue; })) {}
 
 CurlHttp::~CurlHttp() {
     {
@@ -145,8 +145,8 @@ HttpRequest CurlHttp::submit(std::unique_ptr<Job> job) {
     const std::string why = refusal(job->url, job->reach, &checked);
     if (!why.empty()) {
         // No traffic: the failure is delivered like any other reply.
-        deliverFailure(job->picture ? nullptr : &job->textDone, job->picture ? &job->pictureDone : nullptr,
-                       job->queue, job->state, "address refused (" + why + ")");
+        deliverFailure(job->picture ? nullptr : &job->textDone, job->picture ? &job->pictureDone : nullptr, job->queue,
+                       job->state, "address refused (" + why + ")");
         return handle;
     }
     job->url = checked;
@@ -293,9 +293,9 @@ void CurlHttp::dropCancelled() {
 void CurlHttp::retire(void* easy) {
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy));
     curl_easy_cleanup(static_cast<CURL*>(easy));
-    transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(),
-                                    [&](const auto& t) { return t->easy == easy; }),
-                     transfers_.end());
+    transfers_.erase(
+        std::remove_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; }),
+        transfers_.end());
     std::lock_guard<std::mutex> lock(mutex_);
     if (--inFlight_ == 0) idle_.notify_all();
 }

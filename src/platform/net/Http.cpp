@@ -18,10 +18,11 @@ std::shared_ptr<Http>& installed() {
 
 std::shared_ptr<Http> Http::shared() {
     auto& http = installed();
-    if (!http) http = std::make_shared<CurlHttp>(CurlHttp::QueueSource([]() -> std::shared_ptr<CompletionQueue> {
-        App* app = App::current();
-        return app ? app->completions() : nullptr;
-    }));
+    if (!http)
+        http = std::make_shared<CurlHttp>(CurlHttp::QueueSource([]() -> std::shared_ptr<CompletionQueue> {
+            App* app = App::current();
+            return app ? app->completions() : nullptr;
+        }));
     return http;
 }
 
@@ -34,7 +35,7 @@ std::string Http::refusal(const std::string& url, const HttpReach& reach, std::s
     if (!connectionAllowed(reach, host, PublicAddress::check(host))) {
         // Only numeric hosts are known here; names are checked on the address they resolve to.
         const bool numeric = !host.empty() && (host.find(':') != std::string::npos ||
-                                                host.find_first_not_of("0123456789.") == std::string::npos);
+                                               host.find_first_not_of("0123456789.") == std::string::npos);
         if (numeric) return "private or local host";
     }
     return {};
@@ -44,8 +45,6 @@ bool Http::connectionAllowed(const HttpReach& reach, const std::string& hopHost,
     return !reach.outside || publicAddress || (!reach.trustedHost.empty() && hopHost == reach.trustedHost);
 }
 
-void Http::install(std::shared_ptr<Http> http) {
-    installed() = std::move(http);
-}
+void Http::install(std::shared_ptr<Http> http) { installed() = std::move(http); }
 
 }  // namespace plat

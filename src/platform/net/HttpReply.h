@@ -9,10 +9,10 @@
 namespace plat {
 
 struct HttpReply {
-    bool ok = false;      // transfer complete and status 2xx, within the size cap
-    long status = 0;      // HTTP status of the last response, 0 when none arrived
-    std::string body;     // the reply bytes (empty on failure)
-    std::string error;    // why it failed
+    bool ok = false;    // transfer complete and status 2xx, within the size cap
+    long status = 0;    // HTTP status of the last response, 0 when none arrived
+    std::string body;   // the reply bytes (empty on failure)
+    std::string error;  // why it failed
 };
 
 struct PictureLimits {

@@ -31,8 +31,6 @@ std::shared_ptr<LinkOpener> LinkOpener::shared() {
     return opener;
 }
 
-void LinkOpener::install(std::shared_ptr<LinkOpener> opener) {
-    installed() = std::move(opener);
-}
+void LinkOpener::install(std::shared_ptr<LinkOpener> opener) { installed() = std::move(opener); }
 
 }  // namespace plat

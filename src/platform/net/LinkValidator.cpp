@@ -17,13 +17,9 @@ std::string lower(std::string s) {
     return s;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-bool hostChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
-}
+bool hostChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; }
 
 // "name", "name:port", "[v6]" or "[v6]:port", with a non-empty name.
 bool validAuthority(const std::string& authority) {
@@ -33,7 +29,8 @@ bool validAuthority(const std::string& authority) {
         auto close = host.find(']');
         if (close == std::string::npos || close == 1) return false;
         const std::string inner = host.substr(1, close - 1);
-        if (!std::all_of(inner.begin(), inner.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; }))
+        if (!std::all_of(inner.begin(), inner.end(),
+                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; }))
             return false;
         std::string rest = host.substr(close + 1);
         if (!rest.empty() && rest.front() != ':') return false;
@@ -78,9 +75,8 @@ std::optional<std::string> LinkValidator::check(const std::string& address, std:
     if (scheme != "http" && scheme != "https") return refuse(why, "not http or https");
     const auto authorityStart = schemeEnd + 3;
     const auto authorityEnd = url.find_first_of("/?#", authorityStart);
-    const std::string authority = url.substr(authorityStart, authorityEnd == std::string::npos
-                                                                 ? std::string::npos
-                                                                 : authorityEnd - authorityStart);
+    const std::string authority = url.substr(
+        authorityStart, authorityEnd == std::string::npos ? std::string::npos : authorityEnd - authorityStart);
     if (authority.empty()) return refuse(why, "no host");
     if (authority.find('@') != std::string::npos) return refuse(why, "user name in the address");
     if (!validAuthority(authority)) return refuse(why, "bad host");

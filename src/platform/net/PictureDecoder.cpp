@@ -19,7 +19,8 @@ PictureReply failure(std::string why) {
 }  // namespace
 
 PictureReply PictureDecoder::decode(const std::string& bytes, const PictureLimits& limits) {
-    if (bytes.size() > limits.maxBytes) return failure("picture larger than " + std::to_string(limits.maxBytes) + " bytes");
+    if (bytes.size() > limits.maxBytes)
+        return failure("picture larger than " + std::to_string(limits.maxBytes) + " bytes");
     const PictureHeader::Info info = PictureHeader::inspect(bytes);
     if (info.format == PictureHeader::Format::Unknown) return failure("not a PNG or JPEG picture");
     if (info.width > limits.maxWidth || info.height > limits.maxHeight)

@@ -22,9 +22,7 @@ unsigned be16(const std::string& b, std::size_t at) {
 
 unsigned char byteAt(const std::string& b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
 
-int clampDimension(std::uint32_t v) {
-    return v > 0x7fffffffu ? 0x7fffffff : static_cast<int>(v);
-}
+int clampDimension(std::uint32_t v) { return v > 0x7fffffffu ? 0x7fffffff : static_cast<int>(v); }
 
 PictureHeader::Info refused(PictureHeader::Info info, const char* problem) {
     info.problem = problem;
@@ -76,8 +74,10 @@ PictureHeader::Info png(const std::string& b) {
         if (length > 0x7fffffffu || length > b.size() - at - 12) return refused(info, "PNG chunk runs past the end");
         const std::size_t typeAt = at + 4;
         if (!letters(b, typeAt)) return refused(info, "PNG chunk type is not four letters");
-        if (crc32(b, typeAt, 4 + length) != be32(b, typeAt + 4 + length)) return refused(info, "PNG chunk CRC mismatch");
-        if (first && (!chunkTypeIs(b, typeAt, "IHDR") || length != 13)) return refused(info, "PNG does not start with IHDR");
+        if (crc32(b, typeAt, 4 + length) != be32(b, typeAt + 4 + length))
+            return refused(info, "PNG chunk CRC mismatch");
+        if (first && (!chunkTypeIs(b, typeAt, "IHDR") || length != 13))
+            return refused(info, "PNG does not start with IHDR");
         if (!first && chunkTypeIs(b, typeAt, "IHDR")) return refused(info, "PNG has a second IHDR");
         if (chunkTypeIs(b, typeAt, "IDAT")) sawData = true;
         if (chunkTypeIs(b, typeAt, "IEND")) {
@@ -108,9 +108,12 @@ std::size_t skipCodedData(const std::string& b, std::size_t at) {
             continue;
         }
         const unsigned char next = byteAt(b, at + 1);
-        if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) at += 2;  // stuffed byte, restart marker
-        else if (next == 0xFF) at += 1;                                // fill before a marker
-        else return at;
+        if (next == 0x00 || (next >= 0xD0 && next <= 0xD7))
+            at += 2;  // stuffed byte, restart marker
+        else if (next == 0xFF)
+            at += 1;  // fill before a marker
+        else
+            return at;
     }
     return at;
 }

@@ -10,7 +10,7 @@ public:
     enum class Format { Unknown, Png, Jpeg };
     struct Info {
         Format format = Format::Unknown;
-        int width = 0;   // 0 when the header does not say
+        int width = 0;  // 0 when the header does not say
         int height = 0;
         // Empty when the structure is sound: for PNG every chunk lies inside the bytes with a
         // matching CRC, IHDR first, IDAT present, IEND last; for JPEG every segment lies inside

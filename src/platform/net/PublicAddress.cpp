@@ -52,11 +52,11 @@ bool publicV6(const unsigned char* a) {
     static const unsigned char kMapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
     static const unsigned char kNat64[12] = {0x00, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0};
     if (std::memcmp(a, kMapped, 12) == 0 || std::memcmp(a, kNat64, 12) == 0) return publicV4(v4At(a + 12));
-    if (allZero(a, 12)) return false;                    // ::, ::1 and the old IPv4-compatible form
-    if ((a[0] & 0xfe) == 0xfc) return false;             // unique local fc00::/7
-    if (a[0] == 0xfe && (a[1] & 0xc0) == 0x80) return false;  // link-local fe80::/10
-    if (a[0] == 0xfe && (a[1] & 0xc0) == 0xc0) return false;  // site-local fec0::/10
-    if (a[0] == 0xff) return false;                      // multicast
+    if (allZero(a, 12)) return false;                                // ::, ::1 and the old IPv4-compatible form
+    if ((a[0] & 0xfe) == 0xfc) return false;                         // unique local fc00::/7
+    if (a[0] == 0xfe && (a[1] & 0xc0) == 0x80) return false;         // link-local fe80::/10
+    if (a[0] == 0xfe && (a[1] & 0xc0) == 0xc0) return false;         // site-local fec0::/10
+    if (a[0] == 0xff) return false;                                  // multicast
     if (a[0] == 0x20 && a[1] == 0x02) return publicV4(v4At(a + 2));  // 6to4 carries an IPv4 address
     return true;
 }

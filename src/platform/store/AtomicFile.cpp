@@ -19,9 +19,7 @@ constexpr const char* kTempMarker = ".tmp-";
 constexpr const char* kAsideMarker = ".bad-";
 constexpr const char* kCompanionKey = ".key";
 
-std::string errnoText(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
+std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 void setError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -130,8 +128,8 @@ AtomicFile::ReadResult AtomicFile::read(const std::string& path, std::size_t cap
     return result;
 }
 
-bool AtomicFile::replace(const std::string& path, const std::string& bytes, unsigned mode,
-                         Fault fault, std::string* error) {
+bool AtomicFile::replace(const std::string& path, const std::string& bytes, unsigned mode, Fault fault,
+                         std::string* error) {
     std::string temp = path + kTempMarker + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {

@@ -25,8 +25,8 @@ public:
 
     // Writes `bytes` to a fresh temporary file next to `path` (created with `mode`), syncs it,
     // renames it over `path` and syncs the folder. Either the old or the new file stays whole.
-    static bool replace(const std::string& path, const std::string& bytes, unsigned mode,
-                        Fault fault = Fault::None, std::string* error = nullptr);
+    static bool replace(const std::string& path, const std::string& bytes, unsigned mode, Fault fault = Fault::None,
+                        std::string* error = nullptr);
 
     // Renames `path` to "<path>.bad-N" (N one above the highest in use). Of those files it keeps
     // the oldest (the first one set aside may hold the player's real progress) and the newest

@@ -73,28 +73,19 @@ EncryptedFileStore::Load EncryptedFileStore::load(std::map<std::string, std::str
     switch (file.status) {
     case AtomicFile::ReadStatus::Ok: break;
     case AtomicFile::ReadStatus::Missing: return Load::Missing;
-    case AtomicFile::ReadStatus::IoError:
-        error = "store file " + file.error;
-        return Load::Unavailable;
+    case AtomicFile::ReadStatus::IoError: error = "store file " + file.error; return Load::Unavailable;
     case AtomicFile::ReadStatus::TooLarge:
-    case AtomicFile::ReadStatus::WrongKind:
-        error = "store file " + file.error;
-        return Load::Bad;
+    case AtomicFile::ReadStatus::WrongKind: error = "store file " + file.error; return Load::Bad;
     }
     Secret master;
     switch (loadMasterKey(keyPath_, master)) {
-    case KeyState::Missing:
-        error = "key file missing";
-        return Load::Bad;
-    case KeyState::Unavailable:
-        error = "key file could not be read";
-        return Load::Unavailable;
+    case KeyState::Missing: error = "key file missing"; return Load::Bad;
+    case KeyState::Unavailable: error = "key file could not be read"; return Load::Unavailable;
     case KeyState::Bad:
         error = "key file unreadable";
         AtomicFile::moveAside(keyPath_);
         return Load::Bad;
-    case KeyState::Ok:
-        break;
+    case KeyState::Ok: break;
     }
     return StoreFile::open(file.bytes, master.bytes, identity_, out, error) ? Load::Ok : Load::Bad;
 }
@@ -123,8 +114,7 @@ StoreSnapshot EncryptedFileStore::readEntries() {
     FileLock lock(lockPath_);
     switch (load(snap.entries, snap.error)) {
     case Load::Ok:
-    case Load::Missing:
-        break;
+    case Load::Missing: break;
     case Load::Bad:
         quarantine(snap.error);
         snap.status = StoreStatus::Error;
@@ -180,8 +170,7 @@ bool EncryptedFileStore::update(const std::map<std::string, std::string>& set, c
     std::string why;
     switch (load(entries, why)) {
     case Load::Ok:
-    case Load::Missing:
-        break;
+    case Load::Missing: break;
     case Load::Bad:
         quarantine(why);
         entries.clear();
@@ -221,12 +210,8 @@ bool EncryptedFileStore::update(const std::map<std::string, std::string>& set, c
     return true;
 }
 
-bool EncryptedFileStore::commit(const std::map<std::string, std::string>& entries) {
-    return update(entries, nullptr);
-}
+bool EncryptedFileStore::commit(const std::map<std::string, std::string>& entries) { return update(entries, nullptr); }
 
-bool EncryptedFileStore::remove(const std::string& key) {
-    return update({}, &key);
-}
+bool EncryptedFileStore::remove(const std::string& key) { return update({}, &key); }
 
 }  // namespace plat

@@ -7,9 +7,7 @@ namespace plat {
 
 JsonRecordStore::JsonRecordStore(std::string folder) : folder_(std::move(folder)) {}
 
-std::string JsonRecordStore::pathOf(const std::string& name) const {
-    return AtomicFile::join(folder_, name + ".json");
-}
+std::string JsonRecordStore::pathOf(const std::string& name) const { return AtomicFile::join(folder_, name + ".json"); }
 
 namespace {
 
@@ -69,8 +67,7 @@ RecordRead JsonRecordStore::load(const std::string& name) {
     const std::string path = pathOf(name);
     auto file = AtomicFile::read(path, kMaxRecordBytes);
     switch (file.status) {
-    case AtomicFile::ReadStatus::Missing:
-        return result;
+    case AtomicFile::ReadStatus::Missing: return result;
     case AtomicFile::ReadStatus::IoError:
         // Maybe intact: it stays where it is, and the caller knows not to write over it.
         result.status = RecordStatus::Unavailable;

@@ -14,8 +14,8 @@ public:
     // The folder's path, ending in '/', from XDG_DATA_HOME and the home folder (either null when
     // unset): "<data>/[<organisation>/]<application>/", where <data> is XDG_DATA_HOME when it is
     // an absolute path and "<home>/.local/share" otherwise. "" when neither is usable.
-    static std::string pathFor(const std::string& organisation, const std::string& application,
-                               const char* xdgDataHome, const char* home);
+    static std::string pathFor(const std::string& organisation, const std::string& application, const char* xdgDataHome,
+                               const char* home);
 };
 
 }  // namespace plat

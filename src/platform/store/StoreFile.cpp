@@ -68,8 +68,8 @@ bool getBytes(const std::string& in, std::size_t& pos, std::size_t limit, std::s
     return true;
 }
 
-bool unseal(const std::string& file, const StoreFile::Key& master, const std::string& identity,
-            WipedString& plain, std::string& error) {
+bool unseal(const std::string& file, const StoreFile::Key& master, const std::string& identity, WipedString& plain,
+            std::string& error) {
     if (file.size() < kHeaderBytes + kNonceBytes + kTagBytes) {
         error = "too short";
         return false;
@@ -137,10 +137,10 @@ std::string StoreFile::sealPayload(const std::string& payload, const Key& master
     out.append(reinterpret_cast<const char*>(nonce.data()), nonce.size());
     std::string cipher(payload.size() + kTagBytes, '\0');
     unsigned long long cipherLen = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(
-        reinterpret_cast<unsigned char*>(cipher.data()), &cipherLen,
-        reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
-        reinterpret_cast<const unsigned char*>(ad.data()), ad.size(), nullptr, nonce.data(), key.bytes.data());
+    crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(cipher.data()), &cipherLen,
+                                               reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
+                                               reinterpret_cast<const unsigned char*>(ad.data()), ad.size(), nullptr,
+                                               nonce.data(), key.bytes.data());
     cipher.resize(cipherLen);
     return out + cipher;
 }

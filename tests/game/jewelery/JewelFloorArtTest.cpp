@@ -51,4 +51,4 @@ TEST(JewelFloorArt, EveryHomePlaceLiesOnTheShowcaseVelvet) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 // Jewellery drag and drop: cancelled drags, touch ownership, separate sessions, replaced figures.
 #include <gtest/gtest.h>
 
-#include "jewel_play_kit.h"
 #include "AssetsManager.h"
-#include "utils/GameVars.h"
+#include "StateText.h"
+#include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
@@ -11,7 +11,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "play/PlayHud.h"
-#include "StateText.h"
+#include "utils/GameVars.h"
 
 namespace {
 
@@ -20,30 +20,26 @@ struct Floor {
     JewelPlayKit k{4, {"jewelupItem28"}, 21};
     std::shared_ptr<JewelCust> c;
 
-    Floor()
-    {
+    Floor() {
         k.startPlay();
         EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 300));
         c = k.customer(0);
     }
     GameSceneJewel& s() { return *k.scene; }
     plat::Point away() const { return {400, 460}; }
-    plat::Point cupHome() const
-    {
-        return {static_cast<float>(AssetsManager::convertWidth(442)), static_cast<float>(AssetsManager::convertHeight(135))};
+    plat::Point cupHome() const {
+        return {static_cast<float>(AssetsManager::convertWidth(442)),
+                static_cast<float>(AssetsManager::convertHeight(135))};
     }
-    void toAskingPack()
-    {
+    void toAskingPack() {
         k.drag(*c->jewelname, k.zoneOf(*c));
         ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
     }
-    void wishInBox()
-    {
+    void wishInBox() {
         k.drag(*c->jewelname, JewelPlayKit::middleOf(*s().jewelBox));
         ASSERT_EQ(s().injewelBox(), c->jewelname.get());
     }
-    void cupOut()
-    {
+    void cupOut() {
         k.tap(*s().coffeeMaker);
         ASSERT_TRUE(s().cup);
     }
@@ -58,8 +54,7 @@ struct CancelCase {
 };
 
 // "PieceByBackKey", "CupByFocusLoss", ...: the test's name and its printed parameter.
-std::string caseName(const CancelCase& c)
-{
+std::string caseName(const CancelCase& c) {
     static const char* const things[] = {"Piece", "Cup", "Box"};
     static const char* const ways[] = {"BackKey", "FocusLoss", "TouchCancelled"};
     return std::string(things[static_cast<int>(c.thing)]) + "By" + ways[static_cast<int>(c.how)];
@@ -70,14 +65,12 @@ class JewelDragCancel : public ::testing::TestWithParam<CancelCase> {};
 
 }  // namespace
 
-TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck)
-{
+TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
     const CancelCase cc = GetParam();
     Floor f;
     ASSERT_TRUE(f.c);
     std::shared_ptr<plat::DisplayObject> grabbed;
-    if (cc.thing == Thing::Piece)
-        grabbed = f.c->jewelname;
+    if (cc.thing == Thing::Piece) grabbed = f.c->jewelname;
     if (cc.thing == Thing::Cup) {
         f.cupOut();
         grabbed = f.s().cup;
@@ -104,9 +97,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck)
         f.k.h.setFocus(true);
         f.k.end(over);
         break;
-    case Cancel::TouchCancelled:
-        f.k.h.touch(0, plat::TouchPhase::Cancelled, over.x, over.y);
-        break;
+    case Cancel::TouchCancelled: f.k.h.touch(0, plat::TouchPhase::Cancelled, over.x, over.y); break;
     }
     EXPECT_FALSE(f.s().anyDrag());
     ASSERT_FALSE(f.s().Paused);
@@ -153,15 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{Thing::Box, Cancel::TouchCancelled}),
     [](const auto& info) { return caseName(info.param); });
 
-TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt)
-{
+TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt) {
     Floor f;
     ASSERT_TRUE(f.c);
     itemjewels& wish = *f.c->jewelname;
     itemjewels* other = nullptr;
     for (auto& p : f.s().ornamentsArr)
-        if (p.get() != &wish)
-            other = p.get();
+        if (p.get() != &wish) other = p.get();
     f.k.begin(wish, 0);
     f.k.begin(*other, 1);
     EXPECT_EQ(f.s().draggedPiece(), &wish) << "a second finger picks up nothing";
@@ -177,8 +166,7 @@ TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt)
     EXPECT_EQ(f.c->State, "TryJewel");
 }
 
-TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox)
-{
+TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox) {
     Floor f;
     ASSERT_TRUE(f.c);
     f.toAskingPack();
@@ -188,7 +176,7 @@ TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox)
     f.k.moveTo(f.k.zoneOf(*f.c), 1);  // the cup's session hits her
     f.k.begin(*f.s().jewelBox, 0);
     f.k.moveTo(f.away(), 0);
-    f.k.end(f.away(), 0);             // the box's session never did
+    f.k.end(f.away(), 0);  // the box's session never did
     f.k.frame();
     EXPECT_EQ(f.c->State, "AskingPack");
     EXPECT_EQ(f.s().injewelBox(), f.c->jewelname.get());
@@ -202,8 +190,7 @@ TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox)
     EXPECT_TRUE(f.c->jewelname->visible()) << "the boxed piece is back on show";
 }
 
-TEST(JewelDrag, ACustomerWhoseFigureWasReplacedNeverTakesTheDrop)
-{
+TEST(JewelDrag, ACustomerWhoseFigureWasReplacedNeverTakesTheDrop) {
     Floor f;
     ASSERT_TRUE(f.c);
     f.cupOut();
@@ -218,8 +205,7 @@ TEST(JewelDrag, ACustomerWhoseFigureWasReplacedNeverTakesTheDrop)
     EXPECT_FLOAT_EQ(f.s().cup->x(), f.cupHome().x);
 }
 
-TEST(JewelDrag, BoxResetAndCashPileRules)
-{
+TEST(JewelDrag, BoxResetAndCashPileRules) {
     Floor f;
     ASSERT_TRUE(f.c);
     // The empty box cannot be picked up.
@@ -230,8 +216,7 @@ TEST(JewelDrag, BoxResetAndCashPileRules)
     f.wishInBox();
     itemjewels* second = nullptr;
     for (auto& p : f.s().ornamentsArr)
-        if (p != f.c->jewelname && p->visible())
-            second = p.get();
+        if (p != f.c->jewelname && p->visible()) second = p.get();
     f.k.drag(*second, JewelPlayKit::middleOf(*f.s().jewelBox));
     EXPECT_EQ(f.s().injewelBox(), second);
     EXPECT_TRUE(f.c->jewelname->draggable);
@@ -254,12 +239,10 @@ TEST(JewelDrag, BoxResetAndCashPileRules)
 
 // A desktop pointer shows the hand over what can be tapped or taken: the cash piles, the coffee
 // maker, the cup and every piece but the necklaces; the arrow everywhere else.
-TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken)
-{
+TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken) {
     Floor f;
     GameSceneJewel& s = f.s();
-    for (const auto& pile : s.cashArr)
-        pile->setVisible(true);
+    for (const auto& pile : s.cashArr) pile->setVisible(true);
     f.cupOut();
     f.k.frame();
     struct Case {
@@ -268,10 +251,8 @@ TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken)
         bool hand;
     };
     std::vector<Case> cases = {
-        {"coffee maker", s.coffeeMaker.get(), true},
-        {"cup", s.cup.get(), true},
-        {"jewel box", s.jewelBox.get(), false},
-        {"hud bar", s.hudBar.get(), false},
+        {"coffee maker", s.coffeeMaker.get(), true}, {"cup", s.cup.get(), true},
+        {"jewel box", s.jewelBox.get(), false},      {"hud bar", s.hudBar.get(), false},
         {"chair", s.chairs.front().get(), false},
     };
     for (std::size_t n = 0; n < s.cashArr.size(); ++n)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DressScreensKit.h"
+#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "jewelery/LevelUpSceneJewel.h"
 #include "objects/CustSlot.h"
@@ -11,18 +12,15 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
-plat::Point middle(const plat::DisplayObject& o)
-{
+plat::Point middle(const plat::DisplayObject& o) {
     const plat::Rect b = o.bounds(nullptr);
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
-void dragTo(DressScreensKit& k, const plat::DisplayObject& from, plat::Point to)
-{
+void dragTo(DressScreensKit& k, const plat::DisplayObject& from, plat::Point to) {
     const plat::Point p = middle(from);
     k.h().touch(0, plat::TouchPhase::Began, p.x, p.y);
     k.h().touch(0, plat::TouchPhase::Moved, to.x, to.y);
@@ -31,8 +29,7 @@ void dragTo(DressScreensKit& k, const plat::DisplayObject& from, plat::Point to)
 
 }  // namespace
 
-TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo)
-{
+TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo) {
     DressScreensKit k;
     k.go("JewelGame");
     auto* play = k.scene<GameSceneJewel>();
@@ -43,19 +40,16 @@ TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo)
         return play->customer && !play->customer->arrayCust.empty() && !play->customer->arrayCust[0].empty() &&
                play->customer->arrayCust[0].rec->State == "AskingOrder";
     };
-    for (int i = 0; i < 300 && !seated(); ++i)
-        k.frames(1);
+    for (int i = 0; i < 300 && !seated(); ++i) k.frames(1);
     ASSERT_TRUE(seated());
     auto c = play->customer->arrayCust[0].rec;
     dragTo(k, *c->jewelname, middle(*c->quadName));
-    for (int i = 0; i < 150 && c->State != "AskingPack"; ++i)
-        k.frames(1);
+    for (int i = 0; i < 150 && c->State != "AskingPack"; ++i) k.frames(1);
     ASSERT_EQ(c->State, "AskingPack");
     dragTo(k, *c->jewelname, middle(*play->jewelBox));
     dragTo(k, *play->jewelBox, middle(*c->quadName));
     auto& pile = play->cashArr[c->seatNum - 1];
-    for (int i = 0; i < 60 && !pile->visible(); ++i)
-        k.frames(1);
+    for (int i = 0; i < 60 && !pile->visible(); ++i) k.frames(1);
     ASSERT_TRUE(pile->visible());
     k.tap(*pile);
     k.frames(2);

@@ -1,47 +1,42 @@
 // The jewellery level from start to end: the guided first level, served levels, a failed level, saves.
 #include <gtest/gtest.h>
 
+#include "AssetsManager.h"
+#include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
 #include "objects/items.h"
-#include "platform/display/Image.h"
-#include "AssetsManager.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScript.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "play/PlayHud.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
-#include "StateText.h"
 
 namespace {
 
-std::vector<std::string> allFlags()
-{
+std::vector<std::string> allFlags() {
     std::vector<std::string> f;
-    for (int i = 1; i <= GameVars::kJewelUpItems; ++i)
-        f.push_back("jewelupItem" + std::to_string(i));
+    for (int i = 1; i <= GameVars::kJewelUpItems; ++i) f.push_back("jewelupItem" + std::to_string(i));
     return f;
 }
 
 // Plays the level with the serving player until it raises a command.
-bool serveToEnd(JewelPlayKit& k, int limit)
-{
+bool serveToEnd(JewelPlayKit& k, int limit) {
     for (int i = 0; i < limit && k.commands.empty(); ++i) {
         k.serveStep();
-        if (k.commands.empty())
-            k.frame();
+        if (k.commands.empty()) k.frame();
     }
     return !k.commands.empty();
 }
 
 }  // namespace
 
-TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection)
-{
+TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
     JewelPlayKit k(1, {}, 7, 120, 1);
     EXPECT_EQ(GameVars::jewelscore, 0);  // a first play starts the jewellery money from 0
     EXPECT_EQ(k.saved("jewelscore"), "0");
@@ -101,8 +96,7 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection)
 
 // On the guided level a piece dropped anywhere but into the box sends the arrow to its home,
 // whatever she is doing meanwhile.
-TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState)
-{
+TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState) {
     struct Case {
         const char* state;
         void (*reach)(JewelPlayKit&, JewelCust&);
@@ -142,8 +136,7 @@ TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState)
     }
 }
 
-TEST(JewelLevelFlow, ReplayingTheFirstLevelKeepsEarnedMoney)
-{
+TEST(JewelLevelFlow, ReplayingTheFirstLevelKeepsEarnedMoney) {
     JewelPlayKit k(1, {}, 3, 900, 6);
     EXPECT_EQ(GameVars::jewelscore, 900);
     EXPECT_EQ(k.saved("jewelscore"), "900");
@@ -159,8 +152,7 @@ struct ServedCase {
 };
 
 // "Level3Unlocked10", "Level7Unlocked7AllBought", ...: the test's name and its printed parameter.
-std::string caseName(const ServedCase& c)
-{
+std::string caseName(const ServedCase& c) {
     return "Level" + std::to_string(c.level) + "Unlocked" + std::to_string(c.unlockedBefore) +
            (c.allBought ? "AllBought" : "");
 }
@@ -168,8 +160,7 @@ void PrintTo(const ServedCase& c, std::ostream* os) { *os << caseName(c); }
 
 class JewelServedLevel : public ::testing::TestWithParam<ServedCase> {};
 
-TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand)
-{
+TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand) {
     const ServedCase& sc = GetParam();
     JewelPlayKit k(sc.level, sc.allBought ? allFlags() : std::vector<std::string>{}, 11, 50, sc.unlockedBefore);
     k.startPlay();
@@ -190,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, JewelServedLevel,
                                            ServedCase{25, 25, true, "JewelGameWon", "1", "25"}),
                          [](const auto& info) { return caseName(info.param); });
 
-TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving)
-{
+TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving) {
     JewelPlayKit k(3, {}, 5, 70, 10);
     k.startPlay();
     const std::string before = k.saved("jewelscore");
@@ -207,8 +197,7 @@ TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving)
     EXPECT_EQ(k.commands.size(), 1u);
 }
 
-TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces)
-{
+TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces) {
     struct Case {
         std::vector<std::string> owned;
         std::size_t pieces;
@@ -228,8 +217,7 @@ TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces)
     }
 }
 
-TEST(JewelLevelFlow, BoxesAndTheBackKey)
-{
+TEST(JewelLevelFlow, BoxesAndTheBackKey) {
     JewelPlayKit k(5, {}, 8, 30, 5);
     k.scene->tryExit();  // the start box open: as OK
     ASSERT_FALSE(k.scene->Paused);
@@ -272,8 +260,7 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey)
     EXPECT_EQ(k.commands.size(), 1u);
 }
 
-TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel)
-{
+TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel) {
     struct Case {
         const char* what;
         plat::AdScript script;
@@ -297,8 +284,7 @@ TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel)
         }
         EXPECT_EQ(k.saved("jewellevels"), "3") << "saved before any wait";
         int frames = 0;
-        for (; frames < 2000 && k.commands.empty(); ++frames)
-            k.h.stepFrames(1);
+        for (; frames < 2000 && k.commands.empty(); ++frames) k.h.stepFrames(1);
         EXPECT_EQ(k.commands, std::vector<std::string>{"JewelLevelUp"});
         EXPECT_LE(frames, c.maxFrames);
         if (c.maxFrames == 600) {
@@ -309,16 +295,16 @@ TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel)
     plat::AdClient::setScript({});
 }
 
-TEST(JewelLevelFlow, FullSeatsHoldArrivalsAndTimeUpStopsThem)
-{
+TEST(JewelLevelFlow, FullSeatsHoldArrivalsAndTimeUpStopsThem) {
     JewelPlayKit k(6, {}, 17);
     k.startPlay();
     // Five customers fill the five seats; their patience is held so they stay.
-    ASSERT_TRUE(k.runUntil([&] {
-        for (const auto& c : k.customers())
-            c->times = 0;
-        return k.scene->customer->seatArr.empty();
-    }, 30 * 60));
+    ASSERT_TRUE(k.runUntil(
+        [&] {
+            for (const auto& c : k.customers()) c->times = 0;
+            return k.scene->customer->seatArr.empty();
+        },
+        30 * 60));
     const auto arrived = k.scene->customer->arrayCust.size();
     EXPECT_EQ(arrived, 5u);
     const int counted = k.scene->customer->custTimes;
@@ -327,8 +313,7 @@ TEST(JewelLevelFlow, FullSeatsHoldArrivalsAndTimeUpStopsThem)
     EXPECT_EQ(k.scene->customer->custTimes, counted) << "the spawn clock stands still";
     // Time up: no one else comes in, and the level waits for everyone to leave.
     k.scene->timesUp();
-    for (const auto& c : k.customers())
-        c->times = custMainjewel::kPatience - 1;
+    for (const auto& c : k.customers()) c->times = custMainjewel::kPatience - 1;
     ASSERT_TRUE(k.runUntilCommand(30 * 30));
     EXPECT_EQ(k.scene->customer ? k.scene->customer->arrayCust.size() : arrived, arrived);
     EXPECT_EQ(k.commands, std::vector<std::string>{"JewelGameOver"});

@@ -45,12 +45,24 @@ TEST(JewelEndScreens, TextsButtonsSavesAndWaysOut) {
         int levelAfter;
     };
     const std::vector<Screen> screens = {
-        {"JewelLevelUp", "jewelleveup", {{"Level", "24"}, {"Cash", "1830"}},
-         {{"jewelok_0001", "JewelGame"}, {"jewelshop_0001", "JewelShop"}, {"back", "JewelGame"}}, 1, 25},
-        {"JewelGameOver", "jewelgameover", {{"Level", "24"}, {"Cash", "1830"}, {"Earned", "350/400"}},
-         {{"jewelmenu_0001", "JewelMenu"}, {"jewelplayagain_0001", "JewelGame"}, {"back", "JewelMenu"}}, 1, 24},
-        {"JewelGameWon", "jewelgamewon", {{"Level", "25"}, {"Cash", "1830"}},
-         {{"jewelplayagain_0001", "MainMenu"}, {"back", "MainMenu"}}, 1, 1},
+        {"JewelLevelUp",
+         "jewelleveup",
+         {{"Level", "24"}, {"Cash", "1830"}},
+         {{"jewelok_0001", "JewelGame"}, {"jewelshop_0001", "JewelShop"}, {"back", "JewelGame"}},
+         1,
+         25},
+        {"JewelGameOver",
+         "jewelgameover",
+         {{"Level", "24"}, {"Cash", "1830"}, {"Earned", "350/400"}},
+         {{"jewelmenu_0001", "JewelMenu"}, {"jewelplayagain_0001", "JewelGame"}, {"back", "JewelMenu"}},
+         1,
+         24},
+        {"JewelGameWon",
+         "jewelgamewon",
+         {{"Level", "25"}, {"Cash", "1830"}},
+         {{"jewelplayagain_0001", "MainMenu"}, {"back", "MainMenu"}},
+         1,
+         1},
         {"JewelHelp", "jewelhelp", {}, {{"jewelback_0001", "JewelMenu"}, {"back", "JewelMenu"}}, 0, 24},
     };
     for (const Screen& s : screens) {
@@ -80,8 +92,10 @@ TEST(JewelEndScreens, TextsButtonsSavesAndWaysOut) {
             EXPECT_EQ(GameVars::jewellevel, s.levelAfter);
             k.frames(2);
             EXPECT_TRUE(PromoSpot::state().visible) << "no screen here hides the clip";
-            if (way == "back") k.back();
-            else k.tap(*k.h().findByName(way));
+            if (way == "back")
+                k.back();
+            else
+                k.tap(*k.h().findByName(way));
             ASSERT_FALSE(k.commands.empty());
             EXPECT_EQ(k.commands.front(), command);
             EXPECT_EQ(k.commitsAtCommand.front(), s.saves) << "leaving saves nothing more";
@@ -202,4 +216,4 @@ TEST(JewelEndScreens, LateProbeAnswerIsDropped) {
     EXPECT_FALSE(screen->probeAnswered());
 }
 
-} // namespace
+}  // namespace

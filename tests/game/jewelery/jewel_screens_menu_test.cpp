@@ -47,8 +47,8 @@ TEST(JewelMenu, MapLocksByStoredLevelAndPicksOpenLevels) {
         std::optional<std::string> stored;  // storejewellevel in the store; none = never saved
         int open;
     };
-    const std::vector<Case> cases = {{"1", 1},   {"5", 5},    {"25", 25}, {std::nullopt, 1},
-                                     {"0", 1},   {"abc", 1},  {"-3", 1},  {"99", 25}};
+    const std::vector<Case> cases = {{"1", 1}, {"5", 5},   {"25", 25}, {std::nullopt, 1},
+                                     {"0", 1}, {"abc", 1}, {"-3", 1},  {"99", 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("missing"));
         DressScreensKit k;
@@ -109,10 +109,10 @@ TEST(JewelMenu, LevelLockedNoteLastsTwentyFramesFromTheFirstTap) {
 // A jewellery pick writes every field back as the menu loaded it, the dress shop's too.
 TEST(JewelMenu, ChoosingALevelKeepsEveryStoredField) {
     const std::map<std::string, std::string> saved = {
-        {"levels", "7"},          {"storelevel", "9"},      {"score", "1234.5"},      {"checkPlayed", "2"},
-        {"upItem3", "true"},      {"upUpgrade2", "true"},   {"forMatBig", "2"},       {"forBag1", "2"},
-        {"forBag3", "1"},         {"startnewUpgrade", "2"}, {"jewelscore", "640"},    {"storejewellevel", "4"},
-        {"jewellevels", "3"},     {"jewelupItem5", "true"}, {"jewelupItem28", "true"}, {"levelOver", "true"},
+        {"levels", "7"},      {"storelevel", "9"},      {"score", "1234.5"},       {"checkPlayed", "2"},
+        {"upItem3", "true"},  {"upUpgrade2", "true"},   {"forMatBig", "2"},        {"forBag1", "2"},
+        {"forBag3", "1"},     {"startnewUpgrade", "2"}, {"jewelscore", "640"},     {"storejewellevel", "4"},
+        {"jewellevels", "3"}, {"jewelupItem5", "true"}, {"jewelupItem28", "true"}, {"levelOver", "true"},
     };
     DressScreensKit k;
     k.seed(saved);
@@ -185,13 +185,42 @@ TEST(JewelMenu, WaysOutAndLinks) {
         {"back key", [](auto& k, auto&) { k.back(); }, {"MainMenu"}, {}, false},
         {"Back", [](auto& k, auto& m) { k.tap(*m.backBtn); }, {"MainMenu"}, {}, false},
         {"Help", [](auto& k, auto& m) { k.tap(*m.helpOut); }, {"JewelHelp"}, {}, false},
-        {"back key on the map", [](auto& k, auto& m) { k.tap(*m.playOut); k.back(); }, {}, {}, false},
-        {"back key twice on the map", [](auto& k, auto& m) { k.tap(*m.playOut); k.back(); k.back(); }, {"MainMenu"}, {}, false},
-        {"map's Back", [](auto& k, auto& m) { k.tap(*m.playOut); k.tap(*m.backBtn1); }, {}, {}, false},
+        {"back key on the map",
+         [](auto& k, auto& m) {
+             k.tap(*m.playOut);
+             k.back();
+         },
+         {},
+         {},
+         false},
+        {"back key twice on the map",
+         [](auto& k, auto& m) {
+             k.tap(*m.playOut);
+             k.back();
+             k.back();
+         },
+         {"MainMenu"},
+         {},
+         false},
+        {"map's Back",
+         [](auto& k, auto& m) {
+             k.tap(*m.playOut);
+             k.tap(*m.backBtn1);
+         },
+         {},
+         {},
+         false},
         {"Play", [](auto& k, auto& m) { k.tap(*m.playOut); }, {}, {}, true},
         {"store", [](auto& k, auto& m) { k.tap(*m.googleplayBtn); }, {}, {store}, false},
         {"more games", [](auto& k, auto& m) { k.tap(*m.mbBtn); }, {}, {store}, false},
-        {"map's more games", [](auto& k, auto& m) { k.tap(*m.playOut); k.tap(*m.mbBtn1); }, {}, {store}, true},
+        {"map's more games",
+         [](auto& k, auto& m) {
+             k.tap(*m.playOut);
+             k.tap(*m.mbBtn1);
+         },
+         {},
+         {store},
+         true},
         {"social", [](auto& k, auto& m) { k.tap(*m.fbBtn); }, {}, {social}, false},
     };
     for (const Case& c : cases) {
@@ -269,7 +298,8 @@ TEST(JewelMenu, ReachableProbeShowsTheClipOnlyWhileTheMapIsClosed) {
         SCOPED_TRACE(c.dpi);
         testsupport::LoopbackServer server;
         server.route("/probe", 200, "ok");
-        const ScreenClass screen = c.dpi == DeviceManager::usesXhdpi ? ScreenClass{c.dpi, 1024, 768, "1024x768"} : kDesignClass;
+        const ScreenClass screen =
+            c.dpi == DeviceManager::usesXhdpi ? ScreenClass{c.dpi, 1024, 768, "1024x768"} : kDesignClass;
         DressScreensKit k(nullptr, screen);
         Main::setProbeAddress(server.url("/probe"));
         MenuSceneJewel& m = openMenu(k);
@@ -306,4 +336,4 @@ TEST(JewelMenu, ProbeStillOutWhenTheMenuLeavesIsDropped) {
     EXPECT_EQ(m.probesAnswered(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -35,8 +35,8 @@ TEST(JewelScreens, ScreenshotsOfEveryScreen) {
         const char* command;
         int level;
     };
-    for (const Screen& s : {Screen{"JewelHelp", 6}, Screen{"JewelLevelUp", 6}, Screen{"JewelGameOver", 6},
-                            Screen{"JewelGameWon", 25}}) {
+    for (const Screen& s :
+         {Screen{"JewelHelp", 6}, Screen{"JewelLevelUp", 6}, Screen{"JewelGameOver", 6}, Screen{"JewelGameWon", 25}}) {
         GameVars::jewellevel = s.level;
         GameVars::jewelscore = 1830;
         GameVars::scores = 350;
@@ -52,4 +52,4 @@ TEST(JewelScreens, ScreenshotsOfEveryScreen) {
     for (const auto& p : shots) EXPECT_TRUE(plat::Harness::readPixel(p, 240, 160).has_value()) << p;
 }
 
-} // namespace
+}  // namespace

@@ -21,13 +21,20 @@ struct Upgrade {
     int price;
 };
 const std::vector<Upgrade> kUpgrades = {
-    {1, "rings_0004", 500},     {2, "rings_0005", 500},     {3, "rings_0006", 500},     {4, "rings_0007", 800},
-    {5, "rings_0008", 800},     {6, "rings_0009", 800},     {7, "earring_0005", 800},   {8, "earring_0006", 1000},
-    {9, "earring_0007", 1200},  {10, "earring_0008", 1400}, {11, "pendant_0005", 500},  {12, "pendant_0006", 700},
-    {13, "pendant_0007", 900},  {14, "pendant_0008", 1100}, {15, "bangle_0004", 1000},  {16, "bangle_0005", 1200},
-    {17, "bangle_0006", 1400},  {18, "necklaces_7", 1500},  {19, "necklaces_8", 1800},  {20, "necklaces_9", 2000},
-    {21, "necklaces_10", 2500}, {22, "necklaces_11", 2800}, {23, "necklaces_12", 3000}, {24, "jewelmat", 500},
-    {25, "jewellight", 800},    {26, "jewelchair_2", 1000}, {27, "jewelac", 1500},      {28, "jewelcoffemaker_001", 2000},
+    {1, "rings_0004", 500},     {2, "rings_0005", 500},
+    {3, "rings_0006", 500},     {4, "rings_0007", 800},
+    {5, "rings_0008", 800},     {6, "rings_0009", 800},
+    {7, "earring_0005", 800},   {8, "earring_0006", 1000},
+    {9, "earring_0007", 1200},  {10, "earring_0008", 1400},
+    {11, "pendant_0005", 500},  {12, "pendant_0006", 700},
+    {13, "pendant_0007", 900},  {14, "pendant_0008", 1100},
+    {15, "bangle_0004", 1000},  {16, "bangle_0005", 1200},
+    {17, "bangle_0006", 1400},  {18, "necklaces_7", 1500},
+    {19, "necklaces_8", 1800},  {20, "necklaces_9", 2000},
+    {21, "necklaces_10", 2500}, {22, "necklaces_11", 2800},
+    {23, "necklaces_12", 3000}, {24, "jewelmat", 500},
+    {25, "jewellight", 800},    {26, "jewelchair_2", 1000},
+    {27, "jewelac", 1500},      {28, "jewelcoffemaker_001", 2000},
 };
 
 ShopSceneJewel& openShop(DressScreensKit& k) {
@@ -75,8 +82,7 @@ TEST(JewelShop, EachUpgradeIsBoughtWithItsPriceExactly) {
         k.tap(s);
         EXPECT_EQ(GameVars::jewelscore, 0);
         EXPECT_EQ(GameVars::score, 99999);
-        for (int i = 1; i <= GameVars::kJewelUpItems; ++i)
-            EXPECT_EQ(GameVars::jewelupItem[i], i == u.n) << i;
+        for (int i = 1; i <= GameVars::kJewelUpItems; ++i) EXPECT_EQ(GameVars::jewelupItem[i], i == u.n) << i;
         EXPECT_EQ(k.store->commitCount(), commits + 1);
         EXPECT_EQ(k.stored("jewelupItem" + std::to_string(u.n)), "true");
         EXPECT_EQ(k.stored("jewelscore"), "0");
@@ -147,8 +153,10 @@ TEST(JewelShop, CloseAndBackKeySaveAndStartTheNextLevel) {
         PromoSpot::show(30, 8, 0.5);
         k.frames(1);
         EXPECT_FALSE(PromoSpot::state().visible) << "hidden on every frame";
-        if (byKey) k.back();
-        else k.tap(*shop.closeButton());
+        if (byKey)
+            k.back();
+        else
+            k.tap(*shop.closeButton());
         ASSERT_FALSE(k.commands.empty());
         EXPECT_EQ(k.commands.front(), "JewelGame");
         EXPECT_EQ(k.commitsAtCommand.front(), 2);
@@ -159,4 +167,4 @@ TEST(JewelShop, CloseAndBackKeySaveAndStartTheNextLevel) {
     }
 }
 
-} // namespace
+}  // namespace

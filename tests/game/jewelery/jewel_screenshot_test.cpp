@@ -3,18 +3,16 @@
 
 #include <filesystem>
 
+#include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
-#include "play/PlayHud.h"
 #include "platform/display/Button.h"
+#include "play/PlayHud.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
-TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers)
-{
+TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers) {
     std::vector<std::string> owned;
-    for (int i = 1; i <= GameVars::kJewelUpItems; ++i)
-        owned.push_back("jewelupItem" + std::to_string(i));
+    for (int i = 1; i <= GameVars::kJewelUpItems; ++i) owned.push_back("jewelupItem" + std::to_string(i));
     JewelPlayKit k(9, owned, 4);
     k.startPlay();
     // Serve only the first two customers' wishes, so bubbles, a try-on and the box all show.
@@ -37,8 +35,7 @@ TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers)
     ASSERT_TRUE(centre);
 }
 
-TEST(JewelScreenshot, BoxesOfTheLevel)
-{
+TEST(JewelScreenshot, BoxesOfTheLevel) {
     JewelPlayKit k(1);
     const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
     std::filesystem::create_directories(dir);

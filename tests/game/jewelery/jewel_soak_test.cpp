@@ -4,13 +4,13 @@
 
 #include <random>
 
+#include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
 #include "platform/display/Button.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ constexpr int kFps = 30;
 constexpr int kClosingSeconds = 120;
 
 // Every piece is at home on show, dragged, in the box, or hidden with a customer trying it on.
-void checkPieces(JewelPlayKit& k)
-{
+void checkPieces(JewelPlayKit& k) {
     GameSceneJewel& s = *k.scene;
     for (const auto& p : s.ornamentsArr) {
         int places = 0;
@@ -31,28 +30,22 @@ void checkPieces(JewelPlayKit& k)
         for (const auto& c : k.customers())
             tried |= c->jewelItem == p && (c->State == "gotJewel" || c->State == "TryJewel");
         places += !p->visible() && tried;
-        if (s.draggedPiece() == p.get())
-            places = 1;  // a dragged piece is also visible and draggable
+        if (s.draggedPiece() == p.get()) places = 1;  // a dragged piece is also visible and draggable
         ASSERT_EQ(places, 1) << p->stringName << p->numCount;
     }
 }
 
 // The exit box over whatever was going on, then No.
-void exitThenStay(JewelPlayKit& k)
-{
-    if (!k.scene->box)
-        k.scene->tryExit();
-    if (k.scene->box && k.scene->box->button("jewelno_0001"))
-        k.tap(*k.scene->box->button("jewelno_0001"));
+void exitThenStay(JewelPlayKit& k) {
+    if (!k.scene->box) k.scene->tryExit();
+    if (k.scene->box && k.scene->box->button("jewelno_0001")) k.tap(*k.scene->box->button("jewelno_0001"));
 }
 
 }  // namespace
 
-TEST(JewelSoak, RandomPlayOverEveryLevel)
-{
+TEST(JewelSoak, RandomPlayOverEveryLevel) {
     std::vector<std::string> owned;
-    for (int i = 1; i <= GameVars::kJewelUpItems; i += 2)
-        owned.push_back("jewelupItem" + std::to_string(i));
+    for (int i = 1; i <= GameVars::kJewelUpItems; i += 2) owned.push_back("jewelupItem" + std::to_string(i));
     owned.push_back("jewelupItem28");
     std::mt19937 rng(2026);
     for (int level = 2; level <= 25; ++level) {
@@ -65,24 +58,17 @@ TEST(JewelSoak, RandomPlayOverEveryLevel)
         int played = 0;
         for (int f = 0; k.commands.empty() && played < playLimit && f < 20 * playLimit; ++f) {
             if (!k.scene->reachTimeUp) {
-                if (f % 3 == 0)
-                    k.randomAction(rng);
-                if (f % 5 == 0)
-                    k.serveStep();
-                if (f % 97 == 0 && !k.scene->levelEnded())
-                    exitThenStay(k);
+                if (f % 3 == 0) k.randomAction(rng);
+                if (f % 5 == 0) k.serveStep();
+                if (f % 97 == 0 && !k.scene->levelEnded()) exitThenStay(k);
             } else {
                 // The time is up: close any box and serve everybody so that the level can end.
-                if (k.scene->box)
-                    exitThenStay(k);
+                if (k.scene->box) exitThenStay(k);
                 k.serveStep();
             }
-            if (!k.scene->levelEnded())
-                checkPieces(k);
-            if (HasFatalFailure())
-                return;
-            if (!k.scene->Paused)
-                ++played;
+            if (!k.scene->levelEnded()) checkPieces(k);
+            if (HasFatalFailure()) return;
+            if (!k.scene->Paused) ++played;
             k.frame();
         }
         ASSERT_EQ(k.commands.size(), 1u) << "played " << played << " of " << timeFrames << " frames";

@@ -6,41 +6,36 @@
 #include <set>
 
 #include "FakeCustFloor.h"
+#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
 struct Shop {
-    explicit Shop(int level)
-    {
+    explicit Shop(int level) {
         GameVars::resetToLaunch();
         GameVars::level = level;
         m = std::make_shared<CustMain>(f);
     }
-    int present() const
-    {
+    int present() const {
         return static_cast<int>(std::count_if(m->arrayCust.begin(), m->arrayCust.end(),
                                               [](const CustSlot<DressCust>& s) { return !s.empty(); }));
     }
     // Frames until a new customer comes in (at most `limit`), or -1.
-    int nextArrival(int limit = 2000)
-    {
+    int nextArrival(int limit = 2000) {
         const std::size_t before = m->arrayCust.size();
         for (int i = 1; i <= limit; ++i) {
             m->custActions();
-            if (m->arrayCust.size() > before)
-                return i;
+            if (m->arrayCust.size() > before) return i;
         }
         return -1;
     }
     std::string doorKey() const { return f.door ? f.door->key() : ""; }
-    void tap(std::size_t slot)
-    {
+    void tap(std::size_t slot) {
         custAdding* fig = m->arrayCust[slot].figure.get();
         plat::Touch t;
         t.phase = plat::TouchPhase::Began;
@@ -56,12 +51,10 @@ struct Shop {
 
 }  // namespace
 
-TEST(CustArrivals, FirstCustomerAndTheDoor)
-{
+TEST(CustArrivals, FirstCustomerAndTheDoor) {
     Shop s(2);
     const int doorIndex = s.f.bg->childIndex(s.f.door.get());
-    for (int frame = 1; frame <= 9; ++frame)
-        s.m->custActions();
+    for (int frame = 1; frame <= 9; ++frame) s.m->custActions();
     EXPECT_EQ(s.doorKey(), "doorClosed");
     s.m->custActions();  // frame 10: the door opens
     EXPECT_EQ(s.doorKey(), "doorOpen");
@@ -79,8 +72,7 @@ TEST(CustArrivals, FirstCustomerAndTheDoor)
     EXPECT_EQ(s.nextArrival(), gap);
 }
 
-TEST(CustArrivals, EmptyShopShortcutSeatsAndTimeUp)
-{
+TEST(CustArrivals, EmptyShopShortcutSeatsAndTimeUp) {
     {
         SCOPED_TRACE("the last customer left: the next comes 11 frames after the shortcut");
         Shop s(2);
@@ -99,8 +91,7 @@ TEST(CustArrivals, EmptyShopShortcutSeatsAndTimeUp)
         s.m->custEnterTime = 20;
         s.m->seatArr.clear();
         const int counted = s.m->custTimes;
-        for (int i = 0; i < 100; ++i)
-            s.m->custActions();
+        for (int i = 0; i < 100; ++i) s.m->custActions();
         EXPECT_EQ(s.m->custTimes, counted);
         s.m->seatArr = {2};
         EXPECT_EQ(s.nextArrival(), 20);
@@ -121,8 +112,7 @@ TEST(CustArrivals, EmptyShopShortcutSeatsAndTimeUp)
     }
 }
 
-TEST(CustArrivals, DecksOfSeatsAndLooks)
-{
+TEST(CustArrivals, DecksOfSeatsAndLooks) {
     Shop s(3);
     std::set<int> looks, seats;
     for (int i = 0; i < 3; ++i) {
@@ -139,13 +129,11 @@ TEST(CustArrivals, DecksOfSeatsAndLooks)
     EXPECT_EQ(s.m->seatArr, (std::vector<int>{2, 1}));
 }
 
-TEST(CustArrivals, TapOnASeatedCustomerQueuesItsServiceSpot)
-{
+TEST(CustArrivals, TapOnASeatedCustomerQueuesItsServiceSpot) {
     Shop s(2);
     s.m->seatArr = {1};
     ASSERT_EQ(s.nextArrival(), 20);
-    for (int i = 0; i < 300 && s.m->arrayCust[0].rec->State != "sitWait"; ++i)
-        s.m->custActions();
+    for (int i = 0; i < 300 && s.m->arrayCust[0].rec->State != "sitWait"; ++i) s.m->custActions();
     ASSERT_EQ(s.m->arrayCust[0].rec->State, "sitWait");
     s.tap(0);
     ASSERT_EQ(s.f.queue.size(), 1u);
@@ -158,8 +146,7 @@ TEST(CustArrivals, TapOnASeatedCustomerQueuesItsServiceSpot)
     EXPECT_EQ(s.f.queue[0].cust, s.m->arrayCust[0].rec);
 }
 
-TEST(CustArrivals, PauseLooksOfALeavingCustomer)
-{
+TEST(CustArrivals, PauseLooksOfALeavingCustomer) {
     struct Case {
         bool bagUpgrade;
         const char* paused;

@@ -4,17 +4,16 @@
 #include <set>
 #include <string>
 
+#include "StateText.h"
 #include "objects/CustSteps.h"
 #include "objects/DressCust.h"
 #include "objects/JewelCust.h"
 #include "objects/custMainjewel.h"
-#include "StateText.h"
 
 namespace {
 
 template <class State, class Named>
-void expectOneTextPerState(State last, Named named)
-{
+void expectOneTextPerState(State last, Named named) {
     std::set<std::string> seen;
     EXPECT_EQ(stateName(State::None), "");
     for (int i = 1; i <= static_cast<int>(last); ++i) {
@@ -30,15 +29,13 @@ void expectOneTextPerState(State last, Named named)
 
 }  // namespace
 
-TEST(CustStateTables, EveryStateHasItsOwnText)
-{
+TEST(CustStateTables, EveryStateHasItsOwnText) {
     expectOneTextPerState(DressState::Going, dressStateNamed);
     expectOneTextPerState(JewelState::Going, jewelStateNamed);
 }
 
 // Each hand-over of the assistant is taken in one state only; in every other state it changes nothing.
-TEST(CustStateTables, DressHandOvers)
-{
+TEST(CustStateTables, DressHandOvers) {
     struct Case {
         DressEvent event;
         const char* from;
@@ -65,8 +62,7 @@ TEST(CustStateTables, DressHandOvers)
 
 // The piece is taken while she asks for one, the box while she asks for it, the coffee in both
 // waits; the coffee remembers the wait to return to.
-TEST(CustStateTables, JewelHandOvers)
-{
+TEST(CustStateTables, JewelHandOvers) {
     struct Case {
         JewelEvent event;
         const char* from;
@@ -83,8 +79,7 @@ TEST(CustStateTables, JewelHandOvers)
         for (JewelEvent e : {JewelEvent::PieceGiven, JewelEvent::BoxGiven, JewelEvent::CoffeeGiven}) {
             const Case* hit = nullptr;
             for (const Case& c : cases)
-                if (c.event == e && from == c.from)
-                    hit = &c;
+                if (c.event == e && from == c.from) hit = &c;
             SCOPED_TRACE(text(from) + " given event " + std::to_string(static_cast<int>(e)));
             JewelCust cust;
             cust.State = from;

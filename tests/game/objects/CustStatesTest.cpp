@@ -5,19 +5,18 @@
 #include <memory>
 
 #include "FakeCustFloor.h"
+#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/CustSteps.h"
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
 // One customer on the fake floor; the test plays the assistant's hand-overs.
 struct Road {
-    explicit Road(int level = 2, int seat = 2, int tries = 0)
-    {
+    explicit Road(int level = 2, int seat = 2, int tries = 0) {
         GameVars::resetToLaunch();
         GameVars::level = level;
         m = std::make_shared<CustMain>(f);
@@ -29,65 +28,57 @@ struct Road {
     custAdding& fig() { return *m->arrayCust.at(0).figure; }
     bool gone() { return !m->arrayCust.empty() && m->arrayCust[0].empty(); }
     std::string state() { return m->arrayCust.empty() ? "" : gone() ? "gone" : text(c().State); }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            m->custActions();
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) m->custActions();
     }
     // Frames until the state differs from `from` (at most `limit`); -1 when it never changed.
-    int until(const std::string& from, int limit = 3000)
-    {
+    int until(const std::string& from, int limit = 3000) {
         for (int i = 1; i <= limit; ++i) {
             m->custActions();
-            if (state() != from)
-                return i;
+            if (state() != from) return i;
         }
         return -1;
     }
-    void reach(const std::string& state)
-    {
-        for (int i = 0; i < 3000 && this->state() != state; ++i)
-            m->custActions();
+    void reach(const std::string& state) {
+        for (int i = 0; i < 3000 && this->state() != state; ++i) m->custActions();
         ASSERT_EQ(this->state(), state);
     }
     // The assistant writes a state at the start of an order or on arrival.
-    void handOver(const std::string& state, int heroAt)
-    {
+    void handOver(const std::string& state, int heroAt) {
         f.heroPosition = heroAt;
         c().State = dressStateOf(state);
         c().checking = true;
     }
-    items& dressOfType(bool wanted)
-    {
+    items& dressOfType(bool wanted) {
         for (auto& d : f.dresses)
-            if ((d->dressNum == c().dressNum) == wanted)
-                return *d;
+            if ((d->dressNum == c().dressNum) == wanted) return *d;
         return *f.dresses[0];
     }
 
     // The main road, one hand-over at a time.
     void seated() { reach("sitWait"); }
-    void ordered()
-    {
+    void ordered() {
         seated();
         handOver("GoingToOrder", c().positionNum);
         frames(1);
         f.heroPosition = 1;
     }
-    void toStand(bool rightDress)
-    {
+    void toStand(bool rightDress) {
         ordered();
         items& d = dressOfType(rightDress);
         d.fill = true;
-        f.queue.push_front({d.nodeArr[0], d.nodeArr[1], nullptr,
-                            std::static_pointer_cast<items>(d.shared_from_this())});
+        f.queue.push_front(
+            {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
         handOver("GoingtoWalk", c().positionNum);
         frames(1);
         f.queue.clear();
     }
-    void asking() { toStand(true); reach("SelectingDress"); frames(150); }
-    void inRoom()
-    {
+    void asking() {
+        toStand(true);
+        reach("SelectingDress");
+        frames(150);
+    }
+    void inRoom() {
         asking();
         reach("AskDressingRoom");
         f.queue.push_front({24, 24, nullptr, f.rooms[4]});
@@ -96,9 +87,11 @@ struct Road {
         f.queue.clear();
         reach("DressTesting");
     }
-    void nextDress() { inRoom(); reach("AskingNextDress"); }
-    void atCounter()
-    {
+    void nextDress() {
+        inRoom();
+        reach("AskingNextDress");
+    }
+    void atCounter() {
         asking();
         reach("AskCashCounter");
         handOver("GoingtoCashCounter", c().positionNum);
@@ -127,31 +120,77 @@ const Transition kTransitions[] = {
     {"sitWait", 0, &Road::seated, none, "sitWithAngry", 1240},
     {"GoingToOrder", 0, &Road::seated, [](Road& r) { r.handOver("GoingToOrder", r.c().positionNum); }, "Ordered", 1},
     {"Ordered", 0, &Road::ordered, none, "sitWithAngry", 690},
-    {"sitWithAngry", 0, [](Road& r) { r.seated(); r.reach("sitWithAngry"); }, none, "Going", 10},
+    {"sitWithAngry", 0,
+     [](Road& r) {
+         r.seated();
+         r.reach("sitWithAngry");
+     },
+     none, "Going", 10},
     {"GoingtoWalk", 0, &Road::ordered,
      [](Road& r) {
          items& d = r.dressOfType(true);
-         r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], nullptr,
-                               std::static_pointer_cast<items>(d.shared_from_this())});
+         r.f.queue.push_front(
+             {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
          r.handOver("GoingtoWalk", r.c().positionNum);
      },
      "TimeChecking1", 1},
     {"TimeChecking1", 0, [](Road& r) { r.toStand(true); }, none, "WalkStartToDress", 10},
-    {"WalkStartToDress", 0, [](Road& r) { r.toStand(true); r.reach("WalkStartToDress"); }, none, "SelectingDress", 0},
-    {"WalkStartToDress", 0, [](Road& r) { r.toStand(false); r.reach("WalkStartToDress"); }, none, "withAngryFace", 0},
-    {"SelectingDress", 0, [](Road& r) { r.toStand(true); r.reach("SelectingDress"); }, none, "AskCashOrDress", 150},
+    {"WalkStartToDress", 0,
+     [](Road& r) {
+         r.toStand(true);
+         r.reach("WalkStartToDress");
+     },
+     none, "SelectingDress", 0},
+    {"WalkStartToDress", 0,
+     [](Road& r) {
+         r.toStand(false);
+         r.reach("WalkStartToDress");
+     },
+     none, "withAngryFace", 0},
+    {"SelectingDress", 0,
+     [](Road& r) {
+         r.toStand(true);
+         r.reach("SelectingDress");
+     },
+     none, "AskCashOrDress", 150},
     {"AskCashOrDress", 0, &Road::asking, none, "AskCashCounter", 80},
     {"AskCashOrDress", 1, &Road::asking, none, "AskDressingRoom", 80},
-    {"AskDressingRoom", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); }, none, "withAngryFace", 690},
-    {"GoingtoDressCounter", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); },
+    {"AskDressingRoom", 1,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskDressingRoom");
+     },
+     none, "withAngryFace", 690},
+    {"GoingtoDressCounter", 1,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskDressingRoom");
+     },
      [](Road& r) {
          r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
          r.handOver("GoingtoDressCounter", r.c().positionNum);
      },
      "TimeChecking3", 1},
-    {"TimeChecking3", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]}); r.handOver("GoingtoDressCounter", r.c().positionNum); r.frames(1); r.f.queue.clear(); },
+    {"TimeChecking3", 1,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskDressingRoom");
+         r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
+         r.handOver("GoingtoDressCounter", r.c().positionNum);
+         r.frames(1);
+         r.f.queue.clear();
+     },
      none, "WalkStartToDressCounter", 9},
-    {"WalkStartToDressCounter", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]}); r.handOver("GoingtoDressCounter", r.c().positionNum); r.frames(1); r.f.queue.clear(); r.reach("WalkStartToDressCounter"); },
+    {"WalkStartToDressCounter", 1,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskDressingRoom");
+         r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
+         r.handOver("GoingtoDressCounter", r.c().positionNum);
+         r.frames(1);
+         r.f.queue.clear();
+         r.reach("WalkStartToDressCounter");
+     },
      none, "DressTesting", 0},
     {"DressTesting", 1, [](Road& r) { r.inRoom(); }, none, "AskCashOrDress", 50},
     {"DressTesting", 2, [](Road& r) { r.inRoom(); }, none, "AskingNextDress", 50},
@@ -168,12 +207,33 @@ const Transition kTransitions[] = {
          r.c().dressTook = r.c().dressNum + 1;
      },
      "withAngryFace", 1},
-    {"withAngryFace", 0, [](Road& r) { r.toStand(false); r.reach("withAngryFace"); }, none, "Going", 30},
-    {"GoingtoCashCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); },
+    {"withAngryFace", 0,
+     [](Road& r) {
+         r.toStand(false);
+         r.reach("withAngryFace");
+     },
+     none, "Going", 30},
+    {"GoingtoCashCounter", 0,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskCashCounter");
+     },
      [](Road& r) { r.handOver("GoingtoCashCounter", r.c().positionNum); }, "TimeChecking2", 1},
-    {"TimeChecking2", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); r.handOver("GoingtoCashCounter", r.c().positionNum); r.frames(1); },
+    {"TimeChecking2", 0,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskCashCounter");
+         r.handOver("GoingtoCashCounter", r.c().positionNum);
+         r.frames(1);
+     },
      none, "WalkStartToCounter", 10},
-    {"WalkStartToCounter", 0, [](Road& r) { r.asking(); r.reach("AskCashCounter"); r.handOver("GoingtoCashCounter", r.c().positionNum); r.reach("WalkStartToCounter"); },
+    {"WalkStartToCounter", 0,
+     [](Road& r) {
+         r.asking();
+         r.reach("AskCashCounter");
+         r.handOver("GoingtoCashCounter", r.c().positionNum);
+         r.reach("WalkStartToCounter");
+     },
      none, "AskingPack", 0},
     {"GoingWithPacket", 0, &Road::atCounter,
      [](Road& r) {
@@ -181,15 +241,25 @@ const Transition kTransitions[] = {
          r.c().packNum = 1;
      },
      "HappyGoing", 1},
-    {"HappyGoing", 0, [](Road& r) { r.atCounter(); r.handOver("GoingWithPacket", 1); r.c().packNum = 1; r.frames(1); },
+    {"HappyGoing", 0,
+     [](Road& r) {
+         r.atCounter();
+         r.handOver("GoingWithPacket", 1);
+         r.c().packNum = 1;
+         r.frames(1);
+     },
      none, "gone", 0},
-    {"Going", 0, [](Road& r) { r.toStand(false); r.reach("Going"); }, none, "gone", 0},
+    {"Going", 0,
+     [](Road& r) {
+         r.toStand(false);
+         r.reach("Going");
+     },
+     none, "gone", 0},
 };
 
 }  // namespace
 
-TEST(CustStates, TransitionTable)
-{
+TEST(CustStates, TransitionTable) {
     for (const Transition& t : kTransitions) {
         SCOPED_TRACE(std::string(t.from) + " -> " + t.to);
         Road r(2, 2, t.tries);
@@ -205,16 +275,13 @@ TEST(CustStates, TransitionTable)
     }
 }
 
-TEST(CustStates, EveryStateIsNamedInTheTable)
-{
-    for (const std::string& s : CustSteps::stateNames())
-        EXPECT_FALSE(s.empty());
+TEST(CustStates, EveryStateIsNamedInTheTable) {
+    for (const std::string& s : CustSteps::stateNames()) EXPECT_FALSE(s.empty());
     EXPECT_EQ(CustSteps::stateNames().size(), 27u);
 }
 
 // A seated customer becomes tappable and shows its patience icon one frame after it sits down.
-TEST(CustStates, SeatedCustomerIsSetUpOneFrameAfterSitting)
-{
+TEST(CustStates, SeatedCustomerIsSetUpOneFrameAfterSitting) {
     for (int seat : {1, 2, 3}) {
         SCOPED_TRACE(seat);
         Road r(2, seat);
@@ -232,8 +299,7 @@ TEST(CustStates, SeatedCustomerIsSetUpOneFrameAfterSitting)
     }
 }
 
-TEST(CustStates, PatienceStagesAndIcons)
-{
+TEST(CustStates, PatienceStagesAndIcons) {
     struct Wait {
         const char* name;
         int tries;
@@ -245,7 +311,12 @@ TEST(CustStates, PatienceStagesAndIcons)
     const Wait waits[] = {
         {"seated", 0, &Road::seated, 200, 1240, 0, "custSitAngry", "sitWithAngry"},
         {"order", 0, &Road::ordered, 100, 690, 21, "custSitAngry", "sitWithAngry"},
-        {"room", 1, [](Road& r) { r.asking(); r.reach("AskDressingRoom"); }, 100, 690, 21, "custLeftAngry", "withAngryFace"},
+        {"room", 1,
+         [](Road& r) {
+             r.asking();
+             r.reach("AskDressingRoom");
+         },
+         100, 690, 21, "custLeftAngry", "withAngryFace"},
         {"next dress", 2, &Road::nextDress, 100, 680, 21, "custRightAngry", "withAngryFace"},
     };
     for (const Wait& w : waits) {
@@ -273,8 +344,7 @@ TEST(CustStates, PatienceStagesAndIcons)
     }
 }
 
-TEST(CustStates, AttendedWaitsStandStill)
-{
+TEST(CustStates, AttendedWaitsStandStill) {
     {
         SCOPED_TRACE("an ordered customer with the assistant at her seat");
         Road r;
@@ -309,8 +379,7 @@ TEST(CustStates, AttendedWaitsStandStill)
     }
 }
 
-TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter)
-{
+TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter) {
     Road r(2, 2, 2);
     r.inRoom();
     const int room = r.c().positionNum - 10;
@@ -327,8 +396,7 @@ TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter)
     r.reach("DressTesting");
     EXPECT_EQ(r.until("DressTesting"), 50);
     EXPECT_EQ(r.state(), "AskCashOrDress");
-    for (auto& h : r.f.hangers[0])
-        EXPECT_FALSE(h->fill);
+    for (auto& h : r.f.hangers[0]) EXPECT_FALSE(h->fill);
     EXPECT_TRUE(r.f.rooms[1]->visible());
     EXPECT_EQ(r.until("AskCashOrDress"), 1);
     EXPECT_EQ(r.state(), "AskCashCounter");
@@ -351,8 +419,7 @@ TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter)
 }
 
 // Before walking to stand 4 from seat 1, or to stand 5 from seat 2, the customer waits 15 frames.
-TEST(CustStates, LongerWaitBeforeTheFarStands)
-{
+TEST(CustStates, LongerWaitBeforeTheFarStands) {
     struct Case {
         int seat, stand, frames;
     };
@@ -363,8 +430,8 @@ TEST(CustStates, LongerWaitBeforeTheFarStands)
         r.ordered();
         items& d = *r.f.dresses[c.stand - 1];
         r.c().dressNum = d.dressNum;
-        r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], nullptr,
-                              std::static_pointer_cast<items>(d.shared_from_this())});
+        r.f.queue.push_front(
+            {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
         r.handOver("GoingtoWalk", r.c().positionNum);
         r.frames(1);
         r.f.queue.clear();

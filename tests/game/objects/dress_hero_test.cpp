@@ -6,6 +6,7 @@
 #include "AssetsManager.h"
 #include "DressPlayKit.h"
 #include "FloorTestKit.h"
+#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/CustSlot.h"
 #include "objects/hero.h"
@@ -14,14 +15,12 @@
 #include "platform/display/MovieClip.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
 // A dress floor with the assistant and a hand-made customer list, stepped one assistant step a frame.
 struct Shop {
-    explicit Shop(ScreenClass screen = kDesignClass, int level = 2) : kit(screen)
-    {
+    explicit Shop(ScreenClass screen = kDesignClass, int level = 2) : kit(screen) {
         GameVars::level = level;
         scene = std::make_shared<GameScene>(false);
         kit.harness().stage().addChild(scene);
@@ -34,8 +33,7 @@ struct Shop {
     hero& assistant() { return *scene->herose; }
     heroAdd& figure() { return *scene->herose->heros; }
 
-    std::shared_ptr<DressCust> addCustomer(int positionNum, const std::string& state, int seat = 1)
-    {
+    std::shared_ptr<DressCust> addCustomer(int positionNum, const std::string& state, int seat = 1) {
         auto c = std::make_shared<DressCust>();
         auto fig = std::make_shared<custAdding>("custSitHappy", 1, 0, c);
         c->nums = 4;
@@ -48,8 +46,7 @@ struct Shop {
     }
     void tapProp(const std::shared_ptr<items>& p) { scene->pushOrder(*p->node(0), *p->node(1), p); }
     void tapCustomer(int column, const std::shared_ptr<DressCust>& c) { scene->pushOrder(column, column, c); }
-    void placeAssistantAt(const char* node, int positionNum)
-    {
+    void placeAssistantAt(const char* node, int positionNum) {
         const FloorNode* n = findNode(scene->tileSprite, node);
         figure().setPosition(n->x, n->y);
         scene->currentNode = std::stoi(std::string(node).substr(1)) - 1;
@@ -57,8 +54,7 @@ struct Shop {
     }
 
     // One played frame of the assistant; true when it arrived at its target in this frame.
-    bool step()
-    {
+    bool step() {
         const bool walking = assistant().walk || !assistant().startActions;
         const int code = figure().positionNum;
         assistant().heroActions();
@@ -69,15 +65,12 @@ struct Shop {
     }
     // Steps until the head order is served (at most `limit` frames); the arrival frame, or 0. An
     // escorted customer reports its arrival as soon as the assistant has arrived.
-    int serveHead(int limit = 600)
-    {
+    int serveHead(int limit = 600) {
         const size_t before = scene->arraySelect.size();
         int arrival = 0;
         for (int i = 0; i < limit && scene->arraySelect.size() == before; ++i) {
-            if (step())
-                arrival = frame;
-            if (arrival && figure().custAds)
-                figure().customerReached = true;
+            if (step()) arrival = frame;
+            if (arrival && figure().custAds) figure().customerReached = true;
         }
         return arrival;
     }
@@ -86,13 +79,12 @@ struct Shop {
     std::shared_ptr<GameScene> scene;
     std::vector<CustSlot<DressCust>> slots;
     int frame = 0;
-    int codeChangesAway = 0; // location code changes outside arrival frames
+    int codeChangesAway = 0;  // location code changes outside arrival frames
 };
 
-} // namespace
+}  // namespace
 
-TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes)
-{
+TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
     Shop shop;
     auto seat3 = shop.addCustomer(10, "sitWait", 3);
     auto seat1 = shop.addCustomer(8, "sitWait", 1);
@@ -141,11 +133,10 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes)
     EXPECT_EQ(seat3->State, "GoingToOrder");
     EXPECT_EQ(seat1->State, "GoingToOrder");
     EXPECT_EQ(payer->State, "GoingWithPacket");
-    EXPECT_EQ(payer->packNum, 3); // bag stock of kind 8 hands over bag type 3
+    EXPECT_EQ(payer->packNum, 3);  // bag stock of kind 8 hands over bag type 3
 }
 
-TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders)
-{
+TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders) {
     Shop shop;
     shop.tapProp(shop.scene->counter);
     shop.tapProp(shop.scene->counter);
@@ -157,9 +148,8 @@ TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders)
     EXPECT_EQ(shop.frame, 11);
 }
 
-TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived)
-{
-    for (int reachedAfter : {3, 40}) { // frames after the assistant's arrival
+TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived) {
+    for (int reachedAfter : {3, 40}) {  // frames after the assistant's arrival
         Shop shop;
         auto c = shop.addCustomer(8, "Ordered");
         shop.placeAssistantAt("T5", 8);
@@ -172,28 +162,25 @@ TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived)
         EXPECT_EQ(shop.figure().custAds, c);
         int arrival = 0;
         while (!arrival && shop.frame < 500)
-            if (shop.step())
-                arrival = shop.frame;
+            if (shop.step()) arrival = shop.frame;
         ASSERT_GT(arrival, 0);
-        while (shop.frame < arrival + reachedAfter)
-            shop.step();
+        while (shop.frame < arrival + reachedAfter) shop.step();
         EXPECT_EQ(shop.scene->arraySelect.size(), 1u) << "still waiting for the customer";
-        shop.figure().customerReached = true; // the customers' step runs after the assistant's
+        shop.figure().customerReached = true;  // the customers' step runs after the assistant's
         const int reportedAt = shop.frame;
         shop.serveHead();
         EXPECT_EQ(shop.frame, std::max(reportedAt + 1, arrival + 9)) << reachedAfter;
         EXPECT_FALSE(shop.figure().customerReached);
         EXPECT_EQ(shop.figure().custAds, nullptr);
-        EXPECT_EQ(shop.figure().positionNum, 2); // stand 1
+        EXPECT_EQ(shop.figure().positionNum, 2);  // stand 1
     }
 }
 
-TEST(Assistant, HandOversAtTheStartAndOnArrival)
-{
+TEST(Assistant, HandOversAtTheStartAndOnArrival) {
     struct Case {
         const char* what;
-        std::function<void(Shop&)> arrange; // customers, the assistant's place and the tap
-        std::function<void(Shop&)> check;   // after the order was served
+        std::function<void(Shop&)> arrange;  // customers, the assistant's place and the tap
+        std::function<void(Shop&)> check;    // after the order was served
     };
     const Case cases[] = {
         {"a reserved rack dress is a plain walk, the dress is still picked up",
@@ -237,7 +224,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival)
          }},
         {"a taken room with the assistant at a stand carries the dress there",
          [](Shop& s) {
-             s.slots.push_back({}); // an empty slot is skipped
+             s.slots.push_back({});  // an empty slot is skipped
              auto c = s.addCustomer(12, "AskingNextDress");
              c->dressRoomNum = 6;
              s.scene->dressingRoom2->fill = s.scene->dressingRoom5->fill = true;
@@ -325,8 +312,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival)
     }
 }
 
-TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon)
-{
+TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon) {
     Shop shop;
     auto c = shop.addCustomer(8, "sitWait");
     shop.scene->books1 = std::make_shared<items>("books1");
@@ -347,13 +333,12 @@ TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon)
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdle");
 }
 
-TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY)
-{
+TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY) {
     Shop shop;
     auto& a = shop.assistant();
     // T18 to T4 starts with a leg up and slightly left: both axes step, the vertical walk shows.
     shop.placeAssistantAt("T18", 6);
-    shop.tapProp(shop.scene->dressingRoom1); // any target; only the walk matters here
+    shop.tapProp(shop.scene->dressingRoom1);  // any target; only the walk matters here
     shop.scene->arraySelect.front() = 3;
     shop.scene->arrayDest.front() = 3;
     shop.step();
@@ -363,16 +348,14 @@ TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY)
     EXPECT_EQ(shop.figure().clip()->currentFrame(), 0);
 }
 
-TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill)
-{
+TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
     Shop shop;
     auto& a = shop.assistant();
     shop.figure().tookDress = true;
-    shop.tapProp(shop.scene->MainDressArr[2]); // T1 to T13: "D6:T13", down then left
+    shop.tapProp(shop.scene->MainDressArr[2]);  // T1 to T13: "D6:T13", down then left
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroFrontWalk");
-    while (!a.walkItem1 && shop.frame < 100)
-        shop.step();
+    while (!a.walkItem1 && shop.frame < 100) shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     const float x = shop.figure().x();
     GameScene::Paused = true;
@@ -388,12 +371,11 @@ TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill)
     shop.serveHead();
     GameScene::Paused = true;
     const auto before = shop.scene->herose->heros;
-    a.pausegames(); // waiting at the target: nothing changes
+    a.pausegames();  // waiting at the target: nothing changes
     EXPECT_EQ(shop.scene->herose->heros, before);
 }
 
-TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait)
-{
+TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
     Shop shop;
     auto c = shop.addCustomer(8, "Ordered");
     auto& f = shop.figure();
@@ -404,7 +386,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait)
     f.customerReached = true;
     f.times = 7;
     f.setPosition(100, 50);
-    GameScene::Paused = true; // a walking figure built while paused stands still
+    GameScene::Paused = true;  // a walking figure built while paused stands still
     shop.assistant().changeheros("HeroRightWalk");
     const heroAdd& n = shop.figure();
     EXPECT_NE(&n, &f);
@@ -424,8 +406,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait)
     EXPECT_EQ(n.clip()->currentFrame(), 0);
 }
 
-TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne)
-{
+TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne) {
     Shop shop(kDesignClass, 1);
     shop.scene->arrow = shop.scene->Bg3->addChild(std::make_shared<items>("arrows"));
     shop.scene->arrow->setVisible(false);
@@ -439,11 +420,10 @@ TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne)
 
 class AssistantRoutes : public ::testing::TestWithParam<ScreenClass> {};
 
-TEST_P(AssistantRoutes, WalksEveryOneOfItsEntriesToItsDestination)
-{
+TEST_P(AssistantRoutes, WalksEveryOneOfItsEntriesToItsDestination) {
     Shop shop(GetParam());
     const char* stops[] = {"T1", "T2", "T4", "T5", "T9", "T11", "T13", "T15", "T18", "T25", "T26", "T27"};
-    auto plain = std::make_shared<items>("table"); // a target with no hand-over
+    auto plain = std::make_shared<items>("table");  // a target with no hand-over
     for (const char* from : stops)
         for (const char* to : stops) {
             shop.placeAssistantAt(from, 1);
@@ -461,26 +441,22 @@ INSTANTIATE_TEST_SUITE_P(Classes, AssistantRoutes, ::testing::Values(kDesignClas
                          [](const auto& info) { return std::string(info.param.width == 480 ? "Design" : "Small"); });
 
 // With the real customers: the escorted customer reports its arrival, and only then the order ends.
-TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand)
-{
+TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
     DressPlayKit kit(2);
     ASSERT_TRUE(kit.art);
     kit.startPlay();
     auto customer = [&]() -> std::shared_ptr<DressCust> {
         for (const CustSlot<DressCust>& s : kit.scene->customer->arrayCust)
-            if (!s.empty())
-                return s.rec;
+            if (!s.empty()) return s.rec;
         return nullptr;
     };
     auto figureOf = [&](const std::shared_ptr<DressCust>& c) -> custAdding* {
         for (const CustSlot<DressCust>& s : kit.scene->customer->arrayCust)
-            if (s.rec == c)
-                return s.figure.get();
+            if (s.rec == c) return s.figure.get();
         return nullptr;
     };
     auto runUntil = [&](const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i)
-            kit.frame();
+        for (int i = 0; i < limit && !done(); ++i) kit.frame();
         return done();
     };
     ASSERT_TRUE(runUntil([&] { return customer() && customer()->State == "sitWait"; }, 200));
@@ -489,8 +465,7 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand)
     ASSERT_TRUE(runUntil([&] { return c->State == "Ordered" && kit.scene->arraySelect.empty(); }, 400));
     std::shared_ptr<items> wished;
     for (const auto& d : kit.scene->MainDressArr)
-        if (d->dressNum == c->dressNum && !wished)
-            wished = d;
+        if (d->dressNum == c->dressNum && !wished) wished = d;
     ASSERT_TRUE(wished);
     kit.tap(*wished);
     ASSERT_TRUE(runUntil([&] { return kit.scene->herose->heros->custAds == c; }, 5));
@@ -502,8 +477,7 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand)
             EXPECT_EQ(c->State, "SelectingDress") << "reported in the frame the customer reached its spot";
             EXPECT_EQ(kit.scene->arraySelect.size(), 1u);
         }
-        if (kit.scene->arraySelect.empty())
-            endedAt = f;
+        if (kit.scene->arraySelect.empty()) endedAt = f;
     }
     ASSERT_GE(reportedAt, 0);
     EXPECT_GT(endedAt, reportedAt) << "the escort ends after the report, never before";

@@ -5,6 +5,7 @@
 
 #include "AssetsManager.h"
 #include "FloorTestKit.h"
+#include "StateText.h"
 #include "objects/CustSlot.h"
 #include "objects/custAdding.h"
 #include "objects/heroAdd.h"
@@ -12,31 +13,25 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
-#include "StateText.h"
 
 namespace {
 
 // The picture an item or figure shows: its only child's texture.
-plat::TexturePtr shownTexture(const plat::DisplayObjectContainer& c)
-{
-    if (c.numChildren() != 1)
-        return nullptr;
+plat::TexturePtr shownTexture(const plat::DisplayObjectContainer& c) {
+    if (c.numChildren() != 1) return nullptr;
     auto image = std::dynamic_pointer_cast<plat::Image>(c.childAt(0));
     return image ? image->texture() : nullptr;
 }
 
-std::vector<std::string> frameNames(const std::string& prefix, int frames, int digits)
-{
+std::vector<std::string> frameNames(const std::string& prefix, int frames, int digits) {
     std::vector<std::string> names;
-    for (int i = 1; i <= frames; ++i)
-        names.push_back(AssetsManager::frameName(prefix, i, digits));
+    for (int i = 1; i <= frames; ++i) names.push_back(AssetsManager::frameName(prefix, i, digits));
     return names;
 }
 
-} // namespace
+}  // namespace
 
-TEST(Props, EveryKeyShowsItsPictureFromTheAtlas)
-{
+TEST(Props, EveryKeyShowsItsPictureFromTheAtlas) {
     FloorTestKit kit;
     ASSERT_TRUE(kit.atlasLoaded());
     EXPECT_EQ(items::stills().size(), 66u);
@@ -64,19 +59,17 @@ TEST(Props, EveryKeyShowsItsPictureFromTheAtlas)
     struct Pin {
         const char* key;
         const char* picture;
-    } pins[] = {{"room21", "curtain2_0002"}, {"kota4", "bag_0004"}, {"choice71", "choice_00071"},
-                {"books2", "magzine_0002"}, {"pack11", "pack1_0001"}, {"doorClosed", "door_0001"}};
-    for (const Pin& p : pins)
-        EXPECT_STREQ(items::findStill(p.key)->picture, p.picture);
+    } pins[] = {{"room21", "curtain2_0002"}, {"kota4", "bag_0004"},    {"choice71", "choice_00071"},
+                {"books2", "magzine_0002"},  {"pack11", "pack1_0001"}, {"doorClosed", "door_0001"}};
+    for (const Pin& p : pins) EXPECT_STREQ(items::findStill(p.key)->picture, p.picture);
 }
 
-TEST(Props, ClipsRunAtTheirRatesEachWithItsOwnPlayhead)
-{
+TEST(Props, ClipsRunAtTheirRatesEachWithItsOwnPlayhead) {
     FloorTestKit kit;
     auto& h = kit.harness();
-    auto door = std::make_shared<items>("doorOpen"); // 8 frames at 10 a second, once
-    auto cash = std::make_shared<items>("cash");     // 2 frames at 10 a second, looping
-    auto arrowA = std::make_shared<items>("arrows"); // 10 frames at 15 a second, looping
+    auto door = std::make_shared<items>("doorOpen");  // 8 frames at 10 a second, once
+    auto cash = std::make_shared<items>("cash");      // 2 frames at 10 a second, looping
+    auto arrowA = std::make_shared<items>("arrows");  // 10 frames at 15 a second, looping
     h.stepFrames(3);
     EXPECT_EQ(cash->clip()->currentFrame(), 1);
     EXPECT_EQ(door->clip()->currentFrame(), 1);
@@ -98,8 +91,7 @@ TEST(Props, ClipsRunAtTheirRatesEachWithItsOwnPlayhead)
     EXPECT_FALSE(h.juggler().contains(old));
 }
 
-TEST(Props, UnknownKeysGiveAnEmptyPropAndFieldsStartUnset)
-{
+TEST(Props, UnknownKeysGiveAnEmptyPropAndFieldsStartUnset) {
     FloorTestKit kit;
     for (const char* key : {"time_0000", "dress0", "", "Doorclosed", "choice12"}) {
         items prop(key);
@@ -119,8 +111,7 @@ TEST(Props, UnknownKeysGiveAnEmptyPropAndFieldsStartUnset)
     EXPECT_FALSE(bag.node(2));
 }
 
-TEST(CustomerFigure, LookNamesFormTheirPictureNames)
-{
+TEST(CustomerFigure, LookNamesFormTheirPictureNames) {
     FloorTestKit kit;
     struct Case {
         const char* look;
@@ -151,7 +142,8 @@ TEST(CustomerFigure, LookNamesFormTheirPictureNames)
         }
         ASSERT_TRUE(fig->clip()) << c.look;
         EXPECT_EQ(fig->clip()->numFrames(), c.frames);
-        EXPECT_EQ(fig->clip()->frames().front(), AssetsManager::getTexture(AssetsManager::frameName(c.frameName, 1, c.digits)));
+        EXPECT_EQ(fig->clip()->frames().front(),
+                  AssetsManager::getTexture(AssetsManager::frameName(c.frameName, 1, c.digits)));
         EXPECT_EQ(fig->clip()->frames().back(),
                   AssetsManager::getTexture(AssetsManager::frameName(c.frameName, c.frames, c.digits)));
         EXPECT_EQ(fig->clip()->fps(), c.fps) << c.look;
@@ -160,7 +152,7 @@ TEST(CustomerFigure, LookNamesFormTheirPictureNames)
     // Choosing a dress plays once and stays on its last frame; trying a piece on loops.
     auto choosing = std::make_shared<custAdding>("custSelection", 1, 0);
     auto trying = std::make_shared<custAdding>("custTryJewel", 1, 0);
-    kit.harness().stepFrames(57); // 1.9 seconds: 11.4 frames at 6 a second
+    kit.harness().stepFrames(57);  // 1.9 seconds: 11.4 frames at 6 a second
     EXPECT_EQ(choosing->clip()->currentFrame(), 9);
     EXPECT_TRUE(choosing->clip()->isComplete());
     EXPECT_EQ(trying->clip()->currentFrame(), 1);
@@ -169,8 +161,7 @@ TEST(CustomerFigure, LookNamesFormTheirPictureNames)
     EXPECT_TRUE(unknown.rec);
 }
 
-TEST(CustomerFigure, EveryLookOfEveryCustomerIsInTheAtlas)
-{
+TEST(CustomerFigure, EveryLookOfEveryCustomerIsInTheAtlas) {
     FloorTestKit kit;
     ASSERT_TRUE(kit.atlasLoaded());
     std::set<std::string> missing;
@@ -185,21 +176,18 @@ TEST(CustomerFigure, EveryLookOfEveryCustomerIsInTheAtlas)
                 const std::string name = custAdding::pictureName(l, n, p);
                 const auto names = l.frames ? frameNames(name, l.frames, l.digits) : std::vector{name};
                 for (const auto& each : names)
-                    if (!AssetsManager::hasTexture(each))
-                        missing.insert(each);
+                    if (!AssetsManager::hasTexture(each)) missing.insert(each);
             }
         }
     for (const heroAdd::Figure& f : heroAdd::figures()) {
         const auto names = f.fps ? frameNames(f.picture, 4, 4) : std::vector<std::string>{f.picture};
         for (const auto& each : names)
-            if (!AssetsManager::hasTexture(each))
-                missing.insert(each);
+            if (!AssetsManager::hasTexture(each)) missing.insert(each);
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << *missing.begin();
 }
 
-TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames)
-{
+TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames) {
     FloorTestKit kit;
     auto& h = kit.harness();
     auto a = std::make_shared<custAdding>("custLeftWalk", 3, 0, std::make_shared<DressCust>());
@@ -216,7 +204,7 @@ TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames)
     slot.figure = next;
     a.reset();
     EXPECT_EQ(std::static_pointer_cast<DressCust>(next->rec)->State, "sitWait");
-    next->addChild(slot.rec->custTime); // the record's pictures can go on the new figure
+    next->addChild(slot.rec->custTime);  // the record's pictures can go on the new figure
     EXPECT_EQ(slot.rec->custTime->parent(), next.get());
     h.stepFrames(6);
     EXPECT_EQ(b->clip()->numFrames(), 4) << "the other figure still has its frames";
@@ -225,8 +213,7 @@ TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames)
     EXPECT_TRUE(slot.empty());
 }
 
-TEST(CustomerFigure, AnchoredAtTheFeetOnBothScreenClasses)
-{
+TEST(CustomerFigure, AnchoredAtTheFeetOnBothScreenClasses) {
     for (ScreenClass screen : {kDesignClass, kSmallClass}) {
         FloorTestKit kit(screen);
         auto fig = std::make_shared<custAdding>("custFrontIdle", 1, 0);

@@ -17,8 +17,7 @@ struct Floor {
     std::vector<RouteTable::Row> rows;
     NodeList stands, nodes;
     std::shared_ptr<tilenodes> builder = std::make_shared<tilenodes>(rows, stands, nodes);
-    Floor()
-    {
+    Floor() {
         builder->createDressNodes();
         rows = RouteTable::dressShop().rows();
     }
@@ -26,18 +25,16 @@ struct Floor {
 
 // Frames one leg takes with step s: each axis steps while at least s remains, and the leg ends in
 // the first frame that leaves both axes within s.
-int legFrames(double dx, double dy, double s)
-{
+int legFrames(double dx, double dy, double s) {
     auto axis = [s](double d) { return static_cast<int>(std::ceil(std::fabs(d) / s - 1 - 1e-9)); };
     return std::max({1, axis(dx), axis(dy)});
 }
 
 class RouteWalk : public ::testing::TestWithParam<std::tuple<ScreenClass, int>> {};
 
-} // namespace
+}  // namespace
 
-TEST(RouteTable, EveryCellEndsAtItsDestinationThroughKnownNodes)
-{
+TEST(RouteTable, EveryCellEndsAtItsDestinationThroughKnownNodes) {
     FloorTestKit kit;
     Floor floor;
     const RouteTable& t = RouteTable::dressShop();
@@ -59,21 +56,18 @@ TEST(RouteTable, EveryCellEndsAtItsDestinationThroughKnownNodes)
             const auto names = RouteWalker::split(t.entry(r, c));
             ASSERT_FALSE(names.empty()) << r << "," << c;
             EXPECT_EQ(names.back(), dest) << r << "," << c;
-            for (const auto& n : names)
-                EXPECT_NE(findNode(floor.nodes, n), nullptr) << n << " in " << t.entry(r, c);
+            for (const auto& n : names) EXPECT_NE(findNode(floor.nodes, n), nullptr) << n << " in " << t.entry(r, c);
             if (r == c) {
                 EXPECT_EQ(t.entry(r, c), dest);
             }
         }
-    for (const RouteEntry& e : dressRouteEntries())
-        EXPECT_EQ(t.entry(t.indexOf(e.from), t.indexOf(e.to)), e.route);
+    for (const RouteEntry& e : dressRouteEntries()) EXPECT_EQ(t.entry(t.indexOf(e.from), t.indexOf(e.to)), e.route);
     // Out of range is an empty cell, never a crash.
     EXPECT_EQ(t.entry(27, 0), "");
     EXPECT_EQ(t.entry(0, -1), "");
 }
 
-TEST(RouteTable, PrintedPropertiesOfTheDressFloor)
-{
+TEST(RouteTable, PrintedPropertiesOfTheDressFloor) {
     const RouteTable& t = RouteTable::dressShop();
     auto at = [&](const char* from, const char* to) { return t.entry(t.indexOf(from), t.indexOf(to)); };
     // From room 3 the way to the counter leaves through D3 but the way out through D4.
@@ -88,17 +82,15 @@ TEST(RouteTable, PrintedPropertiesOfTheDressFloor)
     EXPECT_EQ(at("T20", "T21"), "T21");
 }
 
-TEST_P(RouteWalk, EveryUsedEntryArrivesAtItsDestinationInTheExpectedFrames)
-{
+TEST_P(RouteWalk, EveryUsedEntryArrivesAtItsDestinationInTheExpectedFrames) {
     const auto [screen, designStep] = GetParam();
     FloorTestKit kit(screen);
     Floor floor;
     const float s = static_cast<float>(AssetsManager::convertWidth(designStep));
-    const bool exact = screen.width == 480; // integral positions and steps: frame counts are exact
+    const bool exact = screen.width == 480;  // integral positions and steps: frame counts are exact
     std::vector<RouteEntry> used(dressRouteEntries().begin(), dressRouteEntries().end());
     const char* assistantStops[] = {"T1", "T2", "T4", "T5", "T9", "T11", "T13", "T15", "T18", "T25", "T26", "T27"};
-    for (const char* stop : assistantStops)
-        used.push_back({stop, stop, stop});
+    for (const char* stop : assistantStops) used.push_back({stop, stop, stop});
     for (const RouteEntry& e : used) {
         const FloorNode* from = findNode(floor.nodes, e.from);
         const FloorNode* to = findNode(floor.nodes, e.to);
@@ -125,8 +117,7 @@ TEST_P(RouteWalk, EveryUsedEntryArrivesAtItsDestinationInTheExpectedFrames)
                 for (float d : {std::fabs(x - px), std::fabs(y - py)})
                     EXPECT_TRUE(d == 0 || std::fabs(d - s) < 1e-3) << e.from << "->" << e.to;
             }
-            if (st.reachedWaypoint)
-                passed.push_back(st.nextName);
+            if (st.reachedWaypoint) passed.push_back(st.nextName);
             arrived = st.arrived;
         }
         const auto names = RouteWalker::split(e.route);
@@ -145,12 +136,11 @@ TEST_P(RouteWalk, EveryUsedEntryArrivesAtItsDestinationInTheExpectedFrames)
 INSTANTIATE_TEST_SUITE_P(Classes, RouteWalk,
                          ::testing::Combine(::testing::Values(kDesignClass, kSmallClass), ::testing::Values(4, 3)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).width == 480 ? "Design" : "Small") +
-                                    "Step" + std::to_string(std::get<1>(info.param));
+                             return std::string(std::get<0>(info.param).width == 480 ? "Design" : "Small") + "Step" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
-TEST(RouteWalker, EdgeCasesOfTheWalk)
-{
+TEST(RouteWalker, EdgeCasesOfTheWalk) {
     FloorTestKit kit;
     Floor floor;
     const float s = static_cast<float>(AssetsManager::convertWidth(4));
@@ -165,10 +155,13 @@ TEST(RouteWalker, EdgeCasesOfTheWalk)
     } cases[] = {
         {"own node arrives in the first frame", "T1", t1, "T1", 1, {}},
         {"a straight aisle", "T11", t1, "T11", 86, {}},
-        {"passing a stopping node is no arrival", "D13:T1:D29:D26:T4", *findNode(floor.nodes, "T9"), "T4",
-         0, {"T1", "D29", "D26", "T4"}},
-        {"through the inside of room 3", "D18:D3:T8:T27", *findNode(floor.nodes, "T9"), "T27", 0,
-         {"D3", "T8", "T27"}},
+        {"passing a stopping node is no arrival",
+         "D13:T1:D29:D26:T4",
+         *findNode(floor.nodes, "T9"),
+         "T4",
+         0,
+         {"T1", "D29", "D26", "T4"}},
+        {"through the inside of room 3", "D18:D3:T8:T27", *findNode(floor.nodes, "T9"), "T27", 0, {"D3", "T8", "T27"}},
         {"an unknown node walks straight to the destination", "D4:D99:T11", t1, "T11", 86, {}},
         {"an empty entry walks straight to the destination", "", t1, "T11", 86, {}},
         {"nothing known at all: arrives where it stands", "X1:X2", t1, "X2", 1, {}},
@@ -181,8 +174,7 @@ TEST(RouteWalker, EdgeCasesOfTheWalk)
         std::vector<std::string> waypoints;
         for (; frames < 500 && arrivals == 0; ++frames) {
             const WalkStep st = w.step(x, y, s, floor.nodes);
-            if (st.reachedWaypoint)
-                waypoints.push_back(st.nextName);
+            if (st.reachedWaypoint) waypoints.push_back(st.nextName);
             arrivals += st.arrived;
         }
         EXPECT_EQ(arrivals, 1) << c.what;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
@@ -10,43 +11,36 @@
 #include "objects/items.h"
 #include "platform/display/Image.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
 struct Seated {
     JewelPlayKit k;
     std::shared_ptr<JewelCust> c;
-    explicit Seated(int level) : k(level, {}, 9)
-    {
+    explicit Seated(int level) : k(level, {}, 9) {
         k.startPlay();
         EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
         c = k.customer(0);
     }
     GameSceneJewel& s() { return *k.scene; }
-    std::shared_ptr<itemjewels> otherPiece(bool sameKind)
-    {
+    std::shared_ptr<itemjewels> otherPiece(bool sameKind) {
         for (auto& p : s().ornamentsArr)
-            if (p != c->jewelname && (p->itemCount == c->jeweltype) == sameKind)
-                return p;
+            if (p != c->jewelname && (p->itemCount == c->jeweltype) == sameKind) return p;
         return nullptr;
     }
     // What the scene writes when a piece is dropped on her.
-    void give(const std::shared_ptr<itemjewels>& piece)
-    {
+    void give(const std::shared_ptr<itemjewels>& piece) {
         piece->goHome();
         piece->setVisible(false);
         piece->draggable = false;
         c->jewelItem = piece;
         c->State = JewelState::gotJewel;
     }
-    void toAskingPack()
-    {
+    void toAskingPack() {
         give(c->jewelname);
         ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
     }
-    void coffee()
-    {
+    void coffee() {
         c->readingState = c->State;
         c->State = JewelState::giveCoffee;
     }
@@ -63,8 +57,7 @@ struct StateCase {
 
 }  // namespace
 
-TEST(JewelCustomerStates, TheStateTable)
-{
+TEST(JewelCustomerStates, TheStateTable) {
     const StateCase cases[] = {
         {"right piece", [](Seated& t) { t.give(t.c->jewelname); }, 1, "TryJewel",
          [](Seated& t) {
@@ -86,8 +79,8 @@ TEST(JewelCustomerStates, TheStateTable)
          [](Seated& t) { EXPECT_EQ(t.c->timeNum, 2); }},
         {"patience runs out at 1300", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 1, "sitWithAngry",
          [](Seated& t) { EXPECT_FALSE(t.c->iconName); }},
-        {"angry customer leaves her seat at once", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; },
-         31, "Going",
+        {"angry customer leaves her seat at once", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 31,
+         "Going",
          [](Seated& t) {
              EXPECT_EQ(t.s().customer->seatArr.back(), t.c->seatNum);
              EXPECT_FALSE(t.pileShown());
@@ -145,8 +138,7 @@ TEST(JewelCustomerStates, TheStateTable)
          [](Seated& t) {
              EXPECT_TRUE(t.pileShown());
              EXPECT_EQ(t.c->packNum, 1);
-             for (int seat : t.s().customer->seatArr)
-                 EXPECT_NE(seat, t.c->seatNum);
+             for (int seat : t.s().customer->seatArr) EXPECT_NE(seat, t.c->seatNum);
          }},
         {"wrong box",
          [](Seated& t) {
@@ -163,26 +155,23 @@ TEST(JewelCustomerStates, TheStateTable)
         sc.setUp(t);
         t.k.frames(sc.frames);
         EXPECT_EQ(t.c->State, sc.state);
-        if (sc.check)
-            sc.check(t);
+        if (sc.check) sc.check(t);
     }
 }
 
-TEST(JewelCustomerStates, PriceTable)
-{
+TEST(JewelCustomerStates, PriceTable) {
     struct Case {
         int kind, variant, stage, level;
         double price;
     };
     const Case cases[] = {{2, 4, 3, 10, 153}, {1, 12, 7, 25, 492}, {5, 1, 1, 1, 16},
-                          {3, 9, 1, 10, 231}, {4, 8, 7, 1, 132}, {1, 1, 1, 1, 36}};
+                          {3, 9, 1, 10, 231}, {4, 8, 7, 1, 132},   {1, 1, 1, 1, 36}};
     for (const Case& c : cases)
         EXPECT_EQ(custMainjewel::price(c.kind, c.variant, c.stage, c.level), c.price)
             << c.kind << " " << c.variant << " " << c.stage << " " << c.level;
 }
 
-TEST(JewelCustomerStates, ArrivalsDoorAndWishes)
-{
+TEST(JewelCustomerStates, ArrivalsDoorAndWishes) {
     JewelPlayKit k(3, {}, 13);
     k.startPlay();
     k.frames(11);
@@ -199,20 +188,17 @@ TEST(JewelCustomerStates, ArrivalsDoorAndWishes)
     for (int i = 0; i < 30 * 200 && kinds.size() < 5; ++i) {
         k.frame();
         const auto& slots = k.scene->customer->arrayCust;
-        if (slots.size() > kinds.size())
-            kinds.push_back(slots.back().rec->jeweltype);
+        if (slots.size() > kinds.size()) kinds.push_back(slots.back().rec->jeweltype);
         // Keep seats free: send seated customers away angry.
         for (const CustSlot<JewelCust>& s : slots)
-            if (!s.empty() && s.rec->State == "AskingOrder")
-                s.rec->times = custMainjewel::kPatience - 1;
+            if (!s.empty() && s.rec->State == "AskingOrder") s.rec->times = custMainjewel::kPatience - 1;
     }
     ASSERT_EQ(kinds.size(), 5u);
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
-TEST(JewelCustomerStates, SecondWishIsOfTheSameKindAndComesOnce)
-{
+TEST(JewelCustomerStates, SecondWishIsOfTheSameKindAndComesOnce) {
     for (int seed = 1; seed <= 6; ++seed) {
         JewelPlayKit k(9, {}, static_cast<std::uint64_t>(seed));
         k.startPlay();

@@ -9,8 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "play/AdvertWait.h"
 
-TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway)
-{
+TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway) {
     struct Case {
         const char* what;
         plat::AdScript script;
@@ -21,8 +20,12 @@ TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway)
     const Case cases[] = {
         {"no advert: the dress limit", {-1, -1, -1, false}, {"menu_bg", 600, 100, false}, 600, 600, true},
         {"no advert: a short limit", {-1, -1, -1, false}, {"jewelmenu_bg", 30, -1, true}, 30, 30, true},
-        {"closed advert, then 100 frames under the cover", {5, 40, -1, false}, {"menu_bg", 600, 100, false}, 141,
-         160, false},
+        {"closed advert, then 100 frames under the cover",
+         {5, 40, -1, false},
+         {"menu_bg", 600, 100, false},
+         141,
+         160,
+         false},
         {"closed advert ends the wait at once", {5, 40, -1, false}, {"jewelmenu_bg", 600, -1, true}, 41, 60, false},
     };
     for (const Case& c : cases) {
@@ -31,11 +34,11 @@ TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway)
         plat::Harness h((DressPlayKit::loadArt(), plat::HarnessConfig{}));
         auto host = h.stage().addChild(std::make_shared<plat::Sprite>());
         int ends = 0, timeouts = 0;
-        AdvertWait wait(c.plan, [&] { ++ends; }, [&] { ++timeouts; });
+        AdvertWait wait(
+            c.plan, [&] { ++ends; }, [&] { ++timeouts; });
         wait.prepare();
         host->addEventListener(plat::EventType::EnterFrame, [&](plat::Event&) {
-            if (wait.waiting())
-                wait.step();
+            if (wait.waiting()) wait.step();
         });
         wait.start(*host);
         EXPECT_TRUE(wait.waiting());

@@ -7,8 +7,7 @@
 #include "platform/display/Button.h"
 #include "play/PlayBox.h"
 
-TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops)
-{
+TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops) {
     DressPlayKit::loadArt();
     using K = PlayBox::Kind;
     using C = PlayBox::Action;

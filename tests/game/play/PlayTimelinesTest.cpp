@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "DressPlayKit.h"
+#include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/CustMain.h"
 #include "objects/custMainjewel.h"
 #include "objects/items.h"
 #include "scenes/GameScene.h"
-#include "StateText.h"
 
 namespace {
 
@@ -26,30 +26,25 @@ struct Mark {
 std::ostream& operator<<(std::ostream& os, const Mark& m) { return os << m.what << "@" << m.frame; }
 
 template <class Kit, class Manager>
-std::vector<Mark> firstCustomerMarks(Kit& k, Manager& m, int limit)
-{
+std::vector<Mark> firstCustomerMarks(Kit& k, Manager& m, int limit) {
     std::vector<Mark> marks;
     std::string state, icon;
     for (int f = 1; f <= limit && state != "gone"; ++f) {
         k.frame();
-        if (m.arrayCust.empty())
-            continue;
+        if (m.arrayCust.empty()) continue;
         const auto& s = m.arrayCust[0];
         const std::string now = s.empty() ? "gone" : text(s.rec->State);
-        if (now != state)
-            marks.push_back({now, f});
+        if (now != state) marks.push_back({now, f});
         state = now;
         const std::string shown = s.empty() || !s.rec->custTime ? "" : s.rec->custTime->key();
-        if (shown != icon && !shown.empty())
-            marks.push_back({shown, f});
+        if (shown != icon && !shown.empty()) marks.push_back({shown, f});
         icon = shown;
     }
     return marks;
 }
 
 // The icons "time_0001".."time_0007", one every 200 frames from `from`.
-void addIcons(std::vector<Mark>& marks, int from)
-{
+void addIcons(std::vector<Mark>& marks, int from) {
     for (int stage = 1; stage <= 7; ++stage)
         marks.push_back({"time_000" + std::to_string(stage), from + 200 * (stage - 1)});
 }
@@ -64,8 +59,7 @@ struct SeatWalk {
 
 // Level 2: the door opens at frame 20; the walk to seat 3 is the shortest. Seated, the icons change
 // every 200 frames; anger 1240 frames after sitting and up 10 frames later.
-TEST(PlayTimelines, DressSeatsAndPatience)
-{
+TEST(PlayTimelines, DressSeatsAndPatience) {
     const SeatWalk walks[] = {{1, 65, 1359}, {2, 51, 1331}, {3, 37, 1303}};
     for (const SeatWalk& w : walks) {
         SCOPED_TRACE("seat " + std::to_string(w.seat));
@@ -83,8 +77,7 @@ TEST(PlayTimelines, DressSeatsAndPatience)
 
 // Level 2: seated (and asking) at once on arrival; the icons change every 200 frames, anger 1300
 // frames after sitting, and she is up and walking 30 frames later.
-TEST(PlayTimelines, JewelSeatsAndPatience)
-{
+TEST(PlayTimelines, JewelSeatsAndPatience) {
     const SeatWalk walks[] = {{1, 53, 1426}, {2, 27, 1375}, {3, 27, 1370}, {4, 42, 1409}, {5, 67, 1459}};
     for (const SeatWalk& w : walks) {
         SCOPED_TRACE("seat " + std::to_string(w.seat));

@@ -33,17 +33,22 @@ struct Way {
     const char* screen;
     const char* way;  // a button's up picture, or "back" for the back key
     const char* command;
-    int levelAfter;   // GameVars::level once the command was raised
+    int levelAfter;  // GameVars::level once the command was raised
 };
 
 // Every way out of every screen, after a level 24 that left 1830 with 180 of 200 earned.
 TEST(DressEndScreens, WaysOutSavesAndLevels) {
     const std::vector<Way> ways = {
-        {"LevelUp", "ok_01", "Games", 25},       {"LevelUp", "shop_01", "Shops", 25},
-        {"LevelUp", "back", "Games", 25},        {"GameOver", "menu_001", "Menu", 24},
-        {"GameOver", "playagain_01", "Games", 24}, {"GameOver", "back", "Menu", 24},
-        {"GameWon", "playagain_01", "MainMenu", 1}, {"GameWon", "back", "MainMenu", 1},
-        {"Help", "back_01", "Menu", 24},         {"Help", "back", "Menu", 24},
+        {"LevelUp", "ok_01", "Games", 25},
+        {"LevelUp", "shop_01", "Shops", 25},
+        {"LevelUp", "back", "Games", 25},
+        {"GameOver", "menu_001", "Menu", 24},
+        {"GameOver", "playagain_01", "Games", 24},
+        {"GameOver", "back", "Menu", 24},
+        {"GameWon", "playagain_01", "MainMenu", 1},
+        {"GameWon", "back", "MainMenu", 1},
+        {"Help", "back_01", "Menu", 24},
+        {"Help", "back", "Menu", 24},
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(std::string(w.screen) + " / " + w.way);
@@ -70,8 +75,10 @@ TEST(DressEndScreens, WaysOutSavesAndLevels) {
         if (s == "GameWon") {
             EXPECT_EQ(k.stored("levelOver"), "true");
         }
-        if (std::string(w.way) == "back") k.back();
-        else k.tap(*buttonNamed(k, w.way));
+        if (std::string(w.way) == "back")
+            k.back();
+        else
+            k.tap(*buttonNamed(k, w.way));
         ASSERT_EQ(k.commands, std::vector<std::string>{w.command});
         EXPECT_EQ(k.commitsAtCommand[0], commits) << "leaving saves nothing more";
         EXPECT_TRUE(screen->left());
@@ -90,8 +97,10 @@ TEST(DressEndScreens, GameWonLeavesWithLevelOneByEitherWay) {
         k.go("GameWon");
         ASSERT_NE(k.scene<GameWonScene>(), nullptr);
         GameVars::level = 9;
-        if (std::string(way) == "back") k.back();
-        else k.tap(*buttonNamed(k, way));
+        if (std::string(way) == "back")
+            k.back();
+        else
+            k.tap(*buttonNamed(k, way));
         ASSERT_EQ(k.commands, std::vector<std::string>{"MainMenu"});
         EXPECT_EQ(k.levelAtCommand[0], 1);
     }
@@ -102,7 +111,8 @@ TEST(DressEndScreens, LevelUpRaisesTheLevelAndGameWonStartsOver) {
         const char* screen;
         int levelBefore, levelAfter;
     };
-    for (const Case& c : std::vector<Case>{{"LevelUp", 24, 25}, {"LevelUp", 1, 2}, {"GameWon", 25, 1}, {"GameOver", 7, 7}}) {
+    for (const Case& c :
+         std::vector<Case>{{"LevelUp", 24, 25}, {"LevelUp", 1, 2}, {"GameWon", 25, 1}, {"GameOver", 7, 7}}) {
         SCOPED_TRACE(c.screen);
         DressScreensKit k;
         GameVars::level = c.levelBefore;
@@ -128,8 +138,10 @@ TEST(DressEndScreens, LevelUpClipPlaceByScreenClass) {
         int dpi;
         double x;
     };
-    for (const Case& c : std::vector<Case>{{DeviceManager::usesXhdpi, 100}, {DeviceManager::usesXdpi, 80},
-                                           {DeviceManager::usesHdpi, 45}, {DeviceManager::usesMdpi, 45},
+    for (const Case& c : std::vector<Case>{{DeviceManager::usesXhdpi, 100},
+                                           {DeviceManager::usesXdpi, 80},
+                                           {DeviceManager::usesHdpi, 45},
+                                           {DeviceManager::usesMdpi, 45},
                                            {DeviceManager::usesLdpi, 45}})
         EXPECT_EQ(LevelUpScene::promoX(c.dpi), c.x) << c.dpi;
 }
@@ -167,4 +179,4 @@ TEST(DressEndScreens, LevelUpBannerOfflineAndOnline) {
     }
 }
 
-} // namespace
+}  // namespace

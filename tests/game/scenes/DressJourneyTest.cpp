@@ -2,15 +2,14 @@
 // a purchase, the next level, and a restart on the same store; screenshots of every screen.
 #include <gtest/gtest.h>
 
-
 #include "DressPlayKit.h"
 #include "DressScreensKit.h"
 #include "Game.h"
 #include "Main.h"
 #include "events/GameEvent.h"
+#include "objects/items.h"
 #include "platform/ads/AdClient.h"
 #include "platform/display/Button.h"
-#include "objects/items.h"
 #include "platform/display/Image.h"
 #include "scenes/DecorChooser.h"
 #include "scenes/EndScreen.h"
@@ -52,7 +51,8 @@ TEST(DressJourney, FreshInstallToLevelTwoAndBackAfterARestart) {
         Game::registerGameScenes();
         auto game = std::make_shared<Game>();
         std::vector<std::string> commands;
-        game->addEventListener("gamecontrol", [&](plat::Event& e) { commands.push_back(static_cast<GameEvent&>(e).command); });
+        game->addEventListener("gamecontrol",
+                               [&](plat::Event& e) { commands.push_back(static_cast<GameEvent&>(e).command); });
         play->h.stage().addChild(game);
         auto tap = [&](const plat::DisplayObject& o) {
             const plat::Rect b = o.bounds(nullptr);
@@ -172,8 +172,10 @@ TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
         double money = 0;
         {
             std::vector<std::string> owned;
-            for (int i = 1; c.ownEverything && i <= GameVars::kUpItems; ++i) owned.push_back("upItem" + std::to_string(i));
-            for (int i = 1; c.ownEverything && i <= GameVars::kUpUpgrades; ++i) owned.push_back("upUpgrade" + std::to_string(i));
+            for (int i = 1; c.ownEverything && i <= GameVars::kUpItems; ++i)
+                owned.push_back("upItem" + std::to_string(i));
+            for (int i = 1; c.ownEverything && i <= GameVars::kUpUpgrades; ++i)
+                owned.push_back("upUpgrade" + std::to_string(i));
             DressPlayKit play(c.level, owned, c.seed, kStartMoney);
             // As for a player who came to this level through the map.
             GameVars::checkPlayed = 2;
@@ -264,4 +266,4 @@ TEST(DressJourney, ScreenshotsOfEveryScreen) {
     for (const auto& p : k.shots) EXPECT_TRUE(plat::Harness::readPixel(p, 240, 160).has_value()) << p;
 }
 
-} // namespace
+}  // namespace

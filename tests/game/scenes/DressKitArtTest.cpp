@@ -9,8 +9,7 @@
 namespace {
 
 // The real atlas read for a 1024 x 768 screen, with the floor picture cut for that class.
-void cutFloorFor1024()
-{
+void cutFloorFor1024() {
     DeviceManager::overrideProfile({DeviceManager::usesXhdpi, {1024, 768}});
     AssetsManager::reset();
     AssetsManager::setMediaDir(LISSELLE_MEDIA_DIR);
@@ -22,8 +21,7 @@ void cutFloorFor1024()
 
 }  // namespace
 
-TEST(DressKitArt, PicturesCutForAnotherClassAreCutAgain)
-{
+TEST(DressKitArt, PicturesCutForAnotherClassAreCutAgain) {
     struct Case {
         const char* what;
         bool profileSetBack;  // the earlier test put the profile back to 800 x 480 but kept its cache
@@ -31,8 +29,7 @@ TEST(DressKitArt, PicturesCutForAnotherClassAreCutAgain)
     for (const Case& c : {Case{"profile left at 1024 x 768", false}, Case{"profile set back, cache kept", true}}) {
         SCOPED_TRACE(c.what);
         cutFloorFor1024();
-        if (c.profileSetBack)
-            DeviceManager::overrideProfile(DeviceManager::Profile{});
+        if (c.profileSetBack) DeviceManager::overrideProfile(DeviceManager::Profile{});
         ASSERT_TRUE(DressPlayKit::loadArt());
         EXPECT_EQ(DeviceManager::GameWidth(), 800);
         EXPECT_EQ(AssetsManager::getTexture("gamebg")->width(), 800);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "DressPlayKit.h"
+#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
 #include "platform/ads/AdClient.h"
@@ -14,12 +15,10 @@
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
-#include "StateText.h"
 
 namespace {
 
-std::string stored(DressPlayKit& k, const std::string& field)
-{
+std::string stored(DressPlayKit& k, const std::string& field) {
     auto it = k.store->entries().find(Settings::keyOf(field));
     return it == k.store->entries().end() ? "" : it->second;
 }
@@ -32,8 +31,7 @@ struct Played {
     int frames = 0;
 };
 
-Played serveLevel(DressPlayKit& k, int limit)
-{
+Played serveLevel(DressPlayKit& k, int limit) {
     Played p;
     k.root->addEventListener("gamecontrol", [&](plat::Event&) {
         p.levels = stored(k, "levels");
@@ -45,15 +43,13 @@ Played serveLevel(DressPlayKit& k, int limit)
         k.serveStep();
         k.frame();
     }
-    if (!k.commands.empty())
-        p.command = k.commands.front();
+    if (!k.commands.empty()) p.command = k.commands.front();
     return p;
 }
 
 }  // namespace
 
-TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection)
-{
+TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection) {
     DressPlayKit k(1);
     ASSERT_TRUE(k.art) << "played on the real atlas";
     k.startPlay();
@@ -82,8 +78,7 @@ TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection)
     EXPECT_EQ(GameVars::timer, 0) << "the guided level's clock ran out without effect";
 }
 
-TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst)
-{
+TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst) {
     struct Case {
         int level;
         std::vector<std::string> owned;
@@ -92,10 +87,8 @@ TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst)
         const char* storelevel;
     };
     std::vector<std::string> everything;
-    for (int i = 1; i <= 7; ++i)
-        everything.push_back("upItem" + std::to_string(i));
-    for (int i = 1; i <= 14; ++i)
-        everything.push_back("upUpgrade" + std::to_string(i));
+    for (int i = 1; i <= 7; ++i) everything.push_back("upItem" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i) everything.push_back("upUpgrade" + std::to_string(i));
     const Case cases[] = {
         {2, {}, "LevelUp", "3", "3"},
         {24, everything, "LevelUp", "25", "25"},
@@ -116,16 +109,14 @@ TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst)
     }
 }
 
-TEST(DressLevelFlow, NoTapsEndsInGameOverOnceEveryoneLeftAngry)
-{
+TEST(DressLevelFlow, NoTapsEndsInGameOverOnceEveryoneLeftAngry) {
     DressPlayKit k(2, {}, 5, 300);
     const int commitsAtStart = k.store->commitCount();
     k.startPlay();
     int lastPresent = 0;
     for (int i = 0; i < 30 * 200 && k.commands.empty(); ++i) {
         k.frame();
-        if (!k.customers().empty())
-            lastPresent = i;
+        if (!k.customers().empty()) lastPresent = i;
     }
     ASSERT_EQ(k.commands, std::vector<std::string>{"GameOver"});
     EXPECT_TRUE(k.scene->reachTimeUp);
@@ -135,8 +126,7 @@ TEST(DressLevelFlow, NoTapsEndsInGameOverOnceEveryoneLeftAngry)
     EXPECT_EQ(k.store->commitCount(), commitsAtStart) << "a failed level saves nothing itself";
 }
 
-TEST(DressLevelFlow, TimeUpWaitsForTheCashPile)
-{
+TEST(DressLevelFlow, TimeUpWaitsForTheCashPile) {
     DressPlayKit k(2, {}, 3);
     k.startPlay();
     // Serve until the first payment, then leave the pile on the counter.
@@ -145,8 +135,7 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile)
         k.frame();
     }
     ASSERT_TRUE(k.scene->cash->visible());
-    for (int i = 0; i < 30 * 200 && !(k.scene->reachTimeUp && k.customers().empty()); ++i)
-        k.frame();
+    for (int i = 0; i < 30 * 200 && !(k.scene->reachTimeUp && k.customers().empty()); ++i) k.frame();
     ASSERT_TRUE(k.scene->reachTimeUp);
     ASSERT_TRUE(k.customers().empty());
     k.frames(30);
@@ -160,8 +149,7 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile)
     EXPECT_EQ(k.commands.size(), 1u);
 }
 
-TEST(DressLevelFlow, BackKeyOverTheBoxes)
-{
+TEST(DressLevelFlow, BackKeyOverTheBoxes) {
     DressPlayKit k(3);
     ASSERT_TRUE(k.scene->box);
     EXPECT_EQ(k.scene->box->kind(), PlayBox::Kind::Target);
@@ -200,8 +188,7 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes)
     EXPECT_EQ(k.commands.size(), 1u);
 }
 
-TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel)
-{
+TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel) {
     struct Case {
         const char* what;
         plat::AdScript script;
@@ -227,8 +214,7 @@ TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel)
         EXPECT_EQ(GameVars::levels, 3) << "saved before the wait";
         k.scene->tryExit();  // the back key does nothing during the wait
         int frames = 0;
-        for (; frames < 2000 && k.commands.empty(); ++frames)
-            k.h.stepFrames(1);
+        for (; frames < 2000 && k.commands.empty(); ++frames) k.h.stepFrames(1);
         EXPECT_EQ(k.commands, std::vector<std::string>{"LevelUp"});
         if (c.framesToLevelUp)
             EXPECT_EQ(frames, c.framesToLevelUp);
@@ -241,9 +227,8 @@ TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel)
 
 // Within one frame the assistant's step runs before the customers' step, so a state the assistant
 // writes at a hand-over is stepped in the same frame and never seen between frames.
-TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten)
-{
-    const std::set<std::string> handOvers = {"GoingToOrder", "GoingtoWalk", "GoingtoDressCounter",
+TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten) {
+    const std::set<std::string> handOvers = {"GoingToOrder",       "GoingtoWalk",     "GoingtoDressCounter",
                                              "GoingtoCashCounter", "GoingWithPacket", "gotDress"};
     std::set<std::string> seen;
     for (int level : {5, 12}) {
@@ -260,6 +245,7 @@ TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten)
         }
         EXPECT_EQ(k.commands.size(), 1u);
     }
-    for (const char* s : {"TimeChecking1", "TimeChecking2", "TimeChecking3", "DressTesting", "AskingPack", "HappyGoing"})
+    for (const char* s :
+         {"TimeChecking1", "TimeChecking2", "TimeChecking3", "DressTesting", "AskingPack", "HappyGoing"})
         EXPECT_EQ(seen.count(s), 1u) << s << " was reached";
 }

@@ -18,12 +18,12 @@
 #include "scenes/LevelMap.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PromoSpot.h"
+#include "support/LoopbackServer.h"
 #include "support/MemorySecureStore.h"
 #include "support/RecordingLinkOpener.h"
 #include "utils/BuildSettings.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
-#include "support/LoopbackServer.h"
 
 #include <chrono>
 
@@ -52,17 +52,72 @@ TEST(DressMenuCopy, DefaultsZeroRulesFirstRunAndBadValues) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<CopyCase> cases = {
         {"fresh install", {}, 1, 1, 2, 1, 1, 0, 0, false},
-        {"levels 7, no checkPlayed: first run opens up to 7", {{"levels", 7.0}, {"storelevel", 3.0}}, 7, 7, 2, 1, 1, 0, 0, false},
-        {"checkPlayed 2 keeps the stored storelevel", {{"levels", 4.0}, {"storelevel", 25.0}, {"checkPlayed", 2.0}}, 4, 25, 2, 1, 1, 0, 0, false},
+        {"levels 7, no checkPlayed: first run opens up to 7",
+         {{"levels", 7.0}, {"storelevel", 3.0}},
+         7,
+         7,
+         2,
+         1,
+         1,
+         0,
+         0,
+         false},
+        {"checkPlayed 2 keeps the stored storelevel",
+         {{"levels", 4.0}, {"storelevel", 25.0}, {"checkPlayed", 2.0}},
+         4,
+         25,
+         2,
+         1,
+         1,
+         0,
+         0,
+         false},
         {"a stored 0 counts as absent for storelevel and checkPlayed only",
          {{"storelevel", 0.0}, {"checkPlayed", 0.0}, {"storejewellevel", 0.0}, {"forBag1", 0.0}, {"forMatBig", 0.0}},
-         1, 1, 2, 1, 0, 0, 0, false},
-        {"checkPlayed 2 with storelevel 0 opens level 1 only", {{"levels", 5.0}, {"storelevel", 0.0}, {"checkPlayed", 2.0}}, 5, 1, 2, 1, 1, 0, 0, false},
-        {"money and choices", {{"score", 1234.5}, {"forMatBig", 2.0}, {"upItem2", std::string("true")}}, 1, 1, 2, 1, 1, 2, 1234.5, true},
+         1,
+         1,
+         2,
+         1,
+         0,
+         0,
+         0,
+         false},
+        {"checkPlayed 2 with storelevel 0 opens level 1 only",
+         {{"levels", 5.0}, {"storelevel", 0.0}, {"checkPlayed", 2.0}},
+         5,
+         1,
+         2,
+         1,
+         1,
+         0,
+         0,
+         false},
+        {"money and choices",
+         {{"score", 1234.5}, {"forMatBig", 2.0}, {"upItem2", std::string("true")}},
+         1,
+         1,
+         2,
+         1,
+         1,
+         2,
+         1234.5,
+         true},
         {"not a number, negative, out of range, odd flag",
-         {{"levels", std::string("abc")}, {"storelevel", -4.0}, {"checkPlayed", 2.0}, {"score", nan},
-          {"forMatBig", 1.5}, {"upItem2", std::string("TRUE")}, {"storejewellevel", 99.0}},
-         1, 1, 2, 25, 1, 0, 0, false},
+         {{"levels", std::string("abc")},
+          {"storelevel", -4.0},
+          {"checkPlayed", 2.0},
+          {"score", nan},
+          {"forMatBig", 1.5},
+          {"upItem2", std::string("TRUE")},
+          {"storejewellevel", 99.0}},
+         1,
+         1,
+         2,
+         25,
+         1,
+         0,
+         0,
+         false},
         {"levels above 25 are clamped", {{"levels", 40.0}}, 25, 25, 2, 1, 1, 0, 0, false},
     };
     for (const CopyCase& c : cases) {
@@ -319,4 +374,4 @@ TEST(DressMenuMap, EachOpeningAsksForABannerAndClosingRemovesAReceivedOne) {
     EXPECT_FALSE(ads->bannerShowing());
 }
 
-} // namespace
+}  // namespace

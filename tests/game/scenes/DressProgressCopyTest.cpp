@@ -8,8 +8,7 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-TEST(DressProgressCopy, DefaultsAndCheckedValues)
-{
+TEST(DressProgressCopy, DefaultsAndCheckedValues) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
@@ -20,14 +19,36 @@ TEST(DressProgressCopy, DefaultsAndCheckedValues)
     };
     const Case cases[] = {
         {"an empty record gives the defaults", {}, 1, 1, 1, 1, 0, 1, 0, false},
-        {"stored values", {{"levels", 7.0}, {"storelevel", 9.0}, {"storejewellevel", 3.0}, {"checkPlayed", 2.0},
-                           {"score", 420.0}, {"forBag1", 2.0}, {"forMatSmall", 1.0}, {"upItem3", std::string("true")}},
-         7, 9, 3, 2, 420, 2, 1, true},
+        {"stored values",
+         {{"levels", 7.0},
+          {"storelevel", 9.0},
+          {"storejewellevel", 3.0},
+          {"checkPlayed", 2.0},
+          {"score", 420.0},
+          {"forBag1", 2.0},
+          {"forMatSmall", 1.0},
+          {"upItem3", std::string("true")}},
+         7,
+         9,
+         3,
+         2,
+         420,
+         2,
+         1,
+         true},
         {"zeros that count as absent", {{"storejewellevel", 0.0}, {"checkPlayed", 0.0}}, 1, 1, 1, 1, 0, 1, 0, false},
         {"a level that is not a number", {{"levels", std::string("abc")}, {"score", nan}}, 1, 1, 1, 1, 0, 1, 0, false},
         {"levels out of range are clamped", {{"levels", 40.0}, {"storelevel", -3.0}}, 25, 1, 1, 1, 0, 1, 0, false},
-        {"negative money and odd choices", {{"score", -5.0}, {"forMatSmall", 7.0}, {"upItem3", std::string("yes")}},
-         1, 1, 1, 1, 0, 1, 0, false},
+        {"negative money and odd choices",
+         {{"score", -5.0}, {"forMatSmall", 7.0}, {"upItem3", std::string("yes")}},
+         1,
+         1,
+         1,
+         1,
+         0,
+         1,
+         0,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -40,7 +40,8 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         {1, 1, 400, nullptr, 0, 0, [](GameScene& s) { return shown(s.decor.lights); }},
         {1, 2, 500, "forMatSmall", 1, 0, [](GameScene& s) { return shown(s.decor.smallMats); }},
-        {1, 3, 1000, "forFlower", 1, 0, [](GameScene& s) { return shown(s.decor.pots) && s.decor.pots[0]->key() == "pot"; }},
+        {1, 3, 1000, "forFlower", 1, 0,
+         [](GameScene& s) { return shown(s.decor.pots) && s.decor.pots[0]->key() == "pot"; }},
         {1, 4, 2000, "forMatBig", 1, 0, [](GameScene& s) { return shown(s.decor.bigMats); }},
         {1, 5, 2500, nullptr, 0, 0, [](GameScene& s) { return s.decor.cooler->visible(); }},
         {1, 6, 1000, "forBag2", 1, 0, [](GameScene& s) { return s.pack3->visible() && s.pack3->key() == "pack2"; }},
@@ -50,7 +51,8 @@ const std::vector<Row>& rows() {
         {2, 3, 1000, "forMatSmall", 2, 4, [](GameScene& s) { return shown(s.decor.smallMatsUp); }},
         {2, 4, 2500, "forMatBig", 2, 4, [](GameScene& s) { return shown(s.decor.bigMatsUp); }},
         // Upgraded pots bought without the basic ones are still shown.
-        {2, 5, 1600, "forFlower", 2, 4, [](GameScene& s) { return shown(s.decor.pots) && s.decor.pots[0]->key() == "pot1"; }},
+        {2, 5, 1600, "forFlower", 2, 4,
+         [](GameScene& s) { return shown(s.decor.pots) && s.decor.pots[0]->key() == "pot1"; }},
         {2, 6, 1500, "forBag1", 2, 4, [](GameScene& s) { return s.pack2->key() == "pack11"; }},
         {2, 7, 1700, "forBag2", 2, 4, [](GameScene& s) { return s.pack3->visible() && s.pack3->key() == "pack21"; }},
         {2, 8, 1900, "forBag3", 2, 4, [](GameScene& s) { return s.pack1->visible() && s.pack1->key() == "pack31"; }},
@@ -170,14 +172,44 @@ TEST(DressShop, PageMarksAndTheNextLevelsTarget) {
     auto ok = [](DressScreensKit& k, ShopScene& s) { k.tap(*s.okButton()); };
     const std::vector<Case> cases = {
         {"OK on page 1, level 11", ok, 11, "false", "0"},
-        {"OK on page 2, level 11", [&](DressScreensKit& k, ShopScene& s) { k.tap(*s.pageButton()); ok(k, s); }, 11, "true", "2"},
-        {"OK on page 2, level 25", [&](DressScreensKit& k, ShopScene& s) { k.tap(*s.pageButton()); ok(k, s); }, 25, "true", "2"},
-        {"OK on page 2, level 10", [&](DressScreensKit& k, ShopScene& s) { k.tap(*s.pageButton()); ok(k, s); }, 10, "true", "2"},
-        {"page 2 then back to page 1", [&](DressScreensKit& k, ShopScene& s) { k.tap(*s.pageButton()); k.tap(*s.pageButton()); ok(k, s); }, 11, "false", "0"},
+        {"OK on page 2, level 11",
+         [&](DressScreensKit& k, ShopScene& s) {
+             k.tap(*s.pageButton());
+             ok(k, s);
+         },
+         11, "true", "2"},
+        {"OK on page 2, level 25",
+         [&](DressScreensKit& k, ShopScene& s) {
+             k.tap(*s.pageButton());
+             ok(k, s);
+         },
+         25, "true", "2"},
+        {"OK on page 2, level 10",
+         [&](DressScreensKit& k, ShopScene& s) {
+             k.tap(*s.pageButton());
+             ok(k, s);
+         },
+         10, "true", "2"},
+        {"page 2 then back to page 1",
+         [&](DressScreensKit& k, ShopScene& s) {
+             k.tap(*s.pageButton());
+             k.tap(*s.pageButton());
+             ok(k, s);
+         },
+         11, "false", "0"},
         {"back key on the chooser opened from page 2",
-         [](DressScreensKit& k, ShopScene& s) { k.tap(*s.pageButton()); k.tap(*s.chooserButton()); k.back(); }, 20, "true", "2"},
+         [](DressScreensKit& k, ShopScene& s) {
+             k.tap(*s.pageButton());
+             k.tap(*s.chooserButton());
+             k.back();
+         },
+         20, "true", "2"},
         {"back key on the chooser opened from page 1",
-         [](DressScreensKit& k, ShopScene& s) { k.tap(*s.chooserButton()); k.back(); }, 20, "false", "0"},
+         [](DressScreensKit& k, ShopScene& s) {
+             k.tap(*s.chooserButton());
+             k.back();
+         },
+         20, "false", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,7 +290,8 @@ TEST(DressChooser, SwitchesOwnedLooksOnly) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         for (const std::string& f : c.owned)
-            *GameVars::flag(f.rfind("upItem", 0) == 0 ? "upItem" : "upUpgrade", std::stoi(f.substr(f.find_first_of("0123456789")))) = true;
+            *GameVars::flag(f.rfind("upItem", 0) == 0 ? "upItem" : "upUpgrade",
+                            std::stoi(f.substr(f.find_first_of("0123456789")))) = true;
         const char* field = ShopTable::pairs()[static_cast<std::size_t>(c.pair)].choice;
         *GameVars::choice(field) = c.choice;
         ShopScene& shop = openShop(k, 0);
@@ -305,4 +338,4 @@ TEST(DressChooser, BackReturnsToThePageThatOpenedIt) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,13 +6,13 @@
 #include <set>
 
 #include "DressPlayKit.h"
-#include "platform/display/Button.h"
+#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
+#include "platform/display/Button.h"
 #include "scenes/DressLevelTable.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
@@ -20,17 +20,15 @@ constexpr int kFps = 30;
 // After the time is up a player who serves everybody ends the level within this many seconds.
 constexpr int kClosingSeconds = 120;
 
-void checkShop(DressPlayKit& k, int level, int frame)
-{
+void checkShop(DressPlayKit& k, int level, int frame) {
     ASSERT_TRUE(std::isfinite(GameVars::cash)) << "level " << level << " frame " << frame;
     ASSERT_GE(GameVars::cash, 0) << "level " << level << " frame " << frame;
     ASSERT_GE(k.scene->scored, 0);
-    if (!k.scene->customer)
-        return;
+    if (!k.scene->customer) return;
     std::set<int> seats;
     for (const auto& c : k.customers()) {
-        const bool seated = c->positionNum >= 8 && c->positionNum <= 10 &&
-                            (c->State == "sitWait" || c->State == "Ordered");
+        const bool seated =
+            c->positionNum >= 8 && c->positionNum <= 10 && (c->State == "sitWait" || c->State == "Ordered");
         if (seated) {
             ASSERT_TRUE(seats.insert(c->seatNum).second) << "two customers on seat " << c->seatNum;
         }
@@ -41,8 +39,7 @@ void checkShop(DressPlayKit& k, int level, int frame)
 }
 
 // Plays `count` levels from `firstRun` on; run r plays level 2 + r % 24 with seed r.
-void soak(int firstRun, int count)
-{
+void soak(int firstRun, int count) {
     for (int run = firstRun; run < firstRun + count; ++run) {
         const int level = 2 + run % 24;
         SCOPED_TRACE("run " + std::to_string(run) + ", level " + std::to_string(level));
@@ -63,22 +60,16 @@ void soak(int firstRun, int count)
                     k.serveStep();
             } else {
                 // The time is up: close any box, then serve everybody so that the level can end.
-                if (k.scene->box)
-                    k.scene->tryExit();
-                if (k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit)
-                    k.tap(*k.scene->box->button("No_01"));
+                if (k.scene->box) k.scene->tryExit();
+                if (k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit) k.tap(*k.scene->box->button("No_01"));
                 k.serveStep();
             }
-            if (!GameScene::Paused)
-                ++played;
+            if (!GameScene::Paused) ++played;
             k.frame();
             ++frame;
-            if (k.commands.empty())
-                checkShop(k, level, frame);
-            if (::testing::Test::HasFatalFailure())
-                return;
-            if (frame > 20 * (timeFrames + kClosingSeconds * kFps))
-                break;
+            if (k.commands.empty()) checkShop(k, level, frame);
+            if (::testing::Test::HasFatalFailure()) return;
+            if (frame > 20 * (timeFrames + kClosingSeconds * kFps)) break;
         }
         ASSERT_EQ(k.commands.size(), 1u) << "played " << played << " of " << timeFrames << " frames";
         EXPECT_LE(played, timeFrames + kClosingSeconds * kFps);

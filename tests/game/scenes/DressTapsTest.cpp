@@ -4,6 +4,7 @@
 
 #include "DressPlayKit.h"
 #include "Main.h"
+#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/custAdding.h"
 #include "objects/hero.h"
@@ -13,7 +14,6 @@
 #include "play/PlayHud.h"
 #include "scenes/GameScene.h"
 #include "utils/GameVars.h"
-#include "StateText.h"
 
 namespace {
 
@@ -22,17 +22,14 @@ struct Queued {
     items* prop = nullptr;
 };
 
-Queued lastOrder(DressPlayKit& k)
-{
-    if (k.scene->arraySelect.empty())
-        return {};
+Queued lastOrder(DressPlayKit& k) {
+    if (k.scene->arraySelect.empty()) return {};
     return {k.scene->arraySelect.back(), k.scene->arrayDest.back(), k.scene->arrayMovieName.back().prop.get()};
 }
 
 }  // namespace
 
-TEST(DressTaps, FurnitureTapsQueueTheirTargets)
-{
+TEST(DressTaps, FurnitureTapsQueueTheirTargets) {
     struct Case {
         const char* what;
         int level;
@@ -41,12 +38,17 @@ TEST(DressTaps, FurnitureTapsQueueTheirTargets)
         int column;
     };
     const Case cases[] = {
-        {"rack dress on stand 1", 5, [](GameScene& s) { return s.MainDressArr[0]; }, [](GameScene& s) { return s.MainDressArr[0]; }, 10},
-        {"rack dress on stand 6", 5, [](GameScene& s) { return s.MainDressArr[5]; }, [](GameScene& s) { return s.MainDressArr[5]; }, 8},
-        {"room 1, free picture", 5, [](GameScene& s) { return s.dressingRoom1; }, [](GameScene& s) { return s.dressingRoom4; }, 24},
-        {"room 2, free picture", 5, [](GameScene& s) { return s.dressingRoom2; }, [](GameScene& s) { return s.dressingRoom5; }, 25},
+        {"rack dress on stand 1", 5, [](GameScene& s) { return s.MainDressArr[0]; },
+         [](GameScene& s) { return s.MainDressArr[0]; }, 10},
+        {"rack dress on stand 6", 5, [](GameScene& s) { return s.MainDressArr[5]; },
+         [](GameScene& s) { return s.MainDressArr[5]; }, 8},
+        {"room 1, free picture", 5, [](GameScene& s) { return s.dressingRoom1; },
+         [](GameScene& s) { return s.dressingRoom4; }, 24},
+        {"room 2, free picture", 5, [](GameScene& s) { return s.dressingRoom2; },
+         [](GameScene& s) { return s.dressingRoom5; }, 25},
         {"room 3 before level 6", 5, [](GameScene& s) { return s.dressingRoom3; }, nullptr, 0},
-        {"room 3 from level 6", 6, [](GameScene& s) { return s.dressingRoom3; }, [](GameScene& s) { return s.dressingRoom6; }, 26},
+        {"room 3 from level 6", 6, [](GameScene& s) { return s.dressingRoom3; },
+         [](GameScene& s) { return s.dressingRoom6; }, 26},
         {"counter", 5, [](GameScene& s) { return s.counter; }, [](GameScene& s) { return s.counter; }, 0},
         {"bag type 1", 5, [](GameScene& s) { return s.pack2; }, [](GameScene& s) { return s.pack2; }, 0},
         {"bag type 2, not on the counter", 5, [](GameScene& s) { return s.pack3; }, nullptr, 0},
@@ -69,12 +71,10 @@ TEST(DressTaps, FurnitureTapsQueueTheirTargets)
     }
 }
 
-TEST(DressTaps, RepeatedPausedAndOccupiedTaps)
-{
+TEST(DressTaps, RepeatedPausedAndOccupiedTaps) {
     DressPlayKit k(3);
     k.startPlay();
-    for (int i = 0; i < 3; ++i)
-        k.tap(*k.scene->MainDressArr[1]);
+    for (int i = 0; i < 3; ++i) k.tap(*k.scene->MainDressArr[1]);
     EXPECT_EQ(k.queueSize(), 3) << "three taps, three orders";
     // With the pause box open the furniture takes no tap.
     k.tap(*k.scene->hud->pause);
@@ -93,8 +93,7 @@ TEST(DressTaps, RepeatedPausedAndOccupiedTaps)
     EXPECT_EQ(lastOrder(k).column, 24);
 }
 
-TEST(DressTaps, CashPileIsCollectedWithoutCredit)
-{
+TEST(DressTaps, CashPileIsCollectedWithoutCredit) {
     DressPlayKit k(2);
     k.startPlay();
     k.tap(*k.scene->cash);
@@ -110,8 +109,7 @@ TEST(DressTaps, CashPileIsCollectedWithoutCredit)
     EXPECT_EQ(k.scene->scored, 90);
 }
 
-TEST(DressTaps, SoundSwitchFlipsAndShowsTheOtherPictures)
-{
+TEST(DressTaps, SoundSwitchFlipsAndShowsTheOtherPictures) {
     Main::soundOn = true;
     DressPlayKit k(2);
     k.startPlay();
@@ -124,22 +122,18 @@ TEST(DressTaps, SoundSwitchFlipsAndShowsTheOtherPictures)
     EXPECT_EQ(k.scene->hud->sound->upState(), onPicture);
 }
 
-TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches)
-{
+TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches) {
     DressPlayKit k(2, {"upUpgrade1"});
     k.startPlay();
     ASSERT_TRUE(k.scene->book1);
     // Two seated customers.
-    for (int i = 0; i < 30 * 60 && k.customers().size() < 2; ++i)
-        k.frame();
-    for (int i = 0; i < 200; ++i)
-        k.frame();
+    for (int i = 0; i < 30 * 60 && k.customers().size() < 2; ++i) k.frame();
+    for (int i = 0; i < 200; ++i) k.frame();
     auto seatedSlots = [&] {
         std::vector<std::size_t> out;
         for (std::size_t i = 0; i < k.scene->customer->arrayCust.size(); ++i) {
             const CustSlot<DressCust>& s = k.scene->customer->arrayCust[i];
-            if (!s.empty() && s.rec->State == "sitWait")
-                out.push_back(i);
+            if (!s.empty() && s.rec->State == "sitWait") out.push_back(i);
         }
         return out;
     };

@@ -16,7 +16,8 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
         LevelMap::Layout layout;
         float lockedAlpha;
     };
-    for (const Case& c : {Case{"dress", LevelMap::kDressLayout, 0.5f}, Case{"jewellery", LevelMap::kJewelLayout, 0.7f}}) {
+    for (const Case& c :
+         {Case{"dress", LevelMap::kDressLayout, 0.5f}, Case{"jewellery", LevelMap::kJewelLayout, 0.7f}}) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         auto scene = std::make_shared<plat::Sprite>();
@@ -51,4 +52,4 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
     }
 }
 
-} // namespace
+}  // namespace

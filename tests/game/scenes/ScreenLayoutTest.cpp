@@ -113,13 +113,14 @@ void walk(plat::DisplayObject& o, Survey& s) {
             // A text wider or taller than its box is cut at the box's edges.
             const Box box = onStage(*t, 0, 0, t->boxWidth(), t->boxHeight());
             const Box drawn = renderedText(*t);
-            EXPECT_TRUE(box.holds(drawn)) << "text \"" << t->text() << "\" is cut by its box: " << show(drawn)
-                                          << " in " << show(box);
+            EXPECT_TRUE(box.holds(drawn))
+                << "text \"" << t->text() << "\" is cut by its box: " << show(drawn) << " in " << show(box);
         }
         return;
     }
     if (auto* b = dynamic_cast<plat::Button*>(&o)) s.things.push_back({"button " + nameOf(*b), boundsOf(*b), true});
-    if (auto* slot = dynamic_cast<ShopSlot*>(&o)) s.things.push_back({"slot " + nameOf(*slot), boundsOf(*slot->box()), false});
+    if (auto* slot = dynamic_cast<ShopSlot*>(&o))
+        s.things.push_back({"slot " + nameOf(*slot), boundsOf(*slot->box()), false});
     if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o))
         for (const auto& child : c->children()) walk(*child, s);
 }
@@ -132,7 +133,8 @@ struct Allowed {
 // Checks one screen as it stands now, and writes its picture ("layout-<screen>-<class>.png").
 void checkScreen(DressScreensKit& k, const std::string& screen, bool expectPanel,
                  const std::vector<Allowed>& allowedOverlaps = {}) {
-    const std::string size = std::to_string(k.h().stage().stageWidth()) + "x" + std::to_string(k.h().stage().stageHeight());
+    const std::string size =
+        std::to_string(k.h().stage().stageWidth()) + "x" + std::to_string(k.h().stage().stageHeight());
     SCOPED_TRACE(screen + " on " + size);
     k.frames(1);
     std::string file = "layout-" + screen + "-" + size;
@@ -144,7 +146,8 @@ void checkScreen(DressScreensKit& k, const std::string& screen, bool expectPanel
     if (expectPanel) {
         ASSERT_FALSE(s.panels.empty()) << "no panel found";
     }
-    const Box stage{0, 0, static_cast<float>(k.h().stage().stageWidth()), static_cast<float>(k.h().stage().stageHeight())};
+    const Box stage{0, 0, static_cast<float>(k.h().stage().stageWidth()),
+                    static_cast<float>(k.h().stage().stageHeight())};
     for (const Thing& t : s.things) {
         EXPECT_TRUE(stage.holds(t.box)) << t.what << " sticks out of the stage: " << show(t.box);
         // A thing whose middle lies on a panel belongs to the topmost such panel, inside its frame.
@@ -275,8 +278,7 @@ TEST_P(ScreenLayout, JewelPlayBoxesAndHud) {
     DressScreensKit k(nullptr, GetParam());
     k.seed({{"jewellevels", "12"}, {"storejewellevel", "12"}, {"jewelscore", "123456"}});
     k.go("JewelGame");
-    checkPlay(k, "jewellery", "jewelok_0001", "jewelpause_01", "jewelcontinue_0001", "jewelhelp_01",
-              "jewelback_0001");
+    checkPlay(k, "jewellery", "jewelok_0001", "jewelpause_01", "jewelcontinue_0001", "jewelhelp_01", "jewelback_0001");
 }
 
 // The HUD's values at their longest (the last level's three-digit clock, six-digit money) stay on the
@@ -315,4 +317,4 @@ INSTANTIATE_TEST_SUITE_P(Classes, ScreenLayout, ::testing::Values(kDesignClass, 
                              return "c" + std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
                          });
 
-} // namespace
+}  // namespace

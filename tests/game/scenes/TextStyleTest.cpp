@@ -74,27 +74,42 @@ constexpr auto kJewelInk = ScreenDecor::kJewelInk;
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> s = {
-        {"dress HUD", [](DressScreensKit& k) { play(k, "Games", "levels"); },
-         {{"Level :", false, 12, kWhite}, {"Earned :", false, 12, kWhite}, {"Cash :", false, 12, kWhite},
+        {"dress HUD",
+         [](DressScreensKit& k) { play(k, "Games", "levels"); },
+         {{"Level :", false, 12, kWhite},
+          {"Earned :", false, 12, kWhite},
+          {"Cash :", false, 12, kWhite},
           {"Timer :", false, 12, kWhite}}},
-        {"dress target box", [](DressScreensKit& k) { play(k, "Games", "levels"); },
+        {"dress target box",
+         [](DressScreensKit& k) { play(k, "Games", "levels"); },
          {{"Level *", false, 16, kDressInk}, {"Target *", false, 16, kDressInk}}},
-        {"jewellery HUD", [](DressScreensKit& k) { play(k, "JewelGame", "jewellevels"); },
-         {{"Level :", true, 12, kWhite}, {"Earned :", true, 12, kWhite}, {"Cash :", true, 12, kWhite},
-          {"Timer :", true, 12, kWhite}, {"12", true, 12, kWhite}}},
-        {"jewellery start box", [](DressScreensKit& k) { play(k, "JewelGame", "jewellevels"); },
+        {"jewellery HUD",
+         [](DressScreensKit& k) { play(k, "JewelGame", "jewellevels"); },
+         {{"Level :", true, 12, kWhite},
+          {"Earned :", true, 12, kWhite},
+          {"Cash :", true, 12, kWhite},
+          {"Timer :", true, 12, kWhite},
+          {"12", true, 12, kWhite}}},
+        {"jewellery start box",
+         [](DressScreensKit& k) { play(k, "JewelGame", "jewellevels"); },
          {{"Level 12", true, 16, kJewelInk}, {"Target *", true, 16, kJewelInk}}},
-        {"dress level-up", [](DressScreensKit& k) { command(k, "LevelUp"); },
+        {"dress level-up",
+         [](DressScreensKit& k) { command(k, "LevelUp"); },
          {{"Level", true, 18, kDressInk}, {"7", true, 18, kDressInk}, {"Cash", true, 18, kDressInk}}},
-        {"dress game-over", [](DressScreensKit& k) { command(k, "GameOver"); },
+        {"dress game-over",
+         [](DressScreensKit& k) { command(k, "GameOver"); },
          {{"Earned", true, 18, kDressInk}, {"350/400", true, 18, kDressInk}}},
-        {"jewellery level-up", [](DressScreensKit& k) { command(k, "JewelLevelUp"); },
+        {"jewellery level-up",
+         [](DressScreensKit& k) { command(k, "JewelLevelUp"); },
          {{"Level", true, 18, kJewelInk}, {"1830", true, 18, kJewelInk}}},
-        {"jewellery game-over", [](DressScreensKit& k) { command(k, "JewelGameOver"); },
+        {"jewellery game-over",
+         [](DressScreensKit& k) { command(k, "JewelGameOver"); },
          {{"Earned", true, 18, kJewelInk}, {"350/400", true, 18, kJewelInk}}},
-        {"dress shop", [](DressScreensKit& k) { command(k, "Shops"); },
+        {"dress shop",
+         [](DressScreensKit& k) { command(k, "Shops"); },
          {{"Cash", true, 16, kDressInk}, {"1830", true, 16, kDressInk}, {"400", true, 12, kDressInk}}},
-        {"jewellery shop", [](DressScreensKit& k) { command(k, "JewelShop"); },
+        {"jewellery shop",
+         [](DressScreensKit& k) { command(k, "JewelShop"); },
          {{"Cash", true, 16, kJewelInk}, {"1830", true, 16, kJewelInk}, {"3000", true, 12, kJewelInk}}},
     };
     return s;
@@ -123,9 +138,9 @@ TEST(TextStyle, HudButtonsStandOnTheBottomEdge) {
         const char* levelKey;
         std::vector<const char*> buttons;
     };
-    for (const Hud& hud : {Hud{"Games", "levels", {"menu_01", "help_1", "soundoff_1", "pause_01"}},
-                           Hud{"JewelGame", "jewellevels", {"jewelmenu_01", "jewelhelp_01", "jewelsoundoff_01",
-                                                             "jewelpause_01"}}}) {
+    for (const Hud& hud :
+         {Hud{"Games", "levels", {"menu_01", "help_1", "soundoff_1", "pause_01"}},
+          Hud{"JewelGame", "jewellevels", {"jewelmenu_01", "jewelhelp_01", "jewelsoundoff_01", "jewelpause_01"}}}) {
         SCOPED_TRACE(hud.command);
         DressScreensKit k(nullptr, kHdpiClass);
         play(k, hud.command, hud.levelKey);
@@ -141,4 +156,4 @@ TEST(TextStyle, HudButtonsStandOnTheBottomEdge) {
     }
 }
 
-} // namespace
+}  // namespace

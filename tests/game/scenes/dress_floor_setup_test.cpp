@@ -18,12 +18,9 @@
 
 namespace {
 
-void own(std::initializer_list<int> items, std::initializer_list<int> upgrades)
-{
-    for (int i : items)
-        GameVars::upItem[i] = true;
-    for (int u : upgrades)
-        GameVars::upUpgrade[u] = true;
+void own(std::initializer_list<int> items, std::initializer_list<int> upgrades) {
+    for (int i : items) GameVars::upItem[i] = true;
+    for (int u : upgrades) GameVars::upUpgrade[u] = true;
 }
 
 // What a purchase set must show, in design units of the 480 x 320 floor.
@@ -56,13 +53,15 @@ struct Floor {
 struct PurchaseSet {
     const char* name;
     std::function<void()> buy;
-    std::function<void(Floor&)> expect; // changes from a floor with nothing bought
+    std::function<void(Floor&)> expect;  // changes from a floor with nothing bought
 };
 
 const PurchaseSet kPurchaseSets[] = {
     {"nothing", [] {}, [](Floor&) {}},
     {"every basic item",
-     [] { own({1, 2, 3, 4, 5, 6, 7}, {}); },
+     [] {
+         own({1, 2, 3, 4, 5, 6, 7}, {});
+     },
      [](Floor& f) {
          f.lights = f.cooler = f.pots = f.smallMats = f.bigMats = true;
          f.bag2Shown = f.bag3Shown = true;
@@ -124,8 +123,7 @@ const PurchaseSet kPurchaseSets[] = {
          f.potsFrontY = 265;
          f.choices = {0, 0, 1, 0, 0};
      }},
-    {"small mats with no look chosen yet",
-     [] { own({2}, {}); },
+    {"small mats with no look chosen yet", [] { own({2}, {}); },
      [](Floor& f) {
          f.smallMats = true;
          f.choices = {1, 0, 0, 0, 0};
@@ -154,53 +152,46 @@ const PurchaseSet kPurchaseSets[] = {
      }},
 };
 
-std::vector<int> sorted(std::vector<int> v)
-{
+std::vector<int> sorted(std::vector<int> v) {
     std::sort(v.begin(), v.end());
     return v;
 }
 
 struct LevelExpect {
     int level;
-    std::vector<int> rack; // as a multiset
+    std::vector<int> rack;  // as a multiset
     bool room3;
     bool taps;
 };
 
 const LevelExpect kLevels[] = {
-    {1, {1, 1, 2, 2, 3, 3}, false, false},  {2, {1, 1, 2, 2, 3, 3}, false, true},
-    {5, {1, 2, 3, 3, 4, 4}, false, true},   {6, {1, 2, 3, 4, 5, 5}, true, true},
-    {10, {1, 2, 3, 4, 5, 6}, true, true},
-    {11, {1, 2, 3, 4, 5, 6}, true, true},   {25, {1, 2, 3, 4, 5, 6}, true, true},
+    {1, {1, 1, 2, 2, 3, 3}, false, false}, {2, {1, 1, 2, 2, 3, 3}, false, true}, {5, {1, 2, 3, 3, 4, 4}, false, true},
+    {6, {1, 2, 3, 4, 5, 5}, true, true},   {10, {1, 2, 3, 4, 5, 6}, true, true}, {11, {1, 2, 3, 4, 5, 6}, true, true},
+    {25, {1, 2, 3, 4, 5, 6}, true, true},
 };
 
-void expectAt(const std::shared_ptr<items>& p, const char* key, float x, float y, const std::string& what)
-{
+void expectAt(const std::shared_ptr<items>& p, const char* key, float x, float y, const std::string& what) {
     ASSERT_TRUE(p) << what;
     EXPECT_EQ(p->key(), key) << what;
     EXPECT_FLOAT_EQ(p->x(), x) << what;
     EXPECT_FLOAT_EQ(p->y(), y) << what;
 }
 
-void expectShown(const std::vector<std::shared_ptr<items>>& group, bool shown, size_t count, const std::string& what)
-{
+void expectShown(const std::vector<std::shared_ptr<items>>& group, bool shown, size_t count, const std::string& what) {
     EXPECT_EQ(group.size(), count) << what;
-    for (const auto& p : group)
-        EXPECT_EQ(p->visible(), shown) << what;
+    for (const auto& p : group) EXPECT_EQ(p->visible(), shown) << what;
 }
 
-std::shared_ptr<GameScene> buildFloor(FloorTestKit& kit)
-{
+std::shared_ptr<GameScene> buildFloor(FloorTestKit& kit) {
     auto scene = std::make_shared<GameScene>(false);
     kit.harness().stage().addChild(scene);
     scene->buildFloor();
     return scene;
 }
 
-} // namespace
+}  // namespace
 
-TEST(DressFloorSetUp, PropsByLevelAndPurchases)
-{
+TEST(DressFloorSetUp, PropsByLevelAndPurchases) {
     FloorTestKit kit;
     for (const LevelExpect& lv : kLevels)
         for (const PurchaseSet& set : kPurchaseSets) {
@@ -216,8 +207,7 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases)
             EXPECT_EQ(s->decor.floor->texture(), AssetsManager::getTexture(f.floor));
             EXPECT_TRUE(s->background->isFlattened());
             expectAt(s->doors, "doorClosed", 370, 10, "door");
-            for (int i = 0; i < 3; ++i)
-                expectAt(s->decor.sofas[i], f.sofa, 210 + 55 * i, 55, "sofa");
+            for (int i = 0; i < 3; ++i) expectAt(s->decor.sofas[i], f.sofa, 210 + 55 * i, 55, "sofa");
             const float roomX[] = {126, 58, -10};
             for (int r = 1; r <= 3; ++r) {
                 expectAt(s->dressingRoom(r), f.roomFree, roomX[r - 1], f.roomY, "free room");
@@ -254,8 +244,7 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases)
             EXPECT_EQ(s->decor.cooler->visible(), f.cooler);
             expectShown(s->decor.pots, f.pots, 6, "pots");
             expectAt(s->decor.pots[0], f.pot, 420, f.potBackRightY, "back right pot");
-            for (int i = 0; i < 3; ++i)
-                expectAt(s->decor.pots[1 + i], f.pot, 175 - 70 * i, f.potsBackY, "back pot");
+            for (int i = 0; i < 3; ++i) expectAt(s->decor.pots[1 + i], f.pot, 175 - 70 * i, f.potsBackY, "back pot");
             expectAt(s->decor.pots[4], f.pot, -8, f.potsFrontY, "front pot");
             expectAt(s->decor.pots[5], f.pot, 450, f.potsFrontY, "front pot");
             EXPECT_EQ(s->decor.pots[4]->parent(), s->Bg3.get());
@@ -264,15 +253,12 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases)
             expectShown(s->decor.bigMats, f.bigMats, 6, "big mats");
             expectShown(s->decor.bigMatsUp, f.bigMatsUp, 6, "upgraded big mats");
             EXPECT_EQ(s->decor.blinds.size(), static_cast<size_t>(f.blinds));
-            for (const auto& b : s->decor.blinds)
-                EXPECT_FLOAT_EQ(b->scaleX(), 1.1f);
+            for (const auto& b : s->decor.blinds) EXPECT_FLOAT_EQ(b->scaleX(), 1.1f);
             EXPECT_EQ(s->decor.wallpaper != nullptr, f.wallpaper);
             EXPECT_EQ(s->book1 != nullptr, f.magazine1);
             EXPECT_EQ(s->book2 != nullptr, f.magazine2);
-            if (f.magazine1)
-                expectAt(s->book1, "books1", 440, 167, "magazine 1");
-            if (f.magazine2)
-                expectAt(s->book2, "books2", 450, 197, "magazine 2");
+            if (f.magazine1) expectAt(s->book1, "books1", 440, 167, "magazine 1");
+            if (f.magazine2) expectAt(s->book2, "books2", 450, 197, "magazine 2");
             const std::array<double, 5> choices = {GameVars::forMatSmall, GameVars::forMatBig, GameVars::forFlower,
                                                    GameVars::forBag[2], GameVars::forBag[3]};
             EXPECT_EQ(choices, f.choices);
@@ -287,8 +273,8 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases)
                 EXPECT_EQ(d->dressNum, s->dressArr[i]);
                 EXPECT_EQ(d->nums, 1);
                 EXPECT_EQ(d->posNum, i + 1);
-                EXPECT_EQ(d->nodeArr, (std::vector<int>{standNodes[i][0], standNodes[i][0], standNodes[i][1],
-                                                        standNodes[i][1]}));
+                EXPECT_EQ(d->nodeArr,
+                          (std::vector<int>{standNodes[i][0], standNodes[i][0], standNodes[i][1], standNodes[i][1]}));
                 EXPECT_EQ(d->x(), s->dressSprite[i].x);
                 EXPECT_EQ(d->parent(), s->Bg1.get());
                 EXPECT_EQ(s->hasTap(d, &GameScene::ClickDress), lv.taps);
@@ -297,7 +283,8 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases)
             EXPECT_FLOAT_EQ(s->dressingRoom3->alpha(), lv.room3 ? 1.0f : 0.5f);
             EXPECT_FLOAT_EQ(s->hanger(3, 1)->alpha(), lv.room3 ? 1.0f : 0.5f);
             EXPECT_FLOAT_EQ(s->dressingRoom2->alpha(), 1.0f);
-            for (const auto& p : {s->counter, s->dressingRoom1, s->dressingRoom6, s->pack1, s->pack2, s->pack3, s->cash})
+            for (const auto& p :
+                 {s->counter, s->dressingRoom1, s->dressingRoom6, s->pack1, s->pack2, s->pack3, s->cash})
                 EXPECT_EQ(s->hasAnyTap(p), lv.taps);
 
             // The assistant starts idle on T1 at the counter.
@@ -312,8 +299,7 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases)
         }
 }
 
-TEST(DressFloorSetUp, TheRackIsDrawnAnewAtEveryStart)
-{
+TEST(DressFloorSetUp, TheRackIsDrawnAnewAtEveryStart) {
     FloorTestKit kit;
     GameVars::level = 10;
     std::set<std::vector<int>> orders;
@@ -325,8 +311,7 @@ TEST(DressFloorSetUp, TheRackIsDrawnAnewAtEveryStart)
     EXPECT_GT(orders.size(), 1u);
 }
 
-TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything)
-{
+TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything) {
     FloorTestKit kit;
     ASSERT_TRUE(kit.atlasLoaded());
     const std::string dir = LISSELLE_BUILD_DIR;
@@ -335,10 +320,7 @@ TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything)
         std::function<void()> buy;
     } shots[] = {
         {"/dress_floor_nothing_bought.png", [] {}},
-        {"/dress_floor_everything_bought.png",
-         [] {
-             kPurchaseSets[2].buy();
-         }},
+        {"/dress_floor_everything_bought.png", [] { kPurchaseSets[2].buy(); }},
     };
     for (const Shot& shot : shots) {
         GameVars::resetToLaunch();
@@ -355,18 +337,20 @@ TEST(DressFloorSetUp, ScreenshotsOfTheFloorWithNothingAndWithEverything)
     // The two floors differ where the purchases stand (the cooler, the first light, the wallpaper).
     int differing = 0;
     for (auto [x, y] : {std::pair{260, 8}, {185, 2}, {440, 30}, {240, 160}})
-        differing += plat::Harness::readPixel(dir + shots[0].file, x, y) !=
-                     plat::Harness::readPixel(dir + shots[1].file, x, y);
+        differing +=
+            plat::Harness::readPixel(dir + shots[0].file, x, y) != plat::Harness::readPixel(dir + shots[1].file, x, y);
     EXPECT_GT(differing, 0);
 }
 
-TEST(DressFloorSetUp, TheSetUpSavesTheLevelAndTheChoicesItRaised)
-{
+TEST(DressFloorSetUp, TheSetUpSavesTheLevelAndTheChoicesItRaised) {
     struct Case {
         const char* owned;
         const char* choice;
-    } cases[] = {{"upItem2", "forMatSmall"}, {"upItem3", "forFlower"}, {"upItem4", "forMatBig"},
-                 {"upItem6", "forBag2"},     {"upItem7", "forBag3"}};
+    } cases[] = {{"upItem2", "forMatSmall"},
+                 {"upItem3", "forFlower"},
+                 {"upItem4", "forMatBig"},
+                 {"upItem6", "forBag2"},
+                 {"upItem7", "forBag3"}};
     for (const Case& c : cases) {
         DressPlayKit kit(4, {c.owned});
         auto read = [&](const char* field) { return kit.store->read(Settings::keyOf(field)).value; };
@@ -376,14 +360,13 @@ TEST(DressFloorSetUp, TheSetUpSavesTheLevelAndTheChoicesItRaised)
     }
 }
 
-TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce)
-{
+TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     FloorTestKit kit;
     GameVars::level = 2;
     auto s = buildFloor(kit);
     GameScene::Paused = false;
     auto dress = s->MainDressArr[0];
-    s->attachTap(dress, &GameScene::ClickDress); // already attached by the set-up: no second listener
+    s->attachTap(dress, &GameScene::ClickDress);  // already attached by the set-up: no second listener
     auto tapDress = [&] {
         const plat::Rect b = dress->bounds(nullptr);
         kit.harness().tap(b.x + b.width / 2, b.y + b.height / 2);

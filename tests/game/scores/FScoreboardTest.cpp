@@ -2,11 +2,11 @@
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecordStore.h"
 #include "scores/FScoreboard.h"
-#include "support/MemoryRecordStore.h"
-#include "utils/LocalStorage.h"
 #include "support/FileBytes.h"
 #include "support/FileFaults.h"
+#include "support/MemoryRecordStore.h"
 #include "support/TempDir.h"
+#include "utils/LocalStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,22 @@ TEST_F(ScoreTableTest, OpeningSeedsWhatHasNoRowsAndLeavesRowsAlone) {
     };
     const Case cases[] = {
         {"fresh install", [](auto&) {}, seedRows(), 0},
-        {"empty list", [](auto& s) { s.records()["LisselleScore"] = {{"localScoreboard", json::array()}}; },
+        {"empty list",
+         [](auto& s) {
+             s.records()["LisselleScore"] = {{"localScoreboard", json::array()}};
+         },
          seedRows(), 0},
         {"does not parse", [](auto& s) { s.plantCorrupt("LisselleScore"); }, seedRows(), 1},
-        {"list is a number", [](auto& s) { s.records()["LisselleScore"] = {{"localScoreboard", 7}}; }, seedRows(), 1},
-        {"record is a list", [](auto& s) { s.records()["LisselleScore"] = json::array({1, 2}); }, seedRows(), 1},
+        {"list is a number",
+         [](auto& s) {
+             s.records()["LisselleScore"] = {{"localScoreboard", 7}};
+         },
+         seedRows(), 1},
+        {"record is a list",
+         [](auto& s) {
+             s.records()["LisselleScore"] = json::array({1, 2});
+         },
+         seedRows(), 1},
         {"has rows", [&](auto& s) { s.records()["LisselleScore"] = kept; }, kept["localScoreboard"], 0},
     };
     for (const auto& c : cases) {
@@ -117,8 +128,10 @@ TEST_F(ScoreTableTest, HostileRecordFilesAreSetAsideAndReseeded) {
     const std::pair<const char*, std::string> cases[] = {
         {"a note nested without end",
          "{\"note\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"localScoreboard\":[]}"},
-        {"a list nested without end", "{\"localScoreboard\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
-        {"rows nested without end", "{\"localScoreboard\":[" + std::string(70000, '[') + std::string(70000, ']') + "]}"},
+        {"a list nested without end",
+         "{\"localScoreboard\":" + std::string(70000, '[') + std::string(70000, ']') + "}"},
+        {"rows nested without end",
+         "{\"localScoreboard\":[" + std::string(70000, '[') + std::string(70000, ']') + "]}"},
         {"a list of the wrong kind", "{\"localScoreboard\":{\"score\":1}}"},
     };
     for (const auto& [title, bytes] : cases) {

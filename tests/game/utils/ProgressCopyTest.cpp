@@ -70,26 +70,58 @@ TEST_F(ProgressCopyTest, EveryReaderConvertsAStoredValueTheSameWay) {
     const std::vector<Case> cases = {
         {"page mark 2", {{"startnewUpgrade", std::string("2")}}, [] { return GameVars::startnewUpgrade; }, "2", kEvery},
         {"page mark 1", {{"startnewUpgrade", std::string("1")}}, [] { return GameVars::startnewUpgrade; }, "0", kEvery},
-        {"page mark 26", {{"startnewUpgrade", std::string("26")}}, [] { return GameVars::startnewUpgrade; }, "0", kEvery},
-        {"page mark none", {{"startnewUpgrade", std::monostate{}}}, [] { return GameVars::startnewUpgrade; }, "0", kEvery},
-        {"jewellery money above the bound", {{"jewelscore", 5e9}}, num(GameVars::jewelscore), bound,
+        {"page mark 26",
+         {{"startnewUpgrade", std::string("26")}},
+         [] { return GameVars::startnewUpgrade; },
+         "0",
+         kEvery},
+        {"page mark none",
+         {{"startnewUpgrade", std::monostate{}}},
+         [] { return GameVars::startnewUpgrade; },
+         "0",
+         kEvery},
+        {"jewellery money above the bound",
+         {{"jewelscore", 5e9}},
+         num(GameVars::jewelscore),
+         bound,
          kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"jewellery money at the bound", {{"jewelscore", 1e9}}, num(GameVars::jewelscore), bound,
+        {"jewellery money at the bound",
+         {{"jewelscore", 1e9}},
+         num(GameVars::jewelscore),
+         bound,
          kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"jewellery money below 0", {{"jewelscore", -3.0}}, num(GameVars::jewelscore), "0",
+        {"jewellery money below 0",
+         {{"jewelscore", -3.0}},
+         num(GameVars::jewelscore),
+         "0",
          kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"jewellery money infinite", {{"jewelscore", inf}}, num(GameVars::jewelscore), "0",
+        {"jewellery money infinite",
+         {{"jewelscore", inf}},
+         num(GameVars::jewelscore),
+         "0",
          kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"dress money above the bound", {{"score", 2.5e12}}, num(GameVars::gamescore), bound,
+        {"dress money above the bound",
+         {{"score", 2.5e12}},
+         num(GameVars::gamescore),
+         bound,
          kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
-        {"dress money with a fraction", {{"score", 2.5}}, num(GameVars::gamescore), "2.5",
+        {"dress money with a fraction",
+         {{"score", 2.5}},
+         num(GameVars::gamescore),
+         "2.5",
          kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
-        {"dress money not a number", {{"score", std::string("lots")}}, num(GameVars::gamescore), "0",
+        {"dress money not a number",
+         {{"score", std::string("lots")}},
+         num(GameVars::gamescore),
+         "0",
          kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
         {"unlocked level 0", {{"storelevel", 0.0}}, num(GameVars::storelevel), "1", kEvery},
         {"unlocked level above 25", {{"storejewellevel", 31.0}}, num(GameVars::storejewellevel), "25", kEvery},
         {"level with a fraction", {{"jewellevels", 6.9}}, num(GameVars::jewellevel), "6", kEvery},
-        {"marker out of range", {{"checkPlayed", 9.0}}, num(GameVars::checkPlayed), "2",
+        {"marker out of range",
+         {{"checkPlayed", 9.0}},
+         num(GameVars::checkPlayed),
+         "2",
          kTop | kDressPlay | kJewelMenu | kJewelPlay},
         {"choice out of range", {{"forFlower", 3.0}}, num(GameVars::forFlower), "0", kEvery},
         {"choice missing from the record", {}, num(GameVars::forBag[1]), "1", kEvery},
@@ -112,8 +144,12 @@ TEST(ProgressCopyConversions, EachKindOfField) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::optional<double> none;
-    struct Level { std::optional<double> in; int fallback; int out; };
-    const Level levels[] = {{2.7, 1, 2},    {25, 1, 25}, {26, 1, 25}, {0, 1, 1},   {-3, 1, 1},      {1e12, 1, 25},
+    struct Level {
+        std::optional<double> in;
+        int fallback;
+        int out;
+    };
+    const Level levels[] = {{2.7, 1, 2},   {25, 1, 25}, {26, 1, 25}, {0, 1, 1},    {-3, 1, 1},      {1e12, 1, 25},
                             {-1e12, 1, 1}, {nan, 1, 1}, {inf, 4, 4}, {-inf, 0, 0}, {24.999, 1, 24}, {none, 3, 3}};
     for (const auto& c : levels) EXPECT_EQ(P::level(c.in, c.fallback), c.out) << c.in.value_or(-99);
 
@@ -122,24 +158,49 @@ TEST(ProgressCopyConversions, EachKindOfField) {
     EXPECT_EQ(P::marker(nan, 1), 1);
     EXPECT_EQ(P::marker(none, 2), 2);
 
-    struct Money { std::optional<double> in; double fallback; double out; };
-    const Money money[] = {{12.5, 0, 12.5}, {-0.5, 0, 0},      {-1e300, 0, 0}, {nan, 0, 0},   {inf, 0, 0},
-                           {-inf, 0, 0},    {0, 0, 0},         {nan, 300, 300}, {none, 7, 7}, {1e9, 0, 1e9},
-                           {1e9 + 1, 0, 1e9}, {1e300, 0, 1e9}, {999999999.5, 0, 999999999.5}};
+    struct Money {
+        std::optional<double> in;
+        double fallback;
+        double out;
+    };
+    const Money money[] = {{12.5, 0, 12.5},
+                           {-0.5, 0, 0},
+                           {-1e300, 0, 0},
+                           {nan, 0, 0},
+                           {inf, 0, 0},
+                           {-inf, 0, 0},
+                           {0, 0, 0},
+                           {nan, 300, 300},
+                           {none, 7, 7},
+                           {1e9, 0, 1e9},
+                           {1e9 + 1, 0, 1e9},
+                           {1e300, 0, 1e9},
+                           {999999999.5, 0, 999999999.5}};
     for (const auto& c : money) EXPECT_EQ(P::money(c.in, c.fallback), c.out) << c.in.value_or(-99);
 
-    struct Flag { std::optional<std::string> in; bool fallback; bool out; };
-    const Flag flags[] = {{"true", false, true}, {"false", true, false}, {"TRUE", false, false}, {"", true, false},
-                          {"1", false, false},   {"true ", false, false}, {std::nullopt, true, true},
-                          {std::nullopt, false, false}};
+    struct Flag {
+        std::optional<std::string> in;
+        bool fallback;
+        bool out;
+    };
+    const Flag flags[] = {{"true", false, true},      {"false", true, false},      {"TRUE", false, false},
+                          {"", true, false},          {"1", false, false},         {"true ", false, false},
+                          {std::nullopt, true, true}, {std::nullopt, false, false}};
     for (const auto& c : flags) EXPECT_EQ(P::flag(c.in, c.fallback), c.out) << c.in.value_or("(none)");
 
-    struct Choice { std::optional<double> in; double fallback; double out; };
-    const Choice choices[] = {{0, 1, 0},    {1, 0, 1},   {2, 0, 2},   {3, 0, 0},  {1.5, 0, 0},
-                              {-1, 0, 0},   {nan, 1, 1}, {inf, 0, 0}, {none, 1, 1}};
+    struct Choice {
+        std::optional<double> in;
+        double fallback;
+        double out;
+    };
+    const Choice choices[] = {{0, 1, 0},  {1, 0, 1},   {2, 0, 2},   {3, 0, 0},   {1.5, 0, 0},
+                              {-1, 0, 0}, {nan, 1, 1}, {inf, 0, 0}, {none, 1, 1}};
     for (const auto& c : choices) EXPECT_EQ(P::choice(c.in, c.fallback), c.out) << c.in.value_or(-99);
 
-    struct Page { std::optional<std::string> in; std::string out; };
+    struct Page {
+        std::optional<std::string> in;
+        std::string out;
+    };
     const Page pages[] = {{"2", "2"}, {"0", "0"}, {"1", "0"}, {"26", "0"}, {" 2", "0"}, {"", "0"}, {std::nullopt, "0"}};
     for (const auto& c : pages) EXPECT_EQ(P::pageMark(c.in, "0"), c.out) << c.in.value_or("(none)");
 }
@@ -174,9 +235,14 @@ TEST_F(ProgressCopyTest, EachReaderKeepsItsOwnRule) {
         GameVars::levelOver = false;
         GameVars::newUpgrade = false;
         GameVars::upItem[5] = true;
-        Settings::progressObject = {{"levels", 4.0},          {"score", 300.0},      {"jewellevels", 6.0},
-                                    {"jewelscore", 500.0},    {"checkPlayed", 1.0},  {"storelevel", 9.0},
-                                    {"newUpgrade", std::string("true")}, {"upItem5", std::monostate{}}};
+        Settings::progressObject = {{"levels", 4.0},
+                                    {"score", 300.0},
+                                    {"jewellevels", 6.0},
+                                    {"jewelscore", 500.0},
+                                    {"checkPlayed", 1.0},
+                                    {"storelevel", 9.0},
+                                    {"newUpgrade", std::string("true")},
+                                    {"upItem5", std::monostate{}}};
         readers()[r].copy();
         EXPECT_EQ(GameVars::level, 4);
         EXPECT_EQ(GameVars::jewellevel, 6);
@@ -215,4 +281,4 @@ TEST(ProgressCopyShops, DressSaveKeepsTheStoredJewelleryLevel) {
     EXPECT_EQ(k.stored("jewellevels"), "7");
 }
 
-} // namespace
+}  // namespace

@@ -62,8 +62,8 @@ std::vector<std::string> numbered(const std::string& prefix, int count) {
 
 // The store's own record of what was saved: the 65 keys in writing order.
 std::vector<std::string> savedFieldsInOrder() {
-    std::vector<std::string> names = {"levelOver",  "jewellevels", "jewelscore", "storelevel",
-                                      "storejewellevel", "checkPlayed", "levels", "score"};
+    std::vector<std::string> names = {"levelOver",       "jewellevels", "jewelscore", "storelevel",
+                                      "storejewellevel", "checkPlayed", "levels",     "score"};
     for (auto& n : numbered("upItem", 7)) names.push_back(n);
     for (auto& n : numbered("upUpgrade", 14)) names.push_back(n);
     for (const char* n : {"newUpgrade", "startnewUpgrade", "forMatSmall", "forMatBig", "forFlower"}) names.push_back(n);
@@ -122,9 +122,9 @@ TEST_F(SettingsTest, SaveWritesTheSixtyFiveKeysAsText) {
     EXPECT_EQ(Settings::fieldNames(), savedFieldsInOrder());
 
     const std::pair<const char*, const char*> texts[] = {
-        {"Lissellelevels", "25"},          {"Lissellescore", "2.5"},        {"Lissellejewelscore", "1500"},
-        {"Lissellestorelevel", "1"},       {"LisselleupUpgrade14", "true"}, {"LisselleupItem1", "false"},
-        {"LissellestartnewUpgrade", "2"},  {"LisselleforBag1", "1"},        {"LisselleforMatBig", "0"},
+        {"Lissellelevels", "25"},         {"Lissellescore", "2.5"},        {"Lissellejewelscore", "1500"},
+        {"Lissellestorelevel", "1"},      {"LisselleupUpgrade14", "true"}, {"LisselleupItem1", "false"},
+        {"LissellestartnewUpgrade", "2"}, {"LisselleforBag1", "1"},        {"LisselleforMatBig", "0"},
         {"LissellecheckPlayed", "1"},
     };
     for (const auto& [key, text] : texts) EXPECT_EQ(store->entries().at(key), text) << key;
@@ -137,8 +137,8 @@ TEST_F(SettingsTest, SaveWritesTheSixtyFiveKeysAsText) {
 TEST_F(SettingsTest, FreshInstallFirstLoadsGivesTheFamiliesRules) {
     Settings::loads();
     std::vector<Expect> expected;
-    for (const char* n : {"levels", "score", "checkPlayed", "storelevel", "storejewellevel", "jewellevels",
-                          "jewelscore", "levelOver"})
+    for (const char* n :
+         {"levels", "score", "checkPlayed", "storelevel", "storejewellevel", "jewellevels", "jewelscore", "levelOver"})
         expected.push_back(absent(n));
     for (auto& n : numbered("upItem", 7)) expected.push_back(absent(n));
     for (auto& n : numbered("upUpgrade", 14)) expected.push_back(none(n));
@@ -206,11 +206,8 @@ TEST_F(SettingsTest, KeyDeletedBetweenTwoLoadsFollowsItsFamily) {
     const Expect expected[] = {
         number("levels", 7),      // unchanged: the value of the earlier load
         text("upItem2", "true"),  // unchanged
-        none("upUpgrade3"),
-        none("jewelupItem5"),
-        none("startnewUpgrade"),
-        number("forFlower", 0),
-        number("score", 0),  // still stored
+        none("upUpgrade3"),      none("jewelupItem5"), none("startnewUpgrade"),
+        number("forFlower", 0),  number("score", 0),  // still stored
     };
     for (const auto& e : expected) expectProperty(e);
 }
@@ -218,10 +215,17 @@ TEST_F(SettingsTest, KeyDeletedBetweenTwoLoadsFollowsItsFamily) {
 TEST_F(SettingsTest, NumbersAreReadAsDecimalText) {
     const double nan = std::nan("");
     const std::pair<const char*, double> cases[] = {
-        {"25", 25},   {" 25 ", 25},   {"\t2.5\n", 2.5}, {"", 0},        {"   ", 0},     {"-3", -3},
-        {"+4", 4},    {"1e3", 1000},  {"1E+21", 1e21},  {".5", 0.5},    {"7.", 7},      {"abc", nan},
-        {"12abc", nan}, {"0x10", nan}, {"inf", nan},    {"NaN", nan},   {"1 2", nan},   {"-", nan},
-        {"1e", nan},  {"--1", nan},   {"1e-400", 0},  {"-1e999", -HUGE_VAL},
+        {"25", 25},       {" 25 ", 25},
+        {"\t2.5\n", 2.5}, {"", 0},
+        {"   ", 0},       {"-3", -3},
+        {"+4", 4},        {"1e3", 1000},
+        {"1E+21", 1e21},  {".5", 0.5},
+        {"7.", 7},        {"abc", nan},
+        {"12abc", nan},   {"0x10", nan},
+        {"inf", nan},     {"NaN", nan},
+        {"1 2", nan},     {"-", nan},
+        {"1e", nan},      {"--1", nan},
+        {"1e-400", 0},    {"-1e999", -HUGE_VAL},
     };
     for (const auto& [text, value] : cases) {
         double got = Settings::readNumber(text);
@@ -232,12 +236,24 @@ TEST_F(SettingsTest, NumbersAreReadAsDecimalText) {
         }
     }
     const std::pair<double, const char*> forms[] = {
-        {25, "25"}, {0, "0"}, {-0.0, "0"}, {1500, "1500"}, {2.5, "2.5"}, {0.1, "0.1"}, {nan, "NaN"},
+        {25, "25"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1500, "1500"},
+        {2.5, "2.5"},
+        {0.1, "0.1"},
+        {nan, "NaN"},
         // Plain decimals up to the money bound and beyond, never an exponent where digits read well.
-        {100000, "100000"}, {300000, "300000"}, {-100000, "-100000"}, {1e9, "1000000000"},
-        {123456789.25, "123456789.25"}, {0.000001, "0.000001"}, {1e20, "100000000000000000000"},
+        {100000, "100000"},
+        {300000, "300000"},
+        {-100000, "-100000"},
+        {1e9, "1000000000"},
+        {123456789.25, "123456789.25"},
+        {0.000001, "0.000001"},
+        {1e20, "100000000000000000000"},
         // Far outside what the game keeps: the shortest form.
-        {1e21, "1e+21"}, {5e-324, "5e-324"},
+        {1e21, "1e+21"},
+        {5e-324, "5e-324"},
     };
     for (const auto& [value, text] : forms) EXPECT_EQ(Settings::numberText(value), text);
 }

@@ -16,18 +16,32 @@ protected:
 };
 
 TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
-    struct Num { const char* name; double value; double expected; };
+    struct Num {
+        const char* name;
+        double value;
+        double expected;
+    };
     const std::vector<Num> nums = {
-        {"level", double(GameVars::level), 1}, {"levels", double(GameVars::levels), 1},
-        {"storelevel", double(GameVars::storelevel), 1}, {"jewellevel", double(GameVars::jewellevel), 1},
-        {"jewellevels", double(GameVars::jewellevels), 1}, {"storejewellevel", double(GameVars::storejewellevel), 1},
-        {"checkPlayed", double(GameVars::checkPlayed), 1}, {"score", GameVars::score, 0},
-        {"jewelscore", GameVars::jewelscore, 0}, {"gamescore", GameVars::gamescore, 0},
-        {"cash", GameVars::cash, 0}, {"timer", double(GameVars::timer), 0},
-        {"scores", GameVars::scores, 0}, {"targetscore", GameVars::targetscore, 0},
-        {"forMatSmall", GameVars::forMatSmall, 0}, {"forMatBig", GameVars::forMatBig, 0},
-        {"forFlower", GameVars::forFlower, 0}, {"forBag1", GameVars::forBag[1], 1},
-        {"forBag2", GameVars::forBag[2], 0}, {"forBag3", GameVars::forBag[3], 0},
+        {"level", double(GameVars::level), 1},
+        {"levels", double(GameVars::levels), 1},
+        {"storelevel", double(GameVars::storelevel), 1},
+        {"jewellevel", double(GameVars::jewellevel), 1},
+        {"jewellevels", double(GameVars::jewellevels), 1},
+        {"storejewellevel", double(GameVars::storejewellevel), 1},
+        {"checkPlayed", double(GameVars::checkPlayed), 1},
+        {"score", GameVars::score, 0},
+        {"jewelscore", GameVars::jewelscore, 0},
+        {"gamescore", GameVars::gamescore, 0},
+        {"cash", GameVars::cash, 0},
+        {"timer", double(GameVars::timer), 0},
+        {"scores", GameVars::scores, 0},
+        {"targetscore", GameVars::targetscore, 0},
+        {"forMatSmall", GameVars::forMatSmall, 0},
+        {"forMatBig", GameVars::forMatBig, 0},
+        {"forFlower", GameVars::forFlower, 0},
+        {"forBag1", GameVars::forBag[1], 1},
+        {"forBag2", GameVars::forBag[2], 0},
+        {"forBag3", GameVars::forBag[3], 0},
     };
     for (const auto& n : nums) EXPECT_EQ(n.value, n.expected) << n.name;
     EXPECT_FALSE(GameVars::newUpgrade);
@@ -35,7 +49,10 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
     EXPECT_FALSE(GameVars::levelOver);
     EXPECT_EQ(GameVars::gameRef, nullptr);
 
-    struct Family { const char* name; int count; };
+    struct Family {
+        const char* name;
+        int count;
+    };
     for (const auto& f : {Family{"upItem", 7}, Family{"upUpgrade", 14}, Family{"jewelupItem", 28}}) {
         for (int n = 1; n <= f.count; ++n) {
             bool* slot = GameVars::flag(f.name, n);
@@ -48,12 +65,11 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
 
     // Row n: price n, upprice n, pricejewel n (0 where the family has no such entry).
     const std::vector<std::vector<double>> rows = {
-        {400, 500, 500},   {500, 800, 500},   {1000, 1000, 500}, {2000, 2500, 800}, {2500, 1600, 800},
-        {1000, 1500, 800}, {1500, 1700, 800}, {0, 1900, 1000},   {0, 2000, 1200},   {0, 2200, 1400},
-        {0, 2400, 500},    {0, 2600, 700},    {0, 2800, 900},    {0, 3000, 1100},   {0, 0, 1000},
-        {0, 0, 1200},      {0, 0, 1400},      {0, 0, 1500},      {0, 0, 1800},      {0, 0, 2000},
-        {0, 0, 2500},      {0, 0, 2800},      {0, 0, 3000},      {0, 0, 500},       {0, 0, 800},
-        {0, 0, 1000},      {0, 0, 1500},      {0, 0, 2000}};
+        {400, 500, 500},   {500, 800, 500}, {1000, 1000, 500}, {2000, 2500, 800}, {2500, 1600, 800}, {1000, 1500, 800},
+        {1500, 1700, 800}, {0, 1900, 1000}, {0, 2000, 1200},   {0, 2200, 1400},   {0, 2400, 500},    {0, 2600, 700},
+        {0, 2800, 900},    {0, 3000, 1100}, {0, 0, 1000},      {0, 0, 1200},      {0, 0, 1400},      {0, 0, 1500},
+        {0, 0, 1800},      {0, 0, 2000},    {0, 0, 2500},      {0, 0, 2800},      {0, 0, 3000},      {0, 0, 500},
+        {0, 0, 800},       {0, 0, 1000},    {0, 0, 1500},      {0, 0, 2000}};
     const char* families[] = {"price", "upprice", "pricejewel"};
     for (int n = 1; n <= 29; ++n) {
         for (int f = 0; f < 3; ++f) {
@@ -72,14 +88,31 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
 }
 
 TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
-    GameVars::level = 9; GameVars::levels = 8; GameVars::storelevel = 7; GameVars::jewellevel = 6;
-    GameVars::storejewellevel = 5; GameVars::checkPlayed = 2; GameVars::score = 10; GameVars::jewelscore = 11;
-    GameVars::gamescore = 12; GameVars::cash = 13; GameVars::timer = 14; GameVars::targetscore = 15;
-    GameVars::upItem[7] = true; GameVars::upUpgrade[14] = true; GameVars::jewelupItem[28] = true;
+    GameVars::level = 9;
+    GameVars::levels = 8;
+    GameVars::storelevel = 7;
+    GameVars::jewellevel = 6;
+    GameVars::storejewellevel = 5;
+    GameVars::checkPlayed = 2;
+    GameVars::score = 10;
+    GameVars::jewelscore = 11;
+    GameVars::gamescore = 12;
+    GameVars::cash = 13;
+    GameVars::timer = 14;
+    GameVars::targetscore = 15;
+    GameVars::upItem[7] = true;
+    GameVars::upUpgrade[14] = true;
+    GameVars::jewelupItem[28] = true;
     // Kept by init:
-    GameVars::jewellevels = 7; GameVars::scores = 99; GameVars::levelOver = true;
-    GameVars::newUpgrade = true; GameVars::startnewUpgrade = "2"; GameVars::forMatSmall = 2;
-    GameVars::forMatBig = 1; GameVars::forFlower = 2; GameVars::forBag = {0, 0, 2, 1};
+    GameVars::jewellevels = 7;
+    GameVars::scores = 99;
+    GameVars::levelOver = true;
+    GameVars::newUpgrade = true;
+    GameVars::startnewUpgrade = "2";
+    GameVars::forMatSmall = 2;
+    GameVars::forMatBig = 1;
+    GameVars::forFlower = 2;
+    GameVars::forBag = {0, 0, 2, 1};
     Game* root = reinterpret_cast<Game*>(&GameVars::level);
     GameVars::gameRef = root;
 
@@ -88,8 +121,8 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
     for (int v : {GameVars::level, GameVars::levels, GameVars::storelevel, GameVars::jewellevel,
                   GameVars::storejewellevel, GameVars::checkPlayed})
         EXPECT_EQ(v, 1);
-    for (double v : {GameVars::score, GameVars::jewelscore, GameVars::gamescore, GameVars::cash,
-                     GameVars::targetscore, double(GameVars::timer)})
+    for (double v : {GameVars::score, GameVars::jewelscore, GameVars::gamescore, GameVars::cash, GameVars::targetscore,
+                     double(GameVars::timer)})
         EXPECT_EQ(v, 0);
     EXPECT_FALSE(GameVars::upItem[7]);
     EXPECT_FALSE(GameVars::upUpgrade[14]);
@@ -110,13 +143,21 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
 }
 
 TEST_F(GameVarsTest, ChoicesByName) {
-    struct Case { const char* name; double* field; };
-    const Case cases[] = {{"forMatSmall", &GameVars::forMatSmall}, {"forMatBig", &GameVars::forMatBig},
-                          {"forFlower", &GameVars::forFlower},     {"forBag1", &GameVars::forBag[1]},
-                          {"forBag2", &GameVars::forBag[2]},       {"forBag3", &GameVars::forBag[3]},
-                          {"forBag0", nullptr},                    {"forBag4", nullptr},
-                          {"forBag", nullptr},                     {"formatsmall", nullptr}};
+    struct Case {
+        const char* name;
+        double* field;
+    };
+    const Case cases[] = {{"forMatSmall", &GameVars::forMatSmall},
+                          {"forMatBig", &GameVars::forMatBig},
+                          {"forFlower", &GameVars::forFlower},
+                          {"forBag1", &GameVars::forBag[1]},
+                          {"forBag2", &GameVars::forBag[2]},
+                          {"forBag3", &GameVars::forBag[3]},
+                          {"forBag0", nullptr},
+                          {"forBag4", nullptr},
+                          {"forBag", nullptr},
+                          {"formatsmall", nullptr}};
     for (const auto& c : cases) EXPECT_EQ(GameVars::choice(c.name), c.field) << c.name;
 }
 
-} // namespace
+}  // namespace

@@ -75,7 +75,7 @@ TEST_F(AdsTest, ScriptedSequences) {
         {quiet(1, 3), 10, {"received@1", "dismissed@4"}},
         {quiet(5, 1), 10, {"received@5", "dismissed@6"}},
         {quiet(2, -1), 40, {"received@2"}},  // waits for the player
-        {quiet(-1, 1), 40, {}},               // never arrives
+        {quiet(-1, 1), 40, {}},              // never arrives
     };
     for (const auto& c : cases) {
         log.clear();

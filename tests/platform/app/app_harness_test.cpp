@@ -60,7 +60,11 @@ TEST(Harness, SceneStepsTapsAButtonAndScreenshotsIt) {
     testsupport::TempDir dir;
     const std::string shot = dir.file("scene.png");
     ASSERT_TRUE(h.screenshot(shot));
-    struct Probe { int x, y; uint32_t rgb; const char* what; };
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+        const char* what;
+    };
     const Probe probes[] = {
         {10, 10, 0x40c060, "backdrop after the tap"},
         {400, 330, 0xe04040, "button"},

@@ -124,9 +124,12 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
     std::vector<uint32_t> pixels(1000 * 960);
     h.app().paint();
     ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1000 * 4), 0);
-    struct Probe { int x, y; uint32_t rgb; };
-    for (const Probe probe : {Probe{2, 2, 0xff0000}, Probe{497, 957, 0xff0000}, Probe{503, 2, 0x0000ff},
-                              Probe{997, 957, 0x0000ff}}) {
+    struct Probe {
+        int x, y;
+        uint32_t rgb;
+    };
+    for (const Probe probe :
+         {Probe{2, 2, 0xff0000}, Probe{497, 957, 0xff0000}, Probe{503, 2, 0x0000ff}, Probe{997, 957, 0x0000ff}}) {
         EXPECT_EQ(pixels[probe.y * 1000 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
     }
     // A large picture turned a quarter (as the splash is) fills the stretched window too.
@@ -159,8 +162,8 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
     ASSERT_EQ(outH, 960);
     h.app().paint();
     ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 400 * 4), 0);
-    for (const Probe probe : {Probe{1, 1, 0xff0000}, Probe{198, 958, 0xff0000}, Probe{202, 1, 0x0000ff},
-                              Probe{398, 958, 0x0000ff}}) {
+    for (const Probe probe :
+         {Probe{1, 1, 0xff0000}, Probe{198, 958, 0xff0000}, Probe{202, 1, 0x0000ff}, Probe{398, 958, 0x0000ff}}) {
         EXPECT_EQ(pixels[probe.y * 400 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
     }
 }
@@ -171,9 +174,9 @@ TEST(AppInput, KeysMapToBackMenuSearchOrNothing) {
         std::optional<Key> key;
     };
     const std::vector<Case> cases = {
-        {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},   {SDLK_MENU, Key::Menu},
-        {SDLK_APPLICATION, Key::Menu}, {SDLK_AC_SEARCH, Key::Search}, {SDLK_a, std::nullopt},
-        {SDLK_RETURN, std::nullopt}, {SDLK_BACKSPACE, std::nullopt},
+        {SDLK_ESCAPE, Key::Back},      {SDLK_AC_BACK, Key::Back},      {SDLK_MENU, Key::Menu},
+        {SDLK_APPLICATION, Key::Menu}, {SDLK_AC_SEARCH, Key::Search},  {SDLK_a, std::nullopt},
+        {SDLK_RETURN, std::nullopt},   {SDLK_BACKSPACE, std::nullopt},
     };
     Harness h;
     std::vector<Key> heard;

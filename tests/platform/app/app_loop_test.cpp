@@ -179,10 +179,17 @@ TEST(AppLoop, ObjectsDroppedByTheirOwnCallbacksLiveUntilTheCallbackReturns) {
         std::function<void(Harness&)> act;
     };
     const std::vector<Case> cases = {
-        {"its timer", [](Harness&, SelfRemovingScene& s) { s.timer.onTimer([&s] { s.leave(); }); s.timer.start(); },
+        {"its timer",
+         [](Harness&, SelfRemovingScene& s) {
+             s.timer.onTimer([&s] { s.leave(); });
+             s.timer.start();
+         },
          [](Harness& h) { h.stepFrames(3); }},
         {"its timer, clock moved by hand",
-         [](Harness&, SelfRemovingScene& s) { s.timer.onTimer([&s] { s.leave(); }); s.timer.start(); },
+         [](Harness&, SelfRemovingScene& s) {
+             s.timer.onTimer([&s] { s.leave(); });
+             s.timer.start();
+         },
          [](Harness& h) { h.advanceMs(100); }},
         {"the back key", [](Harness& h, SelfRemovingScene& s) { h.app().setKeyHandler([&s](Key) { s.leave(); }); },
          [](Harness& h) { h.pressKey(Key::Back); }},

@@ -24,7 +24,9 @@ TEST(Random, SameSeedSameSequenceAndBoundsHold) {
     b.seed(7);
     EXPECT_EQ(a.next01(), b.next01());
 
-    struct Bounds { int lo, hi; };
+    struct Bounds {
+        int lo, hi;
+    };
     for (const Bounds bounds : {Bounds{3, 3}, Bounds{-2, 2}, Bounds{5, 1}}) {
         const int lo = std::min(bounds.lo, bounds.hi), hi = std::max(bounds.lo, bounds.hi);
         bool sawLo = false, sawHi = false;

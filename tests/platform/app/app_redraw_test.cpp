@@ -1,5 +1,7 @@
 // The loop draws and presents a frame only when something on screen changed or the window needs it.
 #include "platform/app/Harness.h"
+#include "platform/display/EventType.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
@@ -7,9 +9,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Fonts.h"
 #include "platform/display/Tween.h"
-#include "platform/display/EventType.h"
 #include "support/TempDir.h"
 #include "support/display_test_support.h"
 
@@ -93,8 +93,10 @@ TEST(AppRedraw, EveryChangeOnScreenForcesOneDraw) {
         {"order of children", [](Scene& s) { s.layer->setChildIndex(s.quad.get(), 0); }},
         {"stage colour", [](Scene& s) { s.h.stage().setColor(0x102030); }},
         {"native layer", [](Scene& s) { s.native->setX(5); }},
-        {"text", [haveFont](Scene& s) {
-             auto text = s.layer->addChild(std::make_shared<TextField>(100, 30, "One", haveFont ? "RedrawFont" : "GameFont", 14));
+        {"text",
+         [haveFont](Scene& s) {
+             auto text = s.layer->addChild(
+                 std::make_shared<TextField>(100, 30, "One", haveFont ? "RedrawFont" : "GameFont", 14));
              s.h.stepFrames(1);
              text->setText("Two");
          }},

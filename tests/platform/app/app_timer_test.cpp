@@ -22,8 +22,8 @@ struct TimerSetup {
 struct OrderCase {
     const char* title;
     std::vector<TimerSetup> timers;  // created in this order
-    std::vector<double> steps;      // clock advances, each followed by one run of the queue
-    std::string expected;           // names as they fired; '!' + name marks a completion
+    std::vector<double> steps;       // clock advances, each followed by one run of the queue
+    std::string expected;            // names as they fired; '!' + name marks a completion
 };
 
 class TimerQueueTest : public ::testing::Test {
@@ -42,19 +42,24 @@ TEST_F(TimerQueueTest, FiresInDueOrderThenCreationOrder) {
         {"ties go by creation order",
          {{'A', 300, 0}, {'B', 100, 0}, {'C', 100, 0}, {'D', 200, 2}},
          {100, 100, 100, 100},
-         "BC" "BCD" "ABC" "BCD!D"},
+         "BC"
+         "BCD"
+         "ABC"
+         "BCD!D"},
         {"one late run still fires in time order",
          {{'A', 300, 0}, {'B', 100, 0}, {'C', 100, 0}, {'D', 200, 2}},
          {400},
-         "BC" "BCD" "ABC" "BCD!D"},
+         "BC"
+         "BCD"
+         "ABC"
+         "BCD!D"},
         {"a slow timer made first still waits for its time",
          {{'S', 250, 1}, {'F', 100, 3}},
          {1000},
-         "FF" "S!S" "F!F"},
-        {"nothing is due before the first period",
-         {{'A', 100, 0}},
-         {99.5},
-         ""},
+         "FF"
+         "S!S"
+         "F!F"},
+        {"nothing is due before the first period", {{'A', 100, 0}}, {99.5}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -65,7 +70,10 @@ TEST_F(TimerQueueTest, FiresInDueOrderThenCreationOrder) {
             auto timer = std::make_unique<Timer>(setup.delayMs, setup.repeatCount, &queue);
             const char name = setup.name;
             timer->onTimer([&log, name] { log += name; });
-            timer->onComplete([&log, name] { log += '!'; log += name; });
+            timer->onComplete([&log, name] {
+                log += '!';
+                log += name;
+            });
             timers.push_back(std::move(timer));
         }
         for (auto& timer : timers) timer->start();
@@ -130,8 +138,18 @@ TEST_F(TimerQueueTest, ChangesFromInsideCallbacks) {
         {"A destroys itself", [](auto& a, auto&) { a.reset(); }, 1, 3},
         {"A stops B due at the same time", [](auto&, auto& b) { b->stop(); }, 3, 0},
         {"A destroys B due at the same time", [](auto&, auto& b) { b.reset(); }, 3, 0},
-        {"A restarts itself: a full period again", [](auto& a, auto&) { a->stop(); a->start(); }, 3, 3},
-        {"A resets B: it fires later from a zero count", [](auto&, auto& b) { b->reset(); b->start(); }, 3, 2},
+        {"A restarts itself: a full period again",
+         [](auto& a, auto&) {
+             a->stop();
+             a->start();
+         },
+         3, 3},
+        {"A resets B: it fires later from a zero count",
+         [](auto&, auto& b) {
+             b->reset();
+             b->start();
+         },
+         3, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

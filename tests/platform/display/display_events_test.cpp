@@ -34,11 +34,11 @@ TEST_P(ListenerChanges, SnapshotRunsAndSkipsRemoved) {
     a = object->addEventListener("ping", [&](Event&) {
         calls.push_back("a");
         switch (c.change) {
-            case Change::RemoveSelf: object->removeEventListener("ping", a); break;
-            case Change::RemoveNext: object->removeEventListener("ping", b); break;
-            case Change::RemoveAll: object->removeEventListeners(); break;
-            case Change::AddOne: object->addEventListener("ping", [&](Event&) { calls.push_back("new"); }); break;
-            case Change::None: break;
+        case Change::RemoveSelf: object->removeEventListener("ping", a); break;
+        case Change::RemoveNext: object->removeEventListener("ping", b); break;
+        case Change::RemoveAll: object->removeEventListeners(); break;
+        case Change::AddOne: object->addEventListener("ping", [&](Event&) { calls.push_back("new"); }); break;
+        case Change::None: break;
         }
     });
     b = object->addEventListener("ping", [&](Event&) { calls.push_back("b"); });
@@ -49,14 +49,13 @@ TEST_P(ListenerChanges, SnapshotRunsAndSkipsRemoved) {
     EXPECT_EQ(calls, c.secondDispatch);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Display, ListenerChanges,
-    ::testing::Values(ListenerCase{"none", Change::None, {"a", "b"}, {"a", "b"}},
-                      ListenerCase{"removeSelf", Change::RemoveSelf, {"a", "b"}, {"b"}},
-                      ListenerCase{"removeNext", Change::RemoveNext, {"a"}, {"a"}},
-                      ListenerCase{"removeAll", Change::RemoveAll, {"a"}, {}},
-                      ListenerCase{"addOne", Change::AddOne, {"a", "b"}, {"a", "b", "new"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Display, ListenerChanges,
+                         ::testing::Values(ListenerCase{"none", Change::None, {"a", "b"}, {"a", "b"}},
+                                           ListenerCase{"removeSelf", Change::RemoveSelf, {"a", "b"}, {"b"}},
+                                           ListenerCase{"removeNext", Change::RemoveNext, {"a"}, {"a"}},
+                                           ListenerCase{"removeAll", Change::RemoveAll, {"a"}, {}},
+                                           ListenerCase{"addOne", Change::AddOne, {"a", "b"}, {"a", "b", "new"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayEvents, BubblingFollowsParentsAndStopsAtDetachedParent) {
     auto root = std::make_shared<Sprite>();
@@ -105,8 +104,10 @@ TEST(DisplayEvents, StopPropagationAndStopImmediate) {
         std::vector<std::string> heard;
         leaf->addEventListener("up", [&](Event& e) {
             heard.push_back("leaf1");
-            if (c.immediate) e.stopImmediatePropagation();
-            else e.stopPropagation();
+            if (c.immediate)
+                e.stopImmediatePropagation();
+            else
+                e.stopPropagation();
         });
         leaf->addEventListener("up", [&](Event&) { heard.push_back("leaf2"); });
         root->addEventListener("up", [&](Event&) { heard.push_back("root"); });

@@ -42,23 +42,22 @@ TEST_P(Easing, TweenValueAtTime) {
     EXPECT_FLOAT_EQ(quad->x(), 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Display, Easing,
-    ::testing::Values(EaseCase{"linear", Transition::Linear, 0.3, 0.3},
-                      EaseCase{"easeIn", Transition::EaseIn, 0.5, 0.125},
-                      EaseCase{"easeOut", Transition::EaseOut, 0.5, 0.875},
-                      EaseCase{"easeInOut", Transition::EaseInOut, 0.25, 0.0625},
-                      EaseCase{"easeOutIn", Transition::EaseOutIn, 0.25, 0.4375},
-                      EaseCase{"easeInBack", Transition::EaseInBack, 0.5, -0.0876975},
-                      EaseCase{"easeOutBack", Transition::EaseOutBack, 0.5, 1.0876975},
-                      EaseCase{"easeInOutBack", Transition::EaseInOutBack, 0.75, 1.04384875},
-                      EaseCase{"easeInElastic", Transition::EaseInElastic, 0.5, -0.015625},
-                      EaseCase{"easeOutElastic", Transition::EaseOutElastic, 0.5, 1.015625},
-                      EaseCase{"easeInOutElastic", Transition::EaseInOutElastic, 0.25, -0.0078125},
-                      EaseCase{"easeInBounce", Transition::EaseInBounce, 0.5, 0.234375},
-                      EaseCase{"easeOutBounce", Transition::EaseOutBounce, 0.5, 0.765625},
-                      EaseCase{"easeInOutBounce", Transition::EaseInOutBounce, 0.25, 0.1171875}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Display, Easing,
+                         ::testing::Values(EaseCase{"linear", Transition::Linear, 0.3, 0.3},
+                                           EaseCase{"easeIn", Transition::EaseIn, 0.5, 0.125},
+                                           EaseCase{"easeOut", Transition::EaseOut, 0.5, 0.875},
+                                           EaseCase{"easeInOut", Transition::EaseInOut, 0.25, 0.0625},
+                                           EaseCase{"easeOutIn", Transition::EaseOutIn, 0.25, 0.4375},
+                                           EaseCase{"easeInBack", Transition::EaseInBack, 0.5, -0.0876975},
+                                           EaseCase{"easeOutBack", Transition::EaseOutBack, 0.5, 1.0876975},
+                                           EaseCase{"easeInOutBack", Transition::EaseInOutBack, 0.75, 1.04384875},
+                                           EaseCase{"easeInElastic", Transition::EaseInElastic, 0.5, -0.015625},
+                                           EaseCase{"easeOutElastic", Transition::EaseOutElastic, 0.5, 1.015625},
+                                           EaseCase{"easeInOutElastic", Transition::EaseInOutElastic, 0.25, -0.0078125},
+                                           EaseCase{"easeInBounce", Transition::EaseInBounce, 0.5, 0.234375},
+                                           EaseCase{"easeOutBounce", Transition::EaseOutBounce, 0.5, 0.765625},
+                                           EaseCase{"easeInOutBounce", Transition::EaseInOutBounce, 0.25, 0.1171875}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayJuggler, UnknownTransitionNameIsLinear) { EXPECT_EQ(transitionByName("wobble"), Transition::Linear); }
 
@@ -116,13 +115,13 @@ TEST(DisplayJuggler, ChangesFromOnCompleteDuringAdvance) {
         second->onUpdate([&] { ++moves; });
         first->onComplete([&, action = c.action] {
             switch (action) {
-                case OnComplete::Purge: juggler.purge(); break;
-                case OnComplete::PurgeAndAdd:
-                    juggler.purge();
-                    juggler.delayCall([] {}, 100);
-                    break;
-                case OnComplete::RemoveOther: juggler.remove(second.get()); break;
-                case OnComplete::RemoveSelf: juggler.remove(first.get()); break;
+            case OnComplete::Purge: juggler.purge(); break;
+            case OnComplete::PurgeAndAdd:
+                juggler.purge();
+                juggler.delayCall([] {}, 100);
+                break;
+            case OnComplete::RemoveOther: juggler.remove(second.get()); break;
+            case OnComplete::RemoveSelf: juggler.remove(first.get()); break;
             }
             first.reset();  // the last outside reference to the running tween
         });

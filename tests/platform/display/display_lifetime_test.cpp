@@ -1,8 +1,8 @@
 // Objects removed or dropped inside their own handlers live until the dispatch returns.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/display/Button.h"
@@ -52,10 +52,10 @@ TEST_P(SelfRemoval, ObjectOutlivesItsOwnHandler) {
         quad->addEventListener(type, [self, &afterwards, action = c.action](Event& e) {
             auto* parent = self->parent();
             switch (action) {
-                case Action::Remove: self->removeFromParent(); break;
-                case Action::RemoveAndDispose: self->removeFromParent(true); break;
-                case Action::ClearParent: parent->removeChildren(true); break;
-                case Action::DisposeParentScene: parent->removeFromParent(true); break;
+            case Action::Remove: self->removeFromParent(); break;
+            case Action::RemoveAndDispose: self->removeFromParent(true); break;
+            case Action::ClearParent: parent->removeChildren(true); break;
+            case Action::DisposeParentScene: parent->removeFromParent(true); break;
             }
             // Still here: members and the event are usable.
             afterwards += self->name() == "victim" ? 1 : 0;
@@ -73,8 +73,10 @@ TEST_P(SelfRemoval, ObjectOutlivesItsOwnHandler) {
     }
     EXPECT_GE(afterwards, 2);
     EXPECT_TRUE(watchQuad.expired());
-    if (c.action == Action::DisposeParentScene) EXPECT_TRUE(watchScene.expired());
-    else EXPECT_FALSE(watchScene.expired());
+    if (c.action == Action::DisposeParentScene)
+        EXPECT_TRUE(watchScene.expired());
+    else
+        EXPECT_FALSE(watchScene.expired());
     EXPECT_EQ(stage->hitTest({10, 10}), stage.get());
 }
 

@@ -20,11 +20,11 @@ BitmapPtr mixedPicture(int w, int h) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = 0;
             switch (y % 5) {
-            case 0: p = 0xff102030u + static_cast<std::uint32_t>(x / 7); break;          // runs of 7
-            case 1: p = 0x80000000u | static_cast<std::uint32_t>(x / 2); break;          // pairs
-            case 2: p = random(); break;                                                  // lone pixels
-            case 3: p = 0xffabcdefu; break;                                               // one colour
-            default: p = x < w / 3 ? 0u : (x % 3 ? 0xff00ff00u : 0x7f0000ffu); break;      // band, then mixed
+            case 0: p = 0xff102030u + static_cast<std::uint32_t>(x / 7); break;        // runs of 7
+            case 1: p = 0x80000000u | static_cast<std::uint32_t>(x / 2); break;        // pairs
+            case 2: p = random(); break;                                               // lone pixels
+            case 3: p = 0xffabcdefu; break;                                            // one colour
+            default: p = x < w / 3 ? 0u : (x % 3 ? 0xff00ff00u : 0x7f0000ffu); break;  // band, then mixed
             }
             b->setPixel(x, y, p);
         }
@@ -68,8 +68,8 @@ TEST(PackedBitmap, CutsMatchCutsOfTheUnpackedPicture) {
         {3, 4, 5, 5, 0, -2},      // sizes below 1 give 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h << " -> " << c.outW << "x"
-                                          << c.outH);
+        SCOPED_TRACE(::testing::Message()
+                     << c.x << "," << c.y << " " << c.w << "x" << c.h << " -> " << c.outW << "x" << c.outH);
         const BitmapPtr expected = picture->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH);
         const BitmapPtr cut = packed->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH);
         ASSERT_TRUE(cut);

@@ -85,9 +85,9 @@ TEST(DisplayRender, AlphaIsMultipliedDownTheTree) {
         bool rotated;  // drawn as triangles instead of a straight copy
         int expected;  // grey level of white over black
     };
-    for (const Case& c : {Case{1, 1, false, 255}, Case{0.5f, 1, false, 128}, Case{0.5f, 0.5f, false, 64},
-                          Case{1, 0, false, 0}, Case{0, 1, false, 0}, Case{0.5f, 0.5f, true, 64},
-                          Case{1, 1, true, 255}}) {
+    for (const Case& c :
+         {Case{1, 1, false, 255}, Case{0.5f, 1, false, 128}, Case{0.5f, 0.5f, false, 64}, Case{1, 0, false, 0},
+          Case{0, 1, false, 0}, Case{0.5f, 0.5f, true, 64}, Case{1, 1, true, 255}}) {
         Scene s;
         auto group = s.stage->addChild(std::make_shared<Sprite>());
         group->setAlpha(c.parent);
@@ -126,8 +126,8 @@ TEST(DisplayRender, RotationWithNonUniformScale) {
     EXPECT_EQ(s.target.rgb(45, 15), red);
     EXPECT_EQ(s.target.rgb(45, 45), red);
     EXPECT_EQ(s.target.rgb(45, 55), black);
-    EXPECT_EQ(s.target.rgb(60, 15), black);   // where the unrotated image would be
-    EXPECT_EQ(s.target.rgb(35, 30), black);   // wider than it is tall would reach here
+    EXPECT_EQ(s.target.rgb(60, 15), black);  // where the unrotated image would be
+    EXPECT_EQ(s.target.rgb(35, 30), black);  // wider than it is tall would reach here
 }
 
 TEST(DisplayRender, MirroredQuadsTintAndPivot) {

@@ -69,10 +69,10 @@ TEST_P(Capture, EveryPhaseGoesToTheObjectHitAtBegan) {
         const Touch* t = static_cast<TouchEvent&>(e).getTouch(a.get(), TouchPhase::Began);
         if (!t) return;
         switch (GetParam().change) {
-            case AfterBegan::Hide: a->setVisible(false); break;
-            case AfterBegan::MakeUntouchable: a->setTouchable(false); break;
-            case AfterBegan::RemoveFromStage: a->removeFromParent(); break;
-            case AfterBegan::CoverWithAnother: stage->addChild(std::make_shared<Quad>(200, 100)); break;
+        case AfterBegan::Hide: a->setVisible(false); break;
+        case AfterBegan::MakeUntouchable: a->setTouchable(false); break;
+        case AfterBegan::RemoveFromStage: a->removeFromParent(); break;
+        case AfterBegan::CoverWithAnother: stage->addChild(std::make_shared<Quad>(200, 100)); break;
         }
     });
     TouchProcessor touches(*stage);
@@ -186,7 +186,8 @@ TEST(DisplayTouch, OverlayIsTouchedFirstAndIsOtherwiseTransparent) {
     touches.touch(0, TouchPhase::Ended, 100, 10);
     clip->setVisible(false);
     touches.touch(0, TouchPhase::Began, 10, 10);
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"clip:began", "clip:ended", "below:began", "below:ended", "below:began"}));
+    EXPECT_EQ(rec.log,
+              (std::vector<std::string>{"clip:began", "clip:ended", "below:began", "below:ended", "below:began"}));
 }
 
 struct ButtonCase {
@@ -225,8 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"tap", {{P::Began, {110, 110}}, {P::Ended, {110, 110}}}, true, true},
         ButtonCase{"slideWithin", {{P::Began, {110, 110}}, {P::Moved, {150, 130}}, {P::Ended, {150, 130}}}, true, true},
         ButtonCase{"slideOff", {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Ended, {290, 290}}}, true, false},
-        ButtonCase{"offAndBack", {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}}, true, true},
-        ButtonCase{"begunElsewhere", {{P::Began, {10, 10}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}}, true, false},
+        ButtonCase{"offAndBack",
+                   {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}},
+                   true,
+                   true},
+        ButtonCase{
+            "begunElsewhere", {{P::Began, {10, 10}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}}, true, false},
         ButtonCase{"cancelled", {{P::Began, {110, 110}}, {P::Cancelled, {110, 110}}}, true, false},
         ButtonCase{"disabled", {{P::Began, {110, 110}}, {P::Ended, {110, 110}}}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,10 +1,10 @@
 // The tree itself: hit tests and bounds under transforms, sorting, alpha, child order, sizes.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,24 +54,24 @@ TEST_P(HitTests, QuadUnderTransform) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, HitTests,
-    ::testing::Values(
-        HitCase{"plainInside", 10, 10, 0, 0, 1, 1, 0, true, true, {15, 15}, true},
-        HitCase{"plainRightOfIt", 10, 10, 0, 0, 1, 1, 0, true, true, {111, 15}, false},
-        HitCase{"pivotInside", 100, 100, 50, 25, 1, 1, 0, true, true, {55, 80}, true},
-        HitCase{"pivotLeftOfIt", 100, 100, 50, 25, 1, 1, 0, true, true, {45, 80}, false},
-        HitCase{"scaledInside", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 20}, true},
-        HitCase{"scaledBelow", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 30}, false},
-        HitCase{"rotatedInside", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {75, 90}, true},
-        HitCase{"rotatedWhereUnrotatedWas", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {125, 10}, false},
-        HitCase{"allInside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 290}, true},
-        HitCase{"allBeside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {230, 210}, false},
-        HitCase{"allAbove", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 90}, false},
-        HitCase{"mirroredInside", 100, 0, 0, 0, -1, 1, 0, true, true, {50, 10}, true},
-        HitCase{"mirroredOldSide", 100, 0, 0, 0, -1, 1, 0, true, true, {150, 10}, false},
-        HitCase{"scaledToNothing", 10, 10, 0, 0, 0, 0, 0, true, true, {10, 10}, false},
-        HitCase{"flattenedToALine", 10, 10, 0, 0, 1, 0, 0, true, true, {10, 10}, false},
-        HitCase{"invisible", 10, 10, 0, 0, 1, 1, 0, false, true, {15, 15}, false},
-        HitCase{"untouchable", 10, 10, 0, 0, 1, 1, 0, true, false, {15, 15}, false}),
+    ::testing::Values(HitCase{"plainInside", 10, 10, 0, 0, 1, 1, 0, true, true, {15, 15}, true},
+                      HitCase{"plainRightOfIt", 10, 10, 0, 0, 1, 1, 0, true, true, {111, 15}, false},
+                      HitCase{"pivotInside", 100, 100, 50, 25, 1, 1, 0, true, true, {55, 80}, true},
+                      HitCase{"pivotLeftOfIt", 100, 100, 50, 25, 1, 1, 0, true, true, {45, 80}, false},
+                      HitCase{"scaledInside", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 20}, true},
+                      HitCase{"scaledBelow", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 30}, false},
+                      HitCase{"rotatedInside", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {75, 90}, true},
+                      HitCase{
+                          "rotatedWhereUnrotatedWas", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {125, 10}, false},
+                      HitCase{"allInside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 290}, true},
+                      HitCase{"allBeside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {230, 210}, false},
+                      HitCase{"allAbove", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 90}, false},
+                      HitCase{"mirroredInside", 100, 0, 0, 0, -1, 1, 0, true, true, {50, 10}, true},
+                      HitCase{"mirroredOldSide", 100, 0, 0, 0, -1, 1, 0, true, true, {150, 10}, false},
+                      HitCase{"scaledToNothing", 10, 10, 0, 0, 0, 0, 0, true, true, {10, 10}, false},
+                      HitCase{"flattenedToALine", 10, 10, 0, 0, 1, 0, 0, true, true, {10, 10}, false},
+                      HitCase{"invisible", 10, 10, 0, 0, 1, 1, 0, false, true, {15, 15}, false},
+                      HitCase{"untouchable", 10, 10, 0, 0, 1, 1, 0, true, false, {15, 15}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayTree, BoundsAndPointMappingUnderPivotScaleRotation) {

@@ -43,10 +43,12 @@ TEST(FakeHttp, AnswersOnlyWhenToldAndNeverAfterCancel) {
 
     // A probe on the fake: reachable only for a 2xx reply.
     std::optional<bool> reached;
-    plat::Probe up("http://127.0.0.1:9/up", [&](bool r) { reached = r; }, http);
+    plat::Probe up(
+        "http://127.0.0.1:9/up", [&](bool r) { reached = r; }, http);
     EXPECT_TRUE(http->respondText(4, "", 204));
     EXPECT_EQ(reached, true);
-    plat::Probe down("http://127.0.0.1:9/down", [&](bool r) { reached = r; }, http);
+    plat::Probe down(
+        "http://127.0.0.1:9/down", [&](bool r) { reached = r; }, http);
     EXPECT_TRUE(http->fail(5));
     EXPECT_EQ(reached, false);
 }

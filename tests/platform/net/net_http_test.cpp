@@ -46,7 +46,8 @@ protected:
 
     PictureReply picture(const std::string& url, plat::PictureLimits limits = {}) {
         std::optional<PictureReply> got;
-        auto request = http->getPicture(url, [&](const PictureReply& r) { got = r; }, limits);
+        auto request = http->getPicture(
+            url, [&](const PictureReply& r) { got = r; }, limits);
         settle();
         EXPECT_TRUE(got.has_value()) << url;
         return got.value_or(PictureReply{});
@@ -72,7 +73,8 @@ TEST_F(NetTest, ProbeReportsOnceOnTheMainThread) {
         SCOPED_TRACE(address);
         int reports = 0;
         bool answer = !reachable;
-        Probe probe(address, [&](bool r) { ++reports, answer = r; }, http);
+        Probe probe(
+            address, [&](bool r) { ++reports, answer = r; }, http);
         ASSERT_TRUE(http->waitIdle());
         EXPECT_EQ(reports, 0);  // nothing until the main loop hands it out
         queue->drain();
@@ -130,9 +132,9 @@ TEST_F(NetTest, RedirectsStayWithinHttpAndAreBounded) {
 
 TEST_F(NetTest, AddressesOutsideHttpFailAtOnceWithoutTraffic) {
     const std::string port = std::to_string(server.port());
-    for (const std::string& address : std::vector<std::string>{"", std::string("   "), "file:///etc/passwd",
-                                       "ftp://127.0.0.1:" + port + "/", "javascript:alert(1)",
-                                       "-x", "http://", "127.0.0.1:" + port + "/plain"}) {
+    for (const std::string& address :
+         std::vector<std::string>{"", std::string("   "), "file:///etc/passwd", "ftp://127.0.0.1:" + port + "/",
+                                  "javascript:alert(1)", "-x", "http://", "127.0.0.1:" + port + "/plain"}) {
         SCOPED_TRACE(address);
         auto reply = text(address);
         EXPECT_FALSE(reply.ok);
@@ -200,13 +202,15 @@ TEST_F(NetTest, OwnerGoneBeforeTheReplyNeverReceivesIt) {
     queue->drain();
 
     {  // a probe whose owner left
-        auto probe = std::make_unique<Probe>(server.url("/fast"), [&](bool) { ++delivered; }, http);
+        auto probe = std::make_unique<Probe>(
+            server.url("/fast"), [&](bool) { ++delivered; }, http);
         ASSERT_TRUE(http->waitIdle());
         probe.reset();
     }
     queue->drain();
     {  // a probe stopped before its report
-        Probe probe(server.url("/fast"), [&](bool) { ++delivered; }, http);
+        Probe probe(
+            server.url("/fast"), [&](bool) { ++delivered; }, http);
         probe.stop();
         settle();
         EXPECT_FALSE(probe.reported());

@@ -19,7 +19,8 @@ struct LinkCase {
 
 TEST(LinkOpener, OnlyCheckedAddressesAreOpened) {
     const LinkCase cases[] = {
-        {"https://play.example.com/store/apps/developer?id=Maker", "https://play.example.com/store/apps/developer?id=Maker"},
+        {"https://play.example.com/store/apps/developer?id=Maker",
+         "https://play.example.com/store/apps/developer?id=Maker"},
         {"http://127.0.0.1:8080/click?id=1&givelink=1", "http://127.0.0.1:8080/click?id=1&givelink=1"},
         {"  https://a.example/x \n", "https://a.example/x"},
         {"HTTPS://A.EXAMPLE/", "HTTPS://A.EXAMPLE/"},
@@ -49,7 +50,7 @@ TEST(LinkOpener, OnlyCheckedAddressesAreOpened) {
         {"", nullptr},
         {"   ", nullptr},
         {"https://a.example/" + std::string(2048 - 18, 'p'), "https://a.example/"},  // exactly 2048: fine
-        {"https://a.example/" + std::string(2048 - 17, 'p'), nullptr},                // 2049: too long
+        {"https://a.example/" + std::string(2048 - 17, 'p'), nullptr},               // 2049: too long
     };
     auto recorder = std::make_shared<plat::RecordingLinkOpener>();
     plat::LinkOpener::install(recorder);

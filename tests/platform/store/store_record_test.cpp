@@ -115,9 +115,11 @@ TEST(RecordStore, PipeAsTheRecordIsRefusedWithoutBlocking) {
     TempDir dir;
     JsonRecordStore store(dir.path());
     ASSERT_EQ(::mkfifo(store.pathOf("LisselleScore").c_str(), 0600), 0);
-    EXPECT_TRUE(testsupport::finishesWithin([&] {
-        if (store.load("LisselleScore").status != RecordStatus::Corrupt) ::_exit(1);
-    }, std::chrono::seconds(10)));
+    EXPECT_TRUE(testsupport::finishesWithin(
+        [&] {
+            if (store.load("LisselleScore").status != RecordStatus::Corrupt) ::_exit(1);
+        },
+        std::chrono::seconds(10)));
     EXPECT_TRUE(AtomicFile::exists(store.pathOf("LisselleScore") + ".bad-1"));
     EXPECT_FALSE(AtomicFile::exists(store.pathOf("LisselleScore")));
 }
@@ -135,7 +137,8 @@ TEST(RecordStore, WrongShapeCanBeSetAsideByTheCaller) {
 TEST(RecordStore, NamesThatCouldReachAnotherPathAreRefused) {
     TempDir dir;
     JsonRecordStore store(dir.file("inner"));
-    for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "x y", std::string(65, 'n'), std::string("nul\0", 4)}) {
+    for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "x y",
+                                                            std::string(65, 'n'), std::string("nul\0", 4)}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(store.save(name, json::object()));
         EXPECT_NE(store.load(name).status, RecordStatus::Found);

@@ -10,10 +10,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/FileLock.h"
@@ -187,21 +187,25 @@ TEST(SecureStore, DamagedStoreIsAnErrorAndMovedAside) {
         {"flipped byte in the nonce", flipAt(0.01)},
         {"flipped byte in the middle", flipAt(0.5)},
         {"flipped byte in the tag", flipAt(1.0)},
-        {"truncated", [](const EncryptedFileStore& s) {
+        {"truncated",
+         [](const EncryptedFileStore& s) {
              std::string bytes = readBytes(s.storePath());
              writeBytes(s.storePath(), bytes.substr(0, bytes.size() - 7));
          }},
-        {"cut to its header", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), readBytes(s.storePath()).substr(0, 5)); }},
+        {"cut to its header",
+         [](const EncryptedFileStore& s) { writeBytes(s.storePath(), readBytes(s.storePath()).substr(0, 5)); }},
         {"empty", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), ""); }},
         {"foreign file", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), "{\"Lissellelevels\":\"25\"}"); }},
-        {"wrong key", [](const EncryptedFileStore& s) {
+        {"wrong key",
+         [](const EncryptedFileStore& s) {
              std::string other(32, '\0');
              randombytes_buf(other.data(), other.size());
              writeBytes(s.keyPath(), other);
          }},
         {"key file missing", [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }},
         {"key file of the wrong size", [](const EncryptedFileStore& s) { writeBytes(s.keyPath(), "short"); }},
-        {"too large", [](const EncryptedFileStore& s) {
+        {"too large",
+         [](const EncryptedFileStore& s) {
              writeBytes(s.storePath(), std::string(EncryptedFileStore::kMaxFileBytes + 1, 'x'));
          }},
     };
@@ -322,13 +326,15 @@ TEST(SecureStore, FileOfAnotherKindIsRefusedWithoutBlocking) {
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
         else
             ASSERT_TRUE(fs::create_directory(path));
-        const bool finished = testsupport::finishesWithin([&] {
-            EncryptedFileStore s(dir.path(), kIdentity);
-            if (s.read("Lisselle1").status != StoreStatus::Error) ::_exit(1);
-            if (s.readEntries().status != StoreStatus::Found) ::_exit(2);
-            if (!s.commit(uniformSet(65, "1"))) ::_exit(3);
-            if (s.read("Lisselle1").value != "1") ::_exit(4);
-        }, std::chrono::seconds(10));
+        const bool finished = testsupport::finishesWithin(
+            [&] {
+                EncryptedFileStore s(dir.path(), kIdentity);
+                if (s.read("Lisselle1").status != StoreStatus::Error) ::_exit(1);
+                if (s.readEntries().status != StoreStatus::Found) ::_exit(2);
+                if (!s.commit(uniformSet(65, "1"))) ::_exit(3);
+                if (s.read("Lisselle1").value != "1") ::_exit(4);
+            },
+            std::chrono::seconds(10));
         EXPECT_TRUE(finished);
         EXPECT_TRUE(fs::is_regular_file(store.storePath()));
         EXPECT_TRUE(fs::is_regular_file(store.keyPath()));

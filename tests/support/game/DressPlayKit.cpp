@@ -4,8 +4,6 @@
 
 #include "AssetsManager.h"
 #include "events/GameEvent.h"
-#include "support/MemorySecureStore.h"
-#include "utils/DeviceManager.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
@@ -16,75 +14,64 @@
 #include "platform/display/Texture.h"
 #include "play/PlayHud.h"
 #include "scenes/GameScene.h"
+#include "support/MemorySecureStore.h"
+#include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
 namespace {
 
 // The middle of an object's picture (its first child when it is a container) in stage pixels.
-plat::Point pictureMiddle(plat::DisplayObject& o)
-{
+plat::Point pictureMiddle(plat::DisplayObject& o) {
     plat::DisplayObject* pic = &o;
-    if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o); c && c->numChildren() > 0)
-        pic = c->childAt(0).get();
+    if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o); c && c->numChildren() > 0) pic = c->childAt(0).get();
     const plat::Rect b = pic->bounds(nullptr);
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
 
 }  // namespace
 
-DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money,
-                           int windowWidth, int windowHeight)
-    : PlayKit(seed, windowWidth, windowHeight)
-{
+DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money, int windowWidth,
+                           int windowHeight)
+    : PlayKit(seed, windowWidth, windowHeight) {
     Settings::setStore(store);
     Settings::progressObject.clear();
     Settings::progressObject["levels"] = static_cast<double>(level);
     Settings::progressObject["score"] = money;
-    for (const std::string& flag : owned)
-        Settings::progressObject[flag] = std::string("true");
+    for (const std::string& flag : owned) Settings::progressObject[flag] = std::string("true");
     enter();
 }
 
-void DressPlayKit::tap(plat::DisplayObject& target)
-{
+void DressPlayKit::tap(plat::DisplayObject& target) {
     const plat::Point p = pictureMiddle(target);
     h.tap(p.x, p.y);
     ++taps;
 }
 
-void DressPlayKit::startPlay()
-{
-    if (plat::Button* ok = boxButton("ok_01"))
-        tap(*ok);
+void DressPlayKit::startPlay() {
+    if (plat::Button* ok = boxButton("ok_01")) tap(*ok);
 }
 
-bool DressPlayKit::assistantIdle() const
-{
+bool DressPlayKit::assistantIdle() const {
     return scene->herose && !scene->herose->startActions && !scene->herose->walk && scene->arraySelect.empty();
 }
 
 int DressPlayKit::queueSize() const { return static_cast<int>(scene->arraySelect.size()); }
 
-items* DressPlayKit::freeRoom()
-{
+items* DressPlayKit::freeRoom() {
     const int rooms = scene->room3Usable ? 3 : 2;
     for (int r = 1; r <= rooms; ++r)
-        if (!scene->dressingRoom(r)->fill && scene->dressingRoom(r)->visible())
-            return scene->dressingRoom(r).get();
+        if (!scene->dressingRoom(r)->fill && scene->dressingRoom(r)->visible()) return scene->dressingRoom(r).get();
     return nullptr;
 }
 
-items* DressPlayKit::dressOfType(int type, bool free)
-{
+items* DressPlayKit::dressOfType(int type, bool free) {
     for (auto& d : scene->MainDressArr)
-        if (d->dressNum == type && (!free || !d->fill))
-            return d.get();
+        if (d->dressNum == type && (!free || !d->fill)) return d.get();
     return nullptr;
 }
 
-void DressPlayKit::tapCustomer(const DressCust& c)
-{
+void DressPlayKit::tapCustomer(const DressCust& c) {
     for (const CustSlot<DressCust>& s : scene->customer->arrayCust)
         if (s.rec.get() == &c && s.figure) {
             tap(*s.figure);
@@ -93,8 +80,7 @@ void DressPlayKit::tapCustomer(const DressCust& c)
 }
 
 // One serving tap: the target when the assistant stands by the customer, else the customer.
-void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject& target)
-{
+void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject& target) {
     if (attended)
         tap(target);
     else
@@ -102,16 +88,13 @@ void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject
 }
 
 // What a player who serves everybody taps next, by the first customer that needs something.
-void DressPlayKit::serveStep()
-{
-    if (GameScene::Paused || scene->levelEnded())
-        return;
+void DressPlayKit::serveStep() {
+    if (GameScene::Paused || scene->levelEnded()) return;
     if (scene->cash && scene->cash->visible()) {
         tap(*scene->cash);  // the pile needs no assistant
         return;
     }
-    if (!assistantIdle())
-        return;
+    if (!assistantIdle()) return;
     const int heroAt = scene->herose->heros->positionNum;
     for (const auto& c : customers()) {
         const bool attended = c->positionNum == heroAt;
@@ -129,8 +112,7 @@ void DressPlayKit::serveStep()
         }
         if (c->State == DressState::AskDressingRoom) {
             items* room = freeRoom();
-            if (!room)
-                continue;
+            if (!room) continue;
             tapFor(*c, attended, *room);
             return;
         }
@@ -144,8 +126,7 @@ void DressPlayKit::serveStep()
         }
         if (c->State == DressState::Ordered) {
             items* d = dressOfType(c->dressNum, true);
-            if (!d)
-                continue;
+            if (!d) continue;
             tapFor(*c, attended, *d);
             return;
         }
@@ -156,8 +137,7 @@ void DressPlayKit::serveStep()
     }
 }
 
-bool DressPlayKit::tapFirst(const std::vector<plat::DisplayObject*>& targets)
-{
+bool DressPlayKit::tapFirst(const std::vector<plat::DisplayObject*>& targets) {
     for (plat::DisplayObject* t : targets)
         if (t && t->visible()) {
             tap(*t);
@@ -166,16 +146,13 @@ bool DressPlayKit::tapFirst(const std::vector<plat::DisplayObject*>& targets)
     return false;
 }
 
-void DressPlayKit::randomTap(std::mt19937& rng)
-{
+void DressPlayKit::randomTap(std::mt19937& rng) {
     std::vector<plat::DisplayObject*> targets;
-    for (const CustSlot<DressCust>& s : scene->customer ? scene->customer->arrayCust : std::vector<CustSlot<DressCust>>{})
-        if (!s.empty() && s.figure)
-            targets.push_back(s.figure.get());
-    for (auto& d : scene->MainDressArr)
-        targets.push_back(d.get());
-    for (int i = 1; i <= 6; ++i)
-        targets.push_back(scene->dressingRoom(i).get());
+    for (const CustSlot<DressCust>& s :
+         scene->customer ? scene->customer->arrayCust : std::vector<CustSlot<DressCust>>{})
+        if (!s.empty() && s.figure) targets.push_back(s.figure.get());
+    for (auto& d : scene->MainDressArr) targets.push_back(d.get());
+    for (int i = 1; i <= 6; ++i) targets.push_back(scene->dressingRoom(i).get());
     for (auto* p : {&scene->counter, &scene->pack1, &scene->pack2, &scene->pack3, &scene->cash})
         targets.push_back(p->get());
     if (scene->hud)
@@ -184,12 +161,9 @@ void DressPlayKit::randomTap(std::mt19937& rng)
     // Every box button but the two that leave the level.
     if (scene->box)
         for (auto& b : scene->box->buttons())
-            if (b->name() != "yes_01" && b->name() != "menu_001")
-                targets.push_back(b.get());
-    if (targets.empty())
-        return;
+            if (b->name() != "yes_01" && b->name() != "menu_001") targets.push_back(b.get());
+    if (targets.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
     plat::DisplayObject* t = targets[pick(rng)];
-    if (t && t->visible() && t->stage())
-        tap(*t);
+    if (t && t->visible() && t->stage()) tap(*t);
 }

@@ -5,25 +5,25 @@
 #include <vector>
 
 #include "PlayKit.h"
-#include "objects/DressCust.h"
 #include "objects/CustMain.h"
-#include "scenes/GameScene.h"
+#include "objects/DressCust.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Sprite.h"
+#include "scenes/GameScene.h"
 
 class GameScene;
 class items;
 namespace plat {
 class MemorySecureStore;
 class DisplayObject;
-}
+}  // namespace plat
 
 class DressPlayKit : public PlayKit<GameScene, DressCust> {
 public:
     // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...), on a
     // window of the stage's size unless another is given.
-    explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
-                          double money = 0, int windowWidth = 0, int windowHeight = 0);
+    explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1, double money = 0,
+                          int windowWidth = 0, int windowHeight = 0);
 
     // A touch that begins and ends at the middle of an object's picture.
     void tap(plat::DisplayObject& target);

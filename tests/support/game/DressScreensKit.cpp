@@ -5,27 +5,28 @@
 #include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
-#include "platform/display/Fonts.h"
 #include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Sprite.h"
 #include "platform/net/LinkOpener.h"
+#include "scenes/GameScene.h"
+#include "scenes/PromoSpot.h"
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
 #include "support/RecordingLinkOpener.h"
-#include "utils/LocalStorage.h"
-#include "scenes/GameScene.h"
-#include "scenes/PromoSpot.h"
 #include "utils/GameVars.h"
+#include "utils/LocalStorage.h"
 #include "utils/Settings.h"
 
 #include <filesystem>
 
 DressScreensKit::DressScreensKit(std::shared_ptr<plat::MemorySecureStore> carried, ScreenClass screen)
     : store(carried ? std::move(carried) : std::make_shared<plat::MemorySecureStore>()) {
-    plat::AdClient::setScript({.receiveAfterFrames = 1, .dismissAfterFrames = 1, .bannerAfterFrames = 1, .draw = false});
+    plat::AdClient::setScript(
+        {.receiveAfterFrames = 1, .dismissAfterFrames = 1, .bannerAfterFrames = 1, .draw = false});
     Main::setProbeAddress(std::string());
     Main::soundOn = true;
     PromoSpot::reset();
@@ -82,7 +83,7 @@ plat::Point middle(const plat::DisplayObject& target) {
     const plat::Rect b = target.bounds(nullptr);
     return {b.x + b.width / 2, b.y + b.height / 2};
 }
-} // namespace
+}  // namespace
 
 void DressScreensKit::touch(const plat::DisplayObject& target, plat::TouchPhase phase, int id) {
     const plat::Point p = middle(target);

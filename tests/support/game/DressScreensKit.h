@@ -13,7 +13,7 @@ namespace plat {
 class DisplayObject;
 class MemorySecureStore;
 class RecordingLinkOpener;
-}
+}  // namespace plat
 
 class DressScreensKit {
 public:
@@ -24,7 +24,10 @@ public:
     ~DressScreensKit();
 
     plat::Harness& h() { return floor_->harness(); }
-    template <class T> T* scene() const { return dynamic_cast<T*>(Game::scene.get()); }
+    template <class T>
+    T* scene() const {
+        return dynamic_cast<T*>(Game::scene.get());
+    }
 
     // Raises a command as a scene would and lets a frame run.
     void go(const std::string& command);

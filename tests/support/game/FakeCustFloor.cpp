@@ -21,14 +21,12 @@ float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); 
 }  // namespace
 
 FakeCustFloor::FakeCustFloor(std::vector<int> rackTypes, std::vector<int> bagKinds, unsigned seed)
-    : rack(std::move(rackTypes)), bags(std::move(bagKinds)), rng(seed)
-{
+    : rack(std::move(rackTypes)), bags(std::move(bagKinds)), rng(seed) {
     scene = std::make_shared<plat::Sprite>();
     bg = scene->addChild(std::make_shared<plat::Sprite>());
     bg1 = scene->addChild(std::make_shared<plat::Sprite>());
     for (const NodeSpot& n : dressNodeLayout())
-        if (n.name[0] != 'F')
-            nodes.push_back(FloorNode{n.name, dw(n.x), dh(n.y)});
+        if (n.name[0] != 'F') nodes.push_back(FloorNode{n.name, dw(n.x), dh(n.y)});
     for (int i = 0; i < 6; ++i) {
         auto d = std::make_shared<items>("dress" + std::to_string(rack[i]));
         d->nums = 1;
@@ -56,22 +54,18 @@ FakeCustFloor::FakeCustFloor(std::vector<int> rackTypes, std::vector<int> bagKin
     arrow = scene->addChild(std::make_shared<items>("arrows"));
     arrow->setVisible(false);
     for (auto& room : hangers)
-        for (auto& h : room)
-            h = bg->addChild(std::make_shared<items>("hangers1"));
+        for (auto& h : room) h = bg->addChild(std::make_shared<items>("hangers1"));
 }
 
-int FakeCustFloor::soundCount(const std::string& name) const
-{
+int FakeCustFloor::soundCount(const std::string& name) const {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
 }
 
-const std::string& FakeCustFloor::routeEntry(int row, int column) const
-{
+const std::string& FakeCustFloor::routeEntry(int row, int column) const {
     return RouteTable::dressShop().entry(row, column);
 }
 
-void FakeCustFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer)
-{
+void FakeCustFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) {
     queue.push_back(Order{column, row, std::move(customer), nullptr});
 }
 

@@ -14,8 +14,7 @@
 class FakeCustFloor : public CustFloor {
 public:
     // A rack of the given dress types (stand 1 first) and the bag kinds customers may ask for.
-    explicit FakeCustFloor(std::vector<int> rack = {1, 2, 3, 1, 2, 3}, std::vector<int> bags = {9},
-                           unsigned seed = 7);
+    explicit FakeCustFloor(std::vector<int> rack = {1, 2, 3, 1, 2, 3}, std::vector<int> bags = {9}, unsigned seed = 7);
 
     struct Order {
         int column, row;

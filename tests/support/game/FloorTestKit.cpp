@@ -6,8 +6,7 @@
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 
-FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen)
-{
+FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen) {
     DeviceManager::Profile profile;
     profile.dpi = screen.dpi;
     profile.size = {screen.width, screen.height};
@@ -35,8 +34,7 @@ FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen)
     harness_ = std::make_unique<plat::Harness>(screen.width, screen.height, 7);
 }
 
-FloorTestKit::~FloorTestKit()
-{
+FloorTestKit::~FloorTestKit() {
     harness_->stage().removeChildren(true);
     GameVars::resetToLaunch();
 }

@@ -22,8 +22,7 @@
 // The real atlas at 800 x 480, read once (without a running app the sheets load at once).
 // Pictures are cut for the screen class at first use and then cached, so the cache starts again
 // when the profile was another class or a picture in it was cut for another class.
-inline bool loadPlayArt()
-{
+inline bool loadPlayArt() {
     const DeviceManager::Profile profile;
     const bool sameClass = DeviceManager::usesDpi() == profile.dpi &&
                            DeviceManager::GameWidth() == profile.size.width &&
@@ -47,8 +46,7 @@ inline bool loadPlayArt()
 template <class Scene, class Record>
 class PlayKit {
 public:
-    ~PlayKit()
-    {
+    ~PlayKit() {
         root->removeFromParent(true);
         Settings::setStore(nullptr);
     }
@@ -56,48 +54,39 @@ public:
     static bool loadArt() { return loadPlayArt(); }
 
     // One played frame without drawing: the clock moves one frame, timers fire, the frame runs.
-    void frame()
-    {
+    void frame() {
         h.advanceMs(1000.0 / 30.0);
         scene->dispatchEventWith("enterFrame");
     }
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            frame();
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
     }
     // Frames until `done` holds (at most `limit`); false when it never did.
     template <class F>
-    bool runUntil(F done, int limit)
-    {
+    bool runUntil(F done, int limit) {
         for (int i = 0; i < limit; ++i) {
-            if (done())
-                return true;
+            if (done()) return true;
             frame();
         }
         return done();
     }
     // Frames until the scene raised a command (at most `limit`); false when none came.
-    bool runUntilCommand(int limit)
-    {
+    bool runUntilCommand(int limit) {
         return runUntil([this] { return !commands.empty(); }, limit);
     }
 
     // The middle of an object's bounds in stage pixels.
-    static plat::Point middleOf(const plat::DisplayObject& o)
-    {
+    static plat::Point middleOf(const plat::DisplayObject& o) {
         const plat::Rect b = o.bounds(nullptr);
         return {b.x + b.width / 2, b.y + b.height / 2};
     }
     // Touch `id` begins on `from`, moves to the stage point `to` and ends there.
-    void drag(const plat::DisplayObject& from, plat::Point to, int id = 0)
-    {
+    void drag(const plat::DisplayObject& from, plat::Point to, int id = 0) {
         begin(from, id);
         moveTo(to, id);
         end(to, id);
     }
-    void begin(const plat::DisplayObject& from, int id = 0)
-    {
+    void begin(const plat::DisplayObject& from, int id = 0) {
         const plat::Point p = middleOf(from);
         h.touch(id, plat::TouchPhase::Began, p.x, p.y);
     }
@@ -105,20 +94,16 @@ public:
     void end(plat::Point at, int id = 0) { h.touch(id, plat::TouchPhase::Ended, at.x, at.y); }
 
     // Slot i's record, or null when empty or missing.
-    std::shared_ptr<Record> customer(std::size_t slot) const
-    {
-        if (!scene->customer || slot >= scene->customer->arrayCust.size())
-            return nullptr;
+    std::shared_ptr<Record> customer(std::size_t slot) const {
+        if (!scene->customer || slot >= scene->customer->arrayCust.size()) return nullptr;
         return scene->customer->arrayCust[slot].rec;
     }
     // The customers present, in slot order.
-    std::vector<std::shared_ptr<Record>> customers() const
-    {
+    std::vector<std::shared_ptr<Record>> customers() const {
         std::vector<std::shared_ptr<Record>> out;
         if (scene->customer)
             for (const CustSlot<Record>& s : scene->customer->arrayCust)
-                if (!s.empty())
-                    out.push_back(s.rec);
+                if (!s.empty()) out.push_back(s.rec);
         return out;
     }
 
@@ -132,15 +117,13 @@ public:
 protected:
     // The shared state starts as at launch, with an empty store the shop then fills.
     PlayKit(std::uint64_t seed, int windowWidth, int windowHeight)
-        : art(loadPlayArt()), h(plat::HarnessConfig{800, 480, windowWidth, windowHeight, 480, 320, seed, 30})
-    {
+        : art(loadPlayArt()), h(plat::HarnessConfig{800, 480, windowWidth, windowHeight, 480, 320, seed, 30}) {
         GameVars::resetToLaunch();
         store = std::make_shared<plat::MemorySecureStore>();
     }
 
     // The scene goes under the recording router; it sets itself up as it joins the tree.
-    void enter()
-    {
+    void enter() {
         root = std::make_shared<plat::Sprite>();
         root->addEventListener(GameEvent::CONTROL_TYPE,
                                [this](plat::Event& e) { commands.push_back(static_cast<GameEvent&>(e).command); });
@@ -150,8 +133,7 @@ protected:
     }
 
     // The open box's button of that up picture, or none.
-    plat::Button* boxButton(const char* upPicture) const
-    {
+    plat::Button* boxButton(const char* upPicture) const {
         return scene->box ? scene->box->button(upPicture) : nullptr;
     }
 };

@@ -9,33 +9,25 @@
 #include "objects/DressState.h"
 #include "objects/JewelState.h"
 
-inline DressState dressStateOf(std::string_view name)
-{
+inline DressState dressStateOf(std::string_view name) {
     const auto s = dressStateNamed(name);
-    if (!s)
-        ADD_FAILURE() << "no dress state is named \"" << name << "\"";
+    if (!s) ADD_FAILURE() << "no dress state is named \"" << name << "\"";
     return s.value_or(DressState::None);
 }
 
-inline JewelState jewelStateOf(std::string_view name)
-{
+inline JewelState jewelStateOf(std::string_view name) {
     const auto s = jewelStateNamed(name);
-    if (!s)
-        ADD_FAILURE() << "no jewellery state is named \"" << name << "\"";
+    if (!s) ADD_FAILURE() << "no jewellery state is named \"" << name << "\"";
     return s.value_or(JewelState::None);
 }
 
-inline bool operator==(DressState s, std::string_view name)
-{
-    if (!name.empty())
-        dressStateOf(name);
+inline bool operator==(DressState s, std::string_view name) {
+    if (!name.empty()) dressStateOf(name);
     return stateName(s) == name;
 }
 
-inline bool operator==(JewelState s, std::string_view name)
-{
-    if (!name.empty())
-        jewelStateOf(name);
+inline bool operator==(JewelState s, std::string_view name) {
+    if (!name.empty()) jewelStateOf(name);
     return stateName(s) == name;
 }
 

@@ -5,9 +5,9 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
-#include <unistd.h>
 
 namespace {
 std::string freshDir() {
@@ -18,7 +18,7 @@ std::string freshDir() {
     std::filesystem::create_directories(dir);
     return dir.string();
 }
-} // namespace
+}  // namespace
 
 TinySheets::TinySheets(std::map<std::string, std::vector<TinyRegion>> regions, std::vector<std::string> skip)
     : dir_(freshDir()), regions_(std::move(regions)) {
@@ -43,8 +43,9 @@ std::string TinySheets::descriptor(const std::string& file) const {
     std::string xml = "<TextureAtlas imagePath=\"" + file + "\">\n";
     if (const auto it = regions_.find(file); it != regions_.end())
         for (const auto& r : it->second)
-            xml += "  <SubTexture name=\"" + r.name + "\" x=\"" + std::to_string(r.x) + "\" y=\"" + std::to_string(r.y) +
-                   "\" width=\"" + std::to_string(r.w) + "\" height=\"" + std::to_string(r.h) + "\"/>\n";
+            xml += "  <SubTexture name=\"" + r.name + "\" x=\"" + std::to_string(r.x) + "\" y=\"" +
+                   std::to_string(r.y) + "\" width=\"" + std::to_string(r.w) + "\" height=\"" + std::to_string(r.h) +
+                   "\"/>\n";
     return xml + "</TextureAtlas>\n";
 }
 

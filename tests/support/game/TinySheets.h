@@ -20,7 +20,9 @@ public:
 
     const std::string& dir() const { return dir_; }
     // The colour (0xAARRGGBB) every pixel of sheet i has: red, green and blue all differ.
-    static std::uint32_t colour(std::size_t i) { return 0xff000000u | (0x20u + 0x10u * static_cast<std::uint32_t>(i)) << 16 | 0x8000u | 0x05u; }
+    static std::uint32_t colour(std::size_t i) {
+        return 0xff000000u | (0x20u + 0x10u * static_cast<std::uint32_t>(i)) << 16 | 0x8000u | 0x05u;
+    }
     // Installs this folder and these descriptors into the asset service.
     void install() const;
     // The descriptor text of a sheet file.

@@ -12,61 +12,50 @@
 #include "utils/Settings.h"
 
 JewelPlayKit::JewelPlayKit(int level, std::vector<std::string> owned, std::uint64_t seed, double money, int unlocked)
-    : PlayKit(seed, 0, 0)
-{
+    : PlayKit(seed, 0, 0) {
     auto& e = store->entries();
     e[Settings::keyOf("jewellevels")] = std::to_string(level);
     e[Settings::keyOf("storejewellevel")] = std::to_string(std::max(level, unlocked));
     e[Settings::keyOf("jewelscore")] = Settings::numberText(money);
-    for (const std::string& flag : owned)
-        e[Settings::keyOf(flag)] = "true";
+    for (const std::string& flag : owned) e[Settings::keyOf(flag)] = "true";
     Settings::setStore(store);
     Settings::progressObject.clear();
     enter();
 }
 
-void JewelPlayKit::tap(const plat::DisplayObject& target)
-{
+void JewelPlayKit::tap(const plat::DisplayObject& target) {
     const plat::Point p = middleOf(target);
     h.tap(p.x, p.y);
 }
 
-void JewelPlayKit::startPlay()
-{
-    if (plat::Button* ok = boxButton("jewelok_0001"))
-        tap(*ok);
+void JewelPlayKit::startPlay() {
+    if (plat::Button* ok = boxButton("jewelok_0001")) tap(*ok);
 }
 
-plat::Point JewelPlayKit::zoneOf(const JewelCust& c) const
-{
+plat::Point JewelPlayKit::zoneOf(const JewelCust& c) const {
     return c.quadName ? middleOf(*c.quadName) : plat::Point{0, 0};
 }
 
-std::string JewelPlayKit::saved(const std::string& field) const
-{
+std::string JewelPlayKit::saved(const std::string& field) const {
     const auto it = store->entries().find(Settings::keyOf(field));
     return it == store->entries().end() ? std::string() : it->second;
 }
 
-bool JewelPlayKit::serveStep()
-{
-    if (scene->Paused || scene->levelEnded())
-        return false;
+bool JewelPlayKit::serveStep() {
+    if (scene->Paused || scene->levelEnded()) return false;
     for (auto& pile : scene->cashArr)
         if (pile->visible()) {
             tap(*pile);
             return true;
         }
     for (const auto& c : customers()) {
-        if (!c->quadName || !c->jewelname)
-            continue;
+        if (!c->quadName || !c->jewelname) continue;
         itemjewels& wish = *c->jewelname;
         if (c->State == JewelState::AskingOrder && wish.visible() && wish.draggable) {
             drag(wish, zoneOf(*c));
             return true;
         }
-        if (c->State != JewelState::AskingPack)
-            continue;
+        if (c->State != JewelState::AskingPack) continue;
         if (scene->injewelBox() == &wish) {
             drag(*scene->jewelBox, zoneOf(*c));
             return true;
@@ -79,29 +68,24 @@ bool JewelPlayKit::serveStep()
     return false;
 }
 
-void JewelPlayKit::randomAction(std::mt19937& rng)
-{
-    if (scene->levelEnded())
-        return;
+void JewelPlayKit::randomAction(std::mt19937& rng) {
+    if (scene->levelEnded()) return;
     // Held shared: a tap may remove what it touched (the reset button, the cup).
     std::vector<plat::DisplayObjectPtr> things;
-    for (auto& p : scene->ornamentsArr)
-        things.push_back(p);
-    for (auto& p : scene->cashArr)
-        things.push_back(p);
-    for (plat::DisplayObjectPtr o : {plat::DisplayObjectPtr(scene->jewelBox), plat::DisplayObjectPtr(scene->coffeeMaker),
-                                     plat::DisplayObjectPtr(scene->cup), plat::DisplayObjectPtr(scene->resetBtn)})
-        if (o)
-            things.push_back(o);
+    for (auto& p : scene->ornamentsArr) things.push_back(p);
+    for (auto& p : scene->cashArr) things.push_back(p);
+    for (plat::DisplayObjectPtr o :
+         {plat::DisplayObjectPtr(scene->jewelBox), plat::DisplayObjectPtr(scene->coffeeMaker),
+          plat::DisplayObjectPtr(scene->cup), plat::DisplayObjectPtr(scene->resetBtn)})
+        if (o) things.push_back(o);
     std::vector<plat::Point> targets;
     for (const auto& c : customers())
-        if (c->quadName)
-            targets.push_back(zoneOf(*c));
-    if (scene->jewelBox)
-        targets.push_back(middleOf(*scene->jewelBox));
-    targets.push_back({std::uniform_real_distribution<float>(0, 800)(rng),
-                       std::uniform_real_distribution<float>(0, 480)(rng)});
-    const plat::DisplayObjectPtr fromPtr = things[std::uniform_int_distribution<std::size_t>(0, things.size() - 1)(rng)];
+        if (c->quadName) targets.push_back(zoneOf(*c));
+    if (scene->jewelBox) targets.push_back(middleOf(*scene->jewelBox));
+    targets.push_back(
+        {std::uniform_real_distribution<float>(0, 800)(rng), std::uniform_real_distribution<float>(0, 480)(rng)});
+    const plat::DisplayObjectPtr fromPtr =
+        things[std::uniform_int_distribution<std::size_t>(0, things.size() - 1)(rng)];
     const plat::DisplayObject& from = *fromPtr;
     const plat::Point to = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(rng)];
     switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
@@ -112,7 +96,11 @@ void JewelPlayKit::randomAction(std::mt19937& rng)
         tap(*things[std::uniform_int_distribution<std::size_t>(0, things.size() - 1)(rng)]);
         end(to, 1);
         break;
-    case 2: begin(from); moveTo(to); h.touch(0, plat::TouchPhase::Cancelled, to.x, to.y); break;
+    case 2:
+        begin(from);
+        moveTo(to);
+        h.touch(0, plat::TouchPhase::Cancelled, to.x, to.y);
+        break;
     default: drag(from, to); break;
     }
 }

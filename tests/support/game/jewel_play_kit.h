@@ -8,8 +8,8 @@
 
 #include "PlayKit.h"
 #include "jewelery/GameSceneJewel.h"
-#include "objects/custMainjewel.h"
 #include "objects/JewelCust.h"
+#include "objects/custMainjewel.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Sprite.h"
 
@@ -18,14 +18,14 @@ class itemjewels;
 namespace plat {
 class MemorySecureStore;
 class DisplayObject;
-}
+}  // namespace plat
 
 class JewelPlayKit : public PlayKit<GameSceneJewel, JewelCust> {
 public:
     // Jewellery level `level` with the given flags owned ("jewelupItem28", ...), stored money and
     // highest unlocked level.
-    explicit JewelPlayKit(int level, std::vector<std::string> owned = {}, std::uint64_t seed = 1,
-                          double money = 0, int unlocked = 1);
+    explicit JewelPlayKit(int level, std::vector<std::string> owned = {}, std::uint64_t seed = 1, double money = 0,
+                          int unlocked = 1);
 
     // A touch that begins and ends at the middle of an object's bounds.
     void tap(const plat::DisplayObject& target);

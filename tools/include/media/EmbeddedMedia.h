@@ -14,4 +14,4 @@
 namespace media {
 // Descriptor XML of a sheet ("image1.png"); empty when the sheet is unknown.
 std::string_view atlasDescriptor(std::string_view sheetFile);
-}
+}  // namespace media
