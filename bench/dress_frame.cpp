@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DressPlayKit.h"
+#include "GameSceneProbe.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
 #include "scenes/GameScene.h"
@@ -41,8 +42,8 @@ double frameRatio() {
     for (int r = 0; r < rounds; ++r) {
         double total = 0;
         for (int i = 0; i < frames; ++i) {
-            if (!k.scene->herose->walk && k.scene->arraySelect.size() < 2)
-                k.tap(*k.scene->MainDressArr[static_cast<std::size_t>(i) % 6]);  // keep him walking
+            if (!inside(k.scene).herose()->walk && inside(k.scene).arraySelect().size() < 2)
+                k.tap(*inside(k.scene).MainDressArr()[static_cast<std::size_t>(i) % 6]);  // keep him walking
             const auto t0 = Clock::now();
             k.h.stepFrames(1);
             total += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -50,7 +51,7 @@ double frameRatio() {
         best = std::min(best, total / frames);
     }
     std::printf("busiest frame: %d seated, assistant %s, %.3f ms a frame\n", seated(k),
-                k.scene->herose->walk ? "walking" : "serving", best);
+                inside(k.scene).herose()->walk ? "walking" : "serving", best);
     return best / kBudgetMs;
 }
 

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "DressPlayKit.h"
+#include "GameSceneProbe.h"
 #include "TopMenuStart.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
@@ -53,8 +54,8 @@ int main() {
         double total = 0;
         int drawn = 0;
         for (int i = 0; i < frames; ++i) {
-            if (!k.scene->herose->walk && k.scene->arraySelect.size() < 2)
-                k.tap(*k.scene->MainDressArr[static_cast<std::size_t>(i) % 6]);
+            if (!inside(k.scene).herose()->walk && inside(k.scene).arraySelect().size() < 2)
+                k.tap(*inside(k.scene).MainDressArr()[static_cast<std::size_t>(i) % 6]);
             const auto before = k.h.app().presentedFrames();
             const auto t0 = std::chrono::steady_clock::now();
             k.h.stepFrames(1);
@@ -73,8 +74,9 @@ int main() {
     std::printf(
         "busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %llu of %llu frames drawn, "
         "%.3f ms a drawn frame\n",
-        benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k), k.scene->herose->walk ? "walking" : "serving",
-        draws, static_cast<unsigned long long>(presented), static_cast<unsigned long long>(stepped), best);
+        benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k),
+        inside(k.scene).herose()->walk ? "walking" : "serving", draws, static_cast<unsigned long long>(presented),
+        static_cast<unsigned long long>(stepped), best);
     std::printf("ratio window/budget %.4f\n", best / benchkit::kBudgetMs);
     return 0;
 }

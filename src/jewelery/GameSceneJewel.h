@@ -34,31 +34,6 @@ public:
     GameSceneJewel();
     ~GameSceneJewel() override;
 
-    // While true the per-frame loop only hides the house advert and every touch handler ignores touches.
-    bool Paused = true;
-
-    // Layers, bottom to top.
-    std::shared_ptr<plat::Sprite> flattenedSp, Bg, Bg1, Bg2, Bg4, Bg3;
-
-    // Floor.
-    std::shared_ptr<items> door;  // nums 1 closed, 2 open
-    std::vector<std::shared_ptr<itemjewels>> ornamentsArr;
-    std::vector<int> necklaceArr, bangleArr, ringArr, earingArr, pendentArr;
-    std::vector<std::shared_ptr<plat::Image>> chairs, mirrorArr, cashArr;
-    std::array<double, 5> cashScore{};
-    std::shared_ptr<plat::Image> jewelBox, coffeeMaker, cup, hudBar, boxDragPicture;
-    std::shared_ptr<plat::Button> resetBtn;
-    std::shared_ptr<items> arrow;                // level 1 only
-    std::shared_ptr<itemjewels> forlevel1jewel;  // level 1: the only piece that may be picked up
-    std::vector<plat::DisplayObjectPtr> decor;   // window, mat, lights, wall unit, tables
-
-    // Nodes and routes.
-    std::shared_ptr<tileNodesJewel> nodes;
-    NodeList tileSprite1;
-    std::vector<RouteTable::Row> arraySpriteArr1;
-
-    std::shared_ptr<custMainjewel> customer;
-
     // The kind list of kind 1..5 (necklaceArr .. pendentArr).
     std::vector<int>& kindList(int itemCount);
     // The first showcase piece of that kind and variant, or nullptr.
@@ -98,6 +73,34 @@ public:
     void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
 
 private:
+    friend class GameSceneJewelFloor;  // the floor as the customers see it
+    friend class GameSceneJewelProbe;  // test access (tests/support/game)
+
+    // While true the per-frame loop only hides the house advert and every touch handler ignores touches.
+    bool Paused = true;
+
+    // Layers, bottom to top.
+    std::shared_ptr<plat::Sprite> flattenedSp, Bg, Bg1, Bg2, Bg4, Bg3;
+
+    // Floor.
+    std::shared_ptr<items> door;  // nums 1 closed, 2 open
+    std::vector<std::shared_ptr<itemjewels>> ornamentsArr;
+    std::vector<int> necklaceArr, bangleArr, ringArr, earingArr, pendentArr;
+    std::vector<std::shared_ptr<plat::Image>> chairs, mirrorArr, cashArr;
+    std::array<double, 5> cashScore{};
+    std::shared_ptr<plat::Image> jewelBox, coffeeMaker, cup, hudBar, boxDragPicture;
+    std::shared_ptr<plat::Button> resetBtn;
+    std::shared_ptr<items> arrow;                // level 1 only
+    std::shared_ptr<itemjewels> forlevel1jewel;  // level 1: the only piece that may be picked up
+    std::vector<plat::DisplayObjectPtr> decor;   // window, mat, lights, wall unit, tables
+
+    // Nodes and routes.
+    std::shared_ptr<tileNodesJewel> nodes;
+    NodeList tileSprite1;
+    std::vector<RouteTable::Row> arraySpriteArr1;
+
+    std::shared_ptr<custMainjewel> customer;
+
     // One drag session: the touch that owns it and the customers met since it began, each with
     // the result of its latest test.
     struct Candidate {

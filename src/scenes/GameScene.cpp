@@ -30,9 +30,9 @@
 #include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
-namespace {
+const bool GameScene::pausedEnrolled_ = plat::Statics::enrolValue(GameScene::Paused);
 
-[[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValue(GameScene::Paused);
+namespace {
 
 bool upItem(int n) { return GameVars::upItem[n]; }
 bool upUpgrade(int n) { return GameVars::upUpgrade[n]; }

@@ -42,74 +42,15 @@ public:
     explicit GameScene(bool setUpWhenAdded = true);
     ~GameScene() override;
 
-    // Play is halted: the per-frame loop and the floor taps do nothing; assistant clips built now
-    // start still.
-    static inline bool Paused = true;
-
-    // Layers, bottom to top: the floor picture's container, then Bg (back furniture), Bg1 (figures,
-    // depth sorted), Bg2 (actors and boxes), Bg3 (node markers, magazines, front pots, HUD strip).
-    std::shared_ptr<plat::Sprite> background, Bg, Bg1, Bg2, Bg3;
-
-    // Nodes and routes.
-    std::shared_ptr<tilenodes> Nodes;
-    std::vector<RouteTable::Row> arraySpriteArr;  // row k-1 holds the routes from Tk
-    NodeList dressSprite;                         // rack stands F1..F6
-    NodeList tileSprite;                          // T1..T27 (Tk is entry k-1), then D1..D37
-    int currentNode = 0;                          // route row of the node the assistant stands on
-    FloorNode destNode;                           // the assistant's next node
-
-    // The order queue: three parallel lists, one order per index; taps append, the assistant
-    // serves and removes the head.
-    std::deque<int> arraySelect;             // route column of the destination
-    std::deque<int> arrayDest;               // route row of the destination
-    std::deque<OrderTarget> arrayMovieName;  // the tapped prop or customer
+    // The order queue: taps append an order, the assistant serves and removes the head.
     void pushOrder(int column, int row, OrderTarget target);
     void popOrder();
 
-    // Actors.
-    std::shared_ptr<hero> herose;
-    std::shared_ptr<CustMain> customer;
-    // The customer manager's slot list (arrayCust), set when the manager is made; none before.
-    std::vector<CustSlot<DressCust>>* custSlots = nullptr;
-
-    // Rack, bags and furniture.
-    std::vector<std::shared_ptr<items>> MainDressArr;  // the rack dresses, stand 1 first
-    std::vector<int> dressArr;                         // dress type on stand i is entry i-1
-    std::vector<int> packArr;                          // bubble numbers of the bags customers may ask for
-    std::shared_ptr<items> counter;
-    std::shared_ptr<items> pack2;  // bag type 1 (kind 6)
-    std::shared_ptr<items> pack3;  // bag type 2 (kind 7)
-    std::shared_ptr<items> pack1;  // bag type 3 (kind 8)
-    std::shared_ptr<items> cash;
-    std::shared_ptr<items> doors;
-    // Rooms 1-3 in their free picture, and the same rooms in their occupied picture as 4-6.
-    std::shared_ptr<items> dressingRoom1, dressingRoom2, dressingRoom3;
-    std::shared_ptr<items> dressingRoom4, dressingRoom5, dressingRoom6;
-    // Picture i (1..6) of the rooms above; nullptr out of range.
+    // Picture i (1..6) of the dressing rooms (1-3 free, 4-6 the same rooms occupied); nullptr out
+    // of range.
     std::shared_ptr<items>& dressingRoom(int i);
     // Hanger `slot` (1..3) of room `room` (1..3): the prop named hangers + room + slot.
     std::shared_ptr<items>& hanger(int room, int slot);
-    std::string hanger1;                           // key of the empty hanger of the current room style
-    std::string hanger2;                           // key of the hanger with a dress
-    bool room3Usable = false;                      // room 3 is at full opacity and takes taps (from level 6)
-    std::vector<plat::DisplayObjectPtr> allItems;  // back furniture removed when the level is left
-    std::shared_ptr<items> book1, book2;           // magazines 1 and 2 (only when bought)
-    std::shared_ptr<items> books1, books;          // magazine 1 and 2 once picked up
-    bool moveBook1 = false, moveBook2 = false;
-    std::shared_ptr<items> arrow;  // the level-1 pointer
-
-    // Level state.
-    int levelCount = 0;
-    std::vector<std::shared_ptr<plat::TextField>> textAray;
-
-    // The decoration the set-up builds that nothing else acts on (read by tests).
-    struct Decor {
-        std::shared_ptr<plat::Image> floor;
-        std::shared_ptr<items> cooler, wallpaper, bagDecoration, hud, bookStand1, bookStand2;
-        std::vector<std::shared_ptr<items>> lights, blinds, sofas;
-        std::vector<std::shared_ptr<items>> pots;  // back right, the three back ones, the two front ones
-        std::vector<std::shared_ptr<items>> smallMats, smallMatsUp, bigMats, bigMatsUp;
-    } decor;
 
     // The scene's random source (the game's one engine).
     std::mt19937& random();
@@ -156,9 +97,76 @@ public:
     void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
     void clickbook2(plat::TouchEvent& e);
 
+private:
+    friend class GameSceneFloor;  // the floor as the actors see it
+    friend class GameSceneProbe;  // test access (tests/support/game)
+
+    // Play is halted: the per-frame loop and the floor taps do nothing; assistant clips built now
+    // start still.
+    static inline bool Paused = true;
+    static const bool pausedEnrolled_;  // the flag is enrolled with the program's long-lived state
+
+    // Layers, bottom to top: the floor picture's container, then Bg (back furniture), Bg1 (figures,
+    // depth sorted), Bg2 (actors and boxes), Bg3 (node markers, magazines, front pots, HUD strip).
+    std::shared_ptr<plat::Sprite> background, Bg, Bg1, Bg2, Bg3;
+
+    // Nodes and routes.
+    std::shared_ptr<tilenodes> Nodes;
+    std::vector<RouteTable::Row> arraySpriteArr;  // row k-1 holds the routes from Tk
+    NodeList dressSprite;                         // rack stands F1..F6
+    NodeList tileSprite;                          // T1..T27 (Tk is entry k-1), then D1..D37
+    int currentNode = 0;                          // route row of the node the assistant stands on
+    FloorNode destNode;                           // the assistant's next node
+
+    // The order queue: three parallel lists, one order per index; taps append, the assistant
+    // serves and removes the head.
+    std::deque<int> arraySelect;             // route column of the destination
+    std::deque<int> arrayDest;               // route row of the destination
+    std::deque<OrderTarget> arrayMovieName;  // the tapped prop or customer
+
+    // Actors.
+    std::shared_ptr<hero> herose;
+    std::shared_ptr<CustMain> customer;
+    // The customer manager's slot list (arrayCust), set when the manager is made; none before.
+    std::vector<CustSlot<DressCust>>* custSlots = nullptr;
+
+    // Rack, bags and furniture.
+    std::vector<std::shared_ptr<items>> MainDressArr;  // the rack dresses, stand 1 first
+    std::vector<int> dressArr;                         // dress type on stand i is entry i-1
+    std::vector<int> packArr;                          // bubble numbers of the bags customers may ask for
+    std::shared_ptr<items> counter;
+    std::shared_ptr<items> pack2;  // bag type 1 (kind 6)
+    std::shared_ptr<items> pack3;  // bag type 2 (kind 7)
+    std::shared_ptr<items> pack1;  // bag type 3 (kind 8)
+    std::shared_ptr<items> cash;
+    std::shared_ptr<items> doors;
+    // Rooms 1-3 in their free picture, and the same rooms in their occupied picture as 4-6.
+    std::shared_ptr<items> dressingRoom1, dressingRoom2, dressingRoom3;
+    std::shared_ptr<items> dressingRoom4, dressingRoom5, dressingRoom6;
+    std::string hanger1;                           // key of the empty hanger of the current room style
+    std::string hanger2;                           // key of the hanger with a dress
+    bool room3Usable = false;                      // room 3 is at full opacity and takes taps (from level 6)
+    std::vector<plat::DisplayObjectPtr> allItems;  // back furniture removed when the level is left
+    std::shared_ptr<items> book1, book2;           // magazines 1 and 2 (only when bought)
+    std::shared_ptr<items> books1, books;          // magazine 1 and 2 once picked up
+    bool moveBook1 = false, moveBook2 = false;
+    std::shared_ptr<items> arrow;  // the level-1 pointer
+
+    // Level state.
+    int levelCount = 0;
+    std::vector<std::shared_ptr<plat::TextField>> textAray;
+
+    // The decoration the set-up builds that nothing else acts on (read by tests).
+    struct Decor {
+        std::shared_ptr<plat::Image> floor;
+        std::shared_ptr<items> cooler, wallpaper, bagDecoration, hud, bookStand1, bookStand2;
+        std::vector<std::shared_ptr<items>> lights, blinds, sofas;
+        std::vector<std::shared_ptr<items>> pots;  // back right, the three back ones, the two front ones
+        std::vector<std::shared_ptr<items>> smallMats, smallMatsUp, bigMats, bigMatsUp;
+    } decor;
+
     std::unique_ptr<GameSceneFloor> floorView;  // the floor as the actors see it
 
-private:
     bool& pausedFlag() override { return Paused; }
     void setUp() override;
     plat::Sprite& boxLayer() override { return *Bg2; }

@@ -50,7 +50,7 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     std::weak_ptr<GameScene> played = scene;
     // The back key reaches the scene: on the target box it acts as OK, then it opens the exit box.
     game->tryBackPress();
-    EXPECT_FALSE(GameScene::Paused);
+    EXPECT_FALSE(GameSceneProbe::paused());
     game->tryBackPress();
     ASSERT_TRUE(scene->box);
     EXPECT_EQ(scene->box->kind(), PlayBox::Kind::Exit);
@@ -58,7 +58,7 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     ASSERT_TRUE(scene->box);
     scene->box->button("No_01")->dispatchEventWith("triggered", true);
     EXPECT_FALSE(scene->box);
-    EXPECT_FALSE(GameScene::Paused);
+    EXPECT_FALSE(GameSceneProbe::paused());
     // Nobody served: the level fails and the router replaces the scene from its own frame handler.
     for (int i = 0; i < 30 * 200 && Game::scene == scene; ++i) {
         h.advanceMs(1000.0 / 30);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneJewelProbe.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/itemjewels.h"
@@ -24,11 +25,11 @@ TEST(JewelFloorArt, EveryHomePlaceLiesOnTheShowcaseVelvet) {
     k.startPlay();
     k.frame();
     std::vector<plat::Rect> homes;
-    for (const auto& piece : k.scene->ornamentsArr) {
+    for (const auto& piece : inside(k.scene).ornamentsArr()) {
         homes.push_back(piece->bounds(&k.h.stage()));
         piece->setVisible(false);
     }
-    for (const auto& mirror : k.scene->mirrorArr) mirror->setVisible(false);
+    for (const auto& mirror : inside(k.scene).mirrorArr()) mirror->setVisible(false);
     ASSERT_EQ(homes.size(), 43u);
     const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
     std::filesystem::create_directories(dir);

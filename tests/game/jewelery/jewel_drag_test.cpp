@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetsManager.h"
+#include "GameSceneJewelProbe.h"
 #include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
@@ -36,12 +37,12 @@ struct Floor {
         ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
     }
     void wishInBox() {
-        k.drag(*c->jewelname, JewelPlayKit::middleOf(*s().jewelBox));
+        k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(s()).jewelBox()));
         ASSERT_EQ(s().injewelBox(), c->jewelname.get());
     }
     void cupOut() {
-        k.tap(*s().coffeeMaker);
-        ASSERT_TRUE(s().cup);
+        k.tap(*inside(s()).coffeeMaker());
+        ASSERT_TRUE(inside(s()).cup());
     }
 };
 
@@ -73,12 +74,12 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
     if (cc.thing == Thing::Piece) grabbed = f.c->jewelname;
     if (cc.thing == Thing::Cup) {
         f.cupOut();
-        grabbed = f.s().cup;
+        grabbed = inside(f.s()).cup();
     }
     if (cc.thing == Thing::Box) {
         f.toAskingPack();
         f.wishInBox();
-        grabbed = f.s().jewelBox;
+        grabbed = inside(f.s()).jewelBox();
     }
     const std::string state = text(f.c->State);
     const plat::Point over = f.k.zoneOf(*f.c);
@@ -100,7 +101,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
     case Cancel::TouchCancelled: f.k.h.touch(0, plat::TouchPhase::Cancelled, over.x, over.y); break;
     }
     EXPECT_FALSE(f.s().anyDrag());
-    ASSERT_FALSE(f.s().Paused);
+    ASSERT_FALSE(inside(f.s()).Paused());
     f.k.frame();
     EXPECT_EQ(f.c->State, state) << "the drop was not given";
     switch (cc.thing) {
@@ -111,24 +112,24 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
         EXPECT_FLOAT_EQ(f.c->jewelname->y(), f.c->jewelname->ypos);
         break;
     case Thing::Cup:
-        ASSERT_TRUE(f.s().cup);
-        EXPECT_FLOAT_EQ(f.s().cup->x(), f.cupHome().x);
-        EXPECT_FLOAT_EQ(f.s().cup->y(), f.cupHome().y);
+        ASSERT_TRUE(inside(f.s()).cup());
+        EXPECT_FLOAT_EQ(inside(f.s()).cup()->x(), f.cupHome().x);
+        EXPECT_FLOAT_EQ(inside(f.s()).cup()->y(), f.cupHome().y);
         break;
     case Thing::Box:
-        EXPECT_TRUE(f.s().jewelBox->visible());
-        EXPECT_FLOAT_EQ(f.s().jewelBox->x(), static_cast<float>(AssetsManager::convertWidth(-10)));
+        EXPECT_TRUE(inside(f.s()).jewelBox()->visible());
+        EXPECT_FLOAT_EQ(inside(f.s()).jewelBox()->x(), static_cast<float>(AssetsManager::convertWidth(-10)));
         EXPECT_EQ(f.s().injewelBox(), f.c->jewelname.get());
         EXPECT_TRUE(f.c->jewelname->visible());
-        EXPECT_TRUE(f.s().resetBtn);
-        EXPECT_FALSE(f.s().boxDragPicture);
+        EXPECT_TRUE(inside(f.s()).resetBtn());
+        EXPECT_FALSE(inside(f.s()).boxDragPicture());
         break;
     }
     // Nothing is left unfinished: the HUD works and the thing can be dragged and given again.
     f.k.tap(*f.s().hud->pause);
     EXPECT_TRUE(f.s().boxIsOpen());
     f.k.tap(*f.s().box->button("jewelcontinue_0001"));
-    ASSERT_FALSE(f.s().Paused);
+    ASSERT_FALSE(inside(f.s()).Paused());
     f.k.drag(*grabbed, f.k.zoneOf(*f.c));
     f.k.frame();
     const char* given[] = {"TryJewel", "cofeeDrinking", "happyMood"};
@@ -149,7 +150,7 @@ TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt) {
     ASSERT_TRUE(f.c);
     itemjewels& wish = *f.c->jewelname;
     itemjewels* other = nullptr;
-    for (auto& p : f.s().ornamentsArr)
+    for (auto& p : inside(f.s()).ornamentsArr())
         if (p.get() != &wish) other = p.get();
     f.k.begin(wish, 0);
     f.k.begin(*other, 1);
@@ -172,9 +173,9 @@ TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox) {
     f.toAskingPack();
     f.wishInBox();
     f.cupOut();
-    f.k.begin(*f.s().cup, 1);
+    f.k.begin(*inside(f.s()).cup(), 1);
     f.k.moveTo(f.k.zoneOf(*f.c), 1);  // the cup's session hits her
-    f.k.begin(*f.s().jewelBox, 0);
+    f.k.begin(*inside(f.s()).jewelBox(), 0);
     f.k.moveTo(f.away(), 0);
     f.k.end(f.away(), 0);  // the box's session never did
     f.k.frame();
@@ -183,7 +184,7 @@ TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox) {
     f.k.moveTo(f.away(), 1);
     f.k.end(f.away(), 1);
     EXPECT_EQ(f.c->State, "AskingPack");
-    f.k.drag(*f.s().jewelBox, f.k.zoneOf(*f.c));
+    f.k.drag(*inside(f.s()).jewelBox(), f.k.zoneOf(*f.c));
     f.k.frame();
     EXPECT_EQ(f.c->State, "happyMood");
     EXPECT_EQ(f.s().injewelBox(), nullptr);
@@ -194,47 +195,47 @@ TEST(JewelDrag, ACustomerWhoseFigureWasReplacedNeverTakesTheDrop) {
     Floor f;
     ASSERT_TRUE(f.c);
     f.cupOut();
-    f.k.begin(*f.s().cup);
+    f.k.begin(*inside(f.s()).cup());
     f.k.moveTo(f.k.zoneOf(*f.c));
     f.c->times = custMainjewel::kPatience - 1;  // her patience runs out while the cup is over her
     f.k.frame();
     ASSERT_EQ(f.c->State, "sitWithAngry");
     f.k.end(f.k.zoneOf(*f.c));
     EXPECT_EQ(f.c->State, "sitWithAngry");
-    ASSERT_TRUE(f.s().cup);
-    EXPECT_FLOAT_EQ(f.s().cup->x(), f.cupHome().x);
+    ASSERT_TRUE(inside(f.s()).cup());
+    EXPECT_FLOAT_EQ(inside(f.s()).cup()->x(), f.cupHome().x);
 }
 
 TEST(JewelDrag, BoxResetAndCashPileRules) {
     Floor f;
     ASSERT_TRUE(f.c);
     // The empty box cannot be picked up.
-    f.k.begin(*f.s().jewelBox);
+    f.k.begin(*inside(f.s()).jewelBox());
     EXPECT_FALSE(f.s().boxDragged());
-    f.k.end(JewelPlayKit::middleOf(*f.s().jewelBox));
+    f.k.end(JewelPlayKit::middleOf(*inside(f.s()).jewelBox()));
     // A second piece sends the first one home; reset empties the box.
     f.wishInBox();
     itemjewels* second = nullptr;
-    for (auto& p : f.s().ornamentsArr)
+    for (auto& p : inside(f.s()).ornamentsArr())
         if (p != f.c->jewelname && p->visible()) second = p.get();
-    f.k.drag(*second, JewelPlayKit::middleOf(*f.s().jewelBox));
+    f.k.drag(*second, JewelPlayKit::middleOf(*inside(f.s()).jewelBox()));
     EXPECT_EQ(f.s().injewelBox(), second);
     EXPECT_TRUE(f.c->jewelname->draggable);
     EXPECT_FLOAT_EQ(f.c->jewelname->x(), f.c->jewelname->xpos);
-    f.k.tap(*f.s().resetBtn);
+    f.k.tap(*inside(f.s()).resetBtn());
     EXPECT_EQ(f.s().injewelBox(), nullptr);
-    EXPECT_FALSE(f.s().resetBtn);
+    EXPECT_FALSE(inside(f.s()).resetBtn());
     EXPECT_TRUE(second->draggable);
     // A hidden pile credits nothing; a shown one once.
-    f.s().cashScore[2] = 40;
-    f.k.tap(*f.s().cashArr[2]);
+    inside(f.s()).cashScore()[2] = 40;
+    f.k.tap(*inside(f.s()).cashArr()[2]);
     EXPECT_EQ(f.s().scored, 0);
-    f.s().cashArr[2]->setVisible(true);
-    f.k.tap(*f.s().cashArr[2]);
-    f.k.tap(*f.s().cashArr[2]);
+    inside(f.s()).cashArr()[2]->setVisible(true);
+    f.k.tap(*inside(f.s()).cashArr()[2]);
+    f.k.tap(*inside(f.s()).cashArr()[2]);
     EXPECT_EQ(f.s().scored, 40);
     EXPECT_EQ(GameVars::cash, 40);
-    EXPECT_EQ(f.s().customer->seatArr.back(), 3);
+    EXPECT_EQ(inside(f.s()).customer()->seatArr.back(), 3);
 }
 
 // A desktop pointer shows the hand over what can be tapped or taken: the cash piles, the coffee
@@ -242,7 +243,7 @@ TEST(JewelDrag, BoxResetAndCashPileRules) {
 TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken) {
     Floor f;
     GameSceneJewel& s = f.s();
-    for (const auto& pile : s.cashArr) pile->setVisible(true);
+    for (const auto& pile : inside(s).cashArr()) pile->setVisible(true);
     f.cupOut();
     f.k.frame();
     struct Case {
@@ -251,13 +252,13 @@ TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken) {
         bool hand;
     };
     std::vector<Case> cases = {
-        {"coffee maker", s.coffeeMaker.get(), true}, {"cup", s.cup.get(), true},
-        {"jewel box", s.jewelBox.get(), false},      {"hud bar", s.hudBar.get(), false},
-        {"chair", s.chairs.front().get(), false},
+        {"coffee maker", inside(s).coffeeMaker().get(), true}, {"cup", inside(s).cup().get(), true},
+        {"jewel box", inside(s).jewelBox().get(), false},      {"hud bar", inside(s).hudBar().get(), false},
+        {"chair", inside(s).chairs().front().get(), false},
     };
-    for (std::size_t n = 0; n < s.cashArr.size(); ++n)
-        cases.push_back({"cash pile " + std::to_string(n + 1), s.cashArr[n].get(), true});
-    for (const auto& piece : s.ornamentsArr)
+    for (std::size_t n = 0; n < inside(s).cashArr().size(); ++n)
+        cases.push_back({"cash pile " + std::to_string(n + 1), inside(s).cashArr()[n].get(), true});
+    for (const auto& piece : inside(s).ornamentsArr())
         if (piece->visible())
             cases.push_back({piece->stringName + std::to_string(piece->numCount), piece.get(), piece->itemCount != 1});
     for (const Case& c : cases) {
@@ -267,10 +268,10 @@ TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken) {
         EXPECT_EQ(plat::Cursor::shown(), c.hand ? plat::Cursor::Shape::Hand : plat::Cursor::Shape::Arrow);
     }
     // A pile collected from under a still pointer gives the arrow back at the next frame.
-    const plat::Point p = JewelPlayKit::middleOf(*s.cashArr[4]);
+    const plat::Point p = JewelPlayKit::middleOf(*inside(s).cashArr()[4]);
     f.k.h.touch(0, plat::TouchPhase::Hover, p.x, p.y);
     ASSERT_EQ(plat::Cursor::shown(), plat::Cursor::Shape::Hand);
-    s.cashArr[4]->setVisible(false);
+    inside(s).cashArr()[4]->setVisible(false);
     f.k.h.stepFrames(1);
     EXPECT_EQ(plat::Cursor::shown(), plat::Cursor::Shape::Arrow);
 }

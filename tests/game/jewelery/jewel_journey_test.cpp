@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DressScreensKit.h"
+#include "GameSceneJewelProbe.h"
 #include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "jewelery/LevelUpSceneJewel.h"
@@ -37,18 +38,19 @@ TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo) {
     ASSERT_TRUE(play->box);
     k.tap(*play->box->button("jewelok_0001"));
     auto seated = [&] {
-        return play->customer && !play->customer->arrayCust.empty() && !play->customer->arrayCust[0].empty() &&
-               play->customer->arrayCust[0].rec->State == "AskingOrder";
+        return inside(play).customer() && !inside(play).customer()->arrayCust.empty() &&
+               !inside(play).customer()->arrayCust[0].empty() &&
+               inside(play).customer()->arrayCust[0].rec->State == "AskingOrder";
     };
     for (int i = 0; i < 300 && !seated(); ++i) k.frames(1);
     ASSERT_TRUE(seated());
-    auto c = play->customer->arrayCust[0].rec;
+    auto c = inside(play).customer()->arrayCust[0].rec;
     dragTo(k, *c->jewelname, middle(*c->quadName));
     for (int i = 0; i < 150 && c->State != "AskingPack"; ++i) k.frames(1);
     ASSERT_EQ(c->State, "AskingPack");
-    dragTo(k, *c->jewelname, middle(*play->jewelBox));
-    dragTo(k, *play->jewelBox, middle(*c->quadName));
-    auto& pile = play->cashArr[c->seatNum - 1];
+    dragTo(k, *c->jewelname, middle(*inside(play).jewelBox()));
+    dragTo(k, *inside(play).jewelBox(), middle(*c->quadName));
+    auto& pile = inside(play).cashArr()[c->seatNum - 1];
     for (int i = 0; i < 60 && !pile->visible(); ++i) k.frames(1);
     ASSERT_TRUE(pile->visible());
     k.tap(*pile);

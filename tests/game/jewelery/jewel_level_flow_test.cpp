@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetsManager.h"
+#include "GameSceneJewelProbe.h"
 #include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
@@ -40,17 +41,17 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
     JewelPlayKit k(1, {}, 7, 120, 1);
     EXPECT_EQ(GameVars::jewelscore, 0);  // a first play starts the jewellery money from 0
     EXPECT_EQ(k.saved("jewelscore"), "0");
-    ASSERT_TRUE(k.scene->arrow);
-    EXPECT_FALSE(k.scene->arrow->visible());
+    ASSERT_TRUE(inside(k.scene).arrow());
+    EXPECT_FALSE(inside(k.scene).arrow()->visible());
     k.startPlay();
-    ASSERT_FALSE(k.scene->Paused);
+    ASSERT_FALSE(inside(k.scene).Paused());
     ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
     auto c = k.customer(0);
-    EXPECT_TRUE(k.scene->arrow->visible());
-    ASSERT_EQ(k.scene->forlevel1jewel, c->jewelname);
+    EXPECT_TRUE(inside(k.scene).arrow()->visible());
+    ASSERT_EQ(inside(k.scene).forlevel1jewel(), c->jewelname);
 
     // Only her wish can be picked up.
-    for (auto& p : k.scene->ornamentsArr)
+    for (auto& p : inside(k.scene).ornamentsArr())
         if (p != c->jewelname) {
             k.begin(*p);
             EXPECT_EQ(k.scene->draggedPiece(), nullptr);
@@ -58,7 +59,7 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
             break;
         }
     // Before she waits for the box, a piece released over the box goes home.
-    k.drag(*c->jewelname, JewelPlayKit::middleOf(*k.scene->jewelBox));
+    k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(k.scene).jewelBox()));
     EXPECT_EQ(k.scene->injewelBox(), nullptr);
     EXPECT_TRUE(c->jewelname->visible());
 
@@ -72,20 +73,20 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
     k.frame();
     EXPECT_EQ(c->State, "TryJewel");
     ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 120));
-    k.drag(*c->jewelname, JewelPlayKit::middleOf(*k.scene->jewelBox));
+    k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(k.scene).jewelBox()));
     ASSERT_EQ(k.scene->injewelBox(), c->jewelname.get());
-    ASSERT_TRUE(k.scene->resetBtn);
-    k.drag(*k.scene->jewelBox, k.zoneOf(*c));
+    ASSERT_TRUE(inside(k.scene).resetBtn());
+    k.drag(*inside(k.scene).jewelBox(), k.zoneOf(*c));
     k.frame();
     EXPECT_EQ(c->State, "happyMood");
     const int seat = c->seatNum;
-    ASSERT_TRUE(k.runUntil([&] { return k.scene->cashArr[seat - 1]->visible(); }, 40));
-    EXPECT_TRUE(k.scene->arrow->visible());
-    const double price = k.scene->cashScore[seat - 1];
+    ASSERT_TRUE(k.runUntil([&] { return inside(k.scene).cashArr()[seat - 1]->visible(); }, 40));
+    EXPECT_TRUE(inside(k.scene).arrow()->visible());
+    const double price = inside(k.scene).cashScore()[seat - 1];
     EXPECT_EQ(price, custMainjewel::price(c->jeweltype, c->jewelname->numCount, 1, 1));
     k.frames(5);
     EXPECT_EQ(k.customers().size(), 1u) << "only one customer comes on the guided level";
-    k.tap(*k.scene->cashArr[seat - 1]);
+    k.tap(*inside(k.scene).cashArr()[seat - 1]);
     ASSERT_EQ(k.commands, std::vector<std::string>{"JewelLevelUp"});
     EXPECT_EQ(GameVars::jewelscore, 120 + price);  // the money copied at the start, plus the pile
     EXPECT_EQ(k.saved("jewellevels"), "2");
@@ -105,9 +106,9 @@ TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState) {
         {"AskingOrder", [](JewelPlayKit&, JewelCust&) {}},
         {"cofeeDrinking",
          [](JewelPlayKit& k, JewelCust& c) {
-             k.tap(*k.scene->coffeeMaker);
-             ASSERT_TRUE(k.scene->cup);
-             k.drag(*k.scene->cup, k.zoneOf(c));
+             k.tap(*inside(k.scene).coffeeMaker());
+             ASSERT_TRUE(inside(k.scene).cup());
+             k.drag(*inside(k.scene).cup(), k.zoneOf(c));
              k.frame();
          }},
         {"AskingPack",
@@ -124,15 +125,16 @@ TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState) {
         auto c = k.customer(0);
         cs.reach(k, *c);
         ASSERT_EQ(c->State, cs.state);
-        itemjewels& piece = *k.scene->forlevel1jewel;
+        itemjewels& piece = *inside(k.scene).forlevel1jewel();
         ASSERT_TRUE(piece.draggable);
-        k.scene->arrow->setPosition(0, 0);
+        inside(k.scene).arrow()->setPosition(0, 0);
         k.drag(piece, {static_cast<float>(AssetsManager::convertWidth(300)),
                        static_cast<float>(AssetsManager::convertHeight(30))});
         EXPECT_EQ(k.scene->draggedPiece(), nullptr);
         EXPECT_FLOAT_EQ(piece.x(), piece.xpos) << "the piece went home";
-        EXPECT_FLOAT_EQ(k.scene->arrow->x(), piece.xpos + static_cast<float>(AssetsManager::convertWidth(10)));
-        EXPECT_FLOAT_EQ(k.scene->arrow->y(), piece.ypos + static_cast<float>(AssetsManager::convertHeight(-13)));
+        EXPECT_FLOAT_EQ(inside(k.scene).arrow()->x(), piece.xpos + static_cast<float>(AssetsManager::convertWidth(10)));
+        EXPECT_FLOAT_EQ(inside(k.scene).arrow()->y(),
+                        piece.ypos + static_cast<float>(AssetsManager::convertHeight(-13)));
     }
 }
 
@@ -206,8 +208,8 @@ TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces) {
     const Case cases[] = {{{}, 20, false}, {allFlags(), 43, true}, {{"jewelupItem20"}, 21, false}};
     for (const Case& c : cases) {
         JewelPlayKit k(4, c.owned);
-        EXPECT_EQ(k.scene->ornamentsArr.size(), c.pieces);
-        EXPECT_EQ(k.scene->coffeeMaker != nullptr, c.coffee);
+        EXPECT_EQ(inside(k.scene).ornamentsArr().size(), c.pieces);
+        EXPECT_EQ(inside(k.scene).coffeeMaker() != nullptr, c.coffee);
         if (c.owned.size() == 1) {
             auto nine = k.scene->pieceOf(1, 9);
             ASSERT_TRUE(nine);
@@ -220,7 +222,7 @@ TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces) {
 TEST(JewelLevelFlow, BoxesAndTheBackKey) {
     JewelPlayKit k(5, {}, 8, 30, 5);
     k.scene->tryExit();  // the start box open: as OK
-    ASSERT_FALSE(k.scene->Paused);
+    ASSERT_FALSE(inside(k.scene).Paused());
     ASSERT_FALSE(k.scene->boxIsOpen());
     ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
     auto c = k.customer(0);
@@ -241,13 +243,13 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey) {
     EXPECT_EQ(c->times, times) << "patience holds while a box is open";
     ASSERT_TRUE(k.scene->box && k.scene->box->button("jewelback_0001"));
     k.tap(*k.scene->box->button("jewelback_0001"));
-    EXPECT_FALSE(k.scene->Paused);
+    EXPECT_FALSE(inside(k.scene).Paused());
     k.scene->tryExit();
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
     k.scene->tryExit();
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
     k.tap(*k.scene->box->button("jewelno_0001"));
-    EXPECT_FALSE(k.scene->Paused);
+    EXPECT_FALSE(inside(k.scene).Paused());
 
     // Pause, then its Menu leaves without saving.
     k.tap(*k.scene->hud->pause);
@@ -302,19 +304,19 @@ TEST(JewelLevelFlow, FullSeatsHoldArrivalsAndTimeUpStopsThem) {
     ASSERT_TRUE(k.runUntil(
         [&] {
             for (const auto& c : k.customers()) c->times = 0;
-            return k.scene->customer->seatArr.empty();
+            return inside(k.scene).customer()->seatArr.empty();
         },
         30 * 60));
-    const auto arrived = k.scene->customer->arrayCust.size();
+    const auto arrived = inside(k.scene).customer()->arrayCust.size();
     EXPECT_EQ(arrived, 5u);
-    const int counted = k.scene->customer->custTimes;
+    const int counted = inside(k.scene).customer()->custTimes;
     k.frames(300);
-    EXPECT_EQ(k.scene->customer->arrayCust.size(), arrived);
-    EXPECT_EQ(k.scene->customer->custTimes, counted) << "the spawn clock stands still";
+    EXPECT_EQ(inside(k.scene).customer()->arrayCust.size(), arrived);
+    EXPECT_EQ(inside(k.scene).customer()->custTimes, counted) << "the spawn clock stands still";
     // Time up: no one else comes in, and the level waits for everyone to leave.
     k.scene->timesUp();
     for (const auto& c : k.customers()) c->times = custMainjewel::kPatience - 1;
     ASSERT_TRUE(k.runUntilCommand(30 * 30));
-    EXPECT_EQ(k.scene->customer ? k.scene->customer->arrayCust.size() : arrived, arrived);
+    EXPECT_EQ(inside(k.scene).customer() ? inside(k.scene).customer()->arrayCust.size() : arrived, arrived);
     EXPECT_EQ(k.commands, std::vector<std::string>{"JewelGameOver"});
 }

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "GameSceneJewelProbe.h"
 #include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
@@ -21,7 +22,7 @@ constexpr int kClosingSeconds = 120;
 // Every piece is at home on show, dragged, in the box, or hidden with a customer trying it on.
 void checkPieces(JewelPlayKit& k) {
     GameSceneJewel& s = *k.scene;
-    for (const auto& p : s.ornamentsArr) {
+    for (const auto& p : inside(s).ornamentsArr()) {
         int places = 0;
         places += p->visible() && p->draggable;
         places += s.draggedPiece() == p.get();
@@ -68,7 +69,7 @@ TEST(JewelSoak, RandomPlayOverEveryLevel) {
             }
             if (!k.scene->levelEnded()) checkPieces(k);
             if (HasFatalFailure()) return;
-            if (!k.scene->Paused) ++played;
+            if (!inside(k.scene).Paused()) ++played;
             k.frame();
         }
         ASSERT_EQ(k.commands.size(), 1u) << "played " << played << " of " << timeFrames << " frames";

@@ -6,6 +6,7 @@
 #include "AssetsManager.h"
 #include "DressPlayKit.h"
 #include "FloorTestKit.h"
+#include "GameSceneProbe.h"
 #include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/CustSlot.h"
@@ -25,13 +26,13 @@ struct Shop {
         scene = std::make_shared<GameScene>(false);
         kit.harness().stage().addChild(scene);
         scene->buildFloor();
-        scene->custSlots = &slots;
-        GameScene::Paused = false;
+        inside(scene).custSlots() = &slots;
+        GameSceneProbe::paused() = false;
     }
-    ~Shop() { GameScene::Paused = true; }
+    ~Shop() { GameSceneProbe::paused() = true; }
 
-    hero& assistant() { return *scene->herose; }
-    heroAdd& figure() { return *scene->herose->heros; }
+    hero& assistant() { return *inside(scene).herose(); }
+    heroAdd& figure() { return *inside(scene).herose()->heros; }
 
     std::shared_ptr<DressCust> addCustomer(int positionNum, const std::string& state, int seat = 1) {
         auto c = std::make_shared<DressCust>();
@@ -40,16 +41,16 @@ struct Shop {
         c->positionNum = positionNum;
         c->State = dressStateOf(state);
         c->seatNum = seat;
-        scene->Bg1->addChild(fig);
+        inside(scene).Bg1()->addChild(fig);
         slots.push_back({c, fig});
         return c;
     }
     void tapProp(const std::shared_ptr<items>& p) { scene->pushOrder(*p->node(0), *p->node(1), p); }
     void tapCustomer(int column, const std::shared_ptr<DressCust>& c) { scene->pushOrder(column, column, c); }
     void placeAssistantAt(const char* node, int positionNum) {
-        const FloorNode* n = findNode(scene->tileSprite, node);
+        const FloorNode* n = findNode(inside(scene).tileSprite(), node);
         figure().setPosition(n->x, n->y);
-        scene->currentNode = std::stoi(std::string(node).substr(1)) - 1;
+        inside(scene).currentNode() = std::stoi(std::string(node).substr(1)) - 1;
         figure().positionNum = positionNum;
     }
 
@@ -66,9 +67,9 @@ struct Shop {
     // Steps until the head order is served (at most `limit` frames); the arrival frame, or 0. An
     // escorted customer reports its arrival as soon as the assistant has arrived.
     int serveHead(int limit = 600) {
-        const size_t before = scene->arraySelect.size();
+        const size_t before = inside(scene).arraySelect().size();
         int arrival = 0;
-        for (int i = 0; i < limit && scene->arraySelect.size() == before; ++i) {
+        for (int i = 0; i < limit && inside(scene).arraySelect().size() == before; ++i) {
             if (step()) arrival = frame;
             if (arrival && figure().custAds) figure().customerReached = true;
         }
@@ -90,13 +91,13 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
     auto seat1 = shop.addCustomer(8, "sitWait", 1);
     auto payer = shop.addCustomer(1, "AskingPack");
     auto& s = *shop.scene;
-    shop.tapProp(s.counter);
-    shop.tapProp(s.MainDressArr[1]);
-    shop.tapProp(s.dressingRoom5);
+    shop.tapProp(inside(s).counter());
+    shop.tapProp(inside(s).MainDressArr()[1]);
+    shop.tapProp(inside(s).dressingRoom5());
     shop.tapCustomer(3, seat3);
     shop.tapCustomer(4, seat1);
-    shop.tapProp(s.pack1);
-    shop.tapProp(s.MainDressArr[5]);
+    shop.tapProp(inside(s).pack1());
+    shop.tapProp(inside(s).MainDressArr()[5]);
     struct Expect {
         int row;
         int code;
@@ -104,31 +105,31 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
         int dressInHand;
     } expected[] = {
         {0, 1, "HeroFrontIdle", 0},
-        {1, 3, "HeroFrontIdle", s.dressArr[1]},
+        {1, 3, "HeroFrontIdle", inside(s).dressArr()[1]},
         {25, 12, "HeroFrontIdle", 0},
         {3, 10, "HeroRightIdle", 0},
         {4, 8, "HeroLeftIdle", 0},
         {0, 1, "HeroFrontIdle", 0},
-        {8, 7, "HeroFrontIdle", s.dressArr[5]},
+        {8, 7, "HeroFrontIdle", inside(s).dressArr()[5]},
     };
     int previousEnd = 0;
     for (const Expect& e : expected) {
-        const size_t queued = s.arraySelect.size();
+        const size_t queued = inside(s).arraySelect().size();
         const int arrival = shop.serveHead();
         ASSERT_GT(arrival, 0) << "order for row " << e.row;
         EXPECT_EQ(shop.frame, arrival + 9) << "an order ends on the tenth frame from its arrival";
         EXPECT_GT(arrival, previousEnd) << "the next order starts only after the last one ended";
         previousEnd = shop.frame;
-        EXPECT_EQ(s.arraySelect.size(), queued - 1);
-        EXPECT_EQ(s.currentNode, e.row);
+        EXPECT_EQ(inside(s).arraySelect().size(), queued - 1);
+        EXPECT_EQ(inside(s).currentNode(), e.row);
         EXPECT_EQ(shop.figure().positionNum, e.code);
         EXPECT_EQ(shop.figure().figureName(), e.figure);
         EXPECT_EQ(shop.figure().dressNum, e.dressInHand);
-        const FloorNode& at = s.tileSprite[e.row];
+        const FloorNode& at = inside(s).tileSprite()[e.row];
         EXPECT_EQ(shop.figure().x(), at.x);
         EXPECT_EQ(shop.figure().y(), at.y);
     }
-    EXPECT_TRUE(s.arrayMovieName.empty());
+    EXPECT_TRUE(inside(s).arrayMovieName().empty());
     EXPECT_EQ(shop.codeChangesAway, 0) << "while walking away the assistant keeps the code of the place it left";
     EXPECT_EQ(seat3->State, "GoingToOrder");
     EXPECT_EQ(seat1->State, "GoingToOrder");
@@ -138,12 +139,12 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
 
 TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders) {
     Shop shop;
-    shop.tapProp(shop.scene->counter);
-    shop.tapProp(shop.scene->counter);
+    shop.tapProp(inside(shop.scene).counter());
+    shop.tapProp(inside(shop.scene).counter());
     EXPECT_TRUE(shop.step()) << "arrives in the frame the order starts";
     EXPECT_EQ(shop.serveHead(), 0);
     EXPECT_EQ(shop.frame, 10);
-    EXPECT_EQ(shop.scene->arraySelect.size(), 1u);
+    EXPECT_EQ(inside(shop.scene).arraySelect().size(), 1u);
     EXPECT_TRUE(shop.step()) << "the second order starts and arrives in the next frame";
     EXPECT_EQ(shop.frame, 11);
 }
@@ -153,7 +154,7 @@ TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived) {
         Shop shop;
         auto c = shop.addCustomer(8, "Ordered");
         shop.placeAssistantAt("T5", 8);
-        auto dress = shop.scene->MainDressArr[0];
+        auto dress = inside(shop.scene).MainDressArr()[0];
         shop.tapProp(dress);
         shop.step();
         EXPECT_EQ(c->State, "GoingtoWalk");
@@ -165,7 +166,7 @@ TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived) {
             if (shop.step()) arrival = shop.frame;
         ASSERT_GT(arrival, 0);
         while (shop.frame < arrival + reachedAfter) shop.step();
-        EXPECT_EQ(shop.scene->arraySelect.size(), 1u) << "still waiting for the customer";
+        EXPECT_EQ(inside(shop.scene).arraySelect().size(), 1u) << "still waiting for the customer";
         shop.figure().customerReached = true;  // the customers' step runs after the assistant's
         const int reportedAt = shop.frame;
         shop.serveHead();
@@ -187,26 +188,26 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          [](Shop& s) {
              s.addCustomer(8, "Ordered");
              s.placeAssistantAt("T5", 8);
-             s.scene->MainDressArr[2]->fill = true;
-             s.tapProp(s.scene->MainDressArr[2]);
+             inside(s.scene).MainDressArr()[2]->fill = true;
+             s.tapProp(inside(s.scene).MainDressArr()[2]);
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->State, "Ordered");
-             EXPECT_EQ(s.figure().dressNum, s.scene->dressArr[2]);
+             EXPECT_EQ(s.figure().dressNum, inside(s.scene).dressArr()[2]);
              EXPECT_EQ(s.figure().positionNum, 4);
          }},
         {"a free room escorts the customer asking for one and takes both pictures",
          [](Shop& s) {
              s.addCustomer(3, "AskDressingRoom");
              s.placeAssistantAt("T2", 3);
-             s.tapProp(s.scene->dressingRoom6);
+             s.tapProp(inside(s.scene).dressingRoom6());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->State, "GoingtoDressCounter");
              EXPECT_TRUE(s.slots[0].rec->checking);
-             EXPECT_TRUE(s.scene->dressingRoom3->fill);
-             EXPECT_TRUE(s.scene->dressingRoom6->fill);
-             EXPECT_FALSE(s.scene->dressingRoom1->fill);
+             EXPECT_TRUE(inside(s.scene).dressingRoom3()->fill);
+             EXPECT_TRUE(inside(s.scene).dressingRoom6()->fill);
+             EXPECT_FALSE(inside(s.scene).dressingRoom1()->fill);
              EXPECT_FALSE(s.figure().tookDress) << "cleared on arrival at the room";
              EXPECT_EQ(s.figure().positionNum, 13);
          }},
@@ -214,9 +215,9 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          [](Shop& s) {
              auto c = s.addCustomer(12, "AskingNextDress");
              c->dressRoomNum = 6;
-             s.scene->dressingRoom2->fill = s.scene->dressingRoom5->fill = true;
+             inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
              s.figure().dressNum = 4;
-             s.tapProp(s.scene->dressingRoom5);
+             s.tapProp(inside(s.scene).dressingRoom5());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->State, "AskingNextDress");
@@ -227,10 +228,10 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
              s.slots.push_back({});  // an empty slot is skipped
              auto c = s.addCustomer(12, "AskingNextDress");
              c->dressRoomNum = 6;
-             s.scene->dressingRoom2->fill = s.scene->dressingRoom5->fill = true;
+             inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
              s.placeAssistantAt("T2", 3);
              s.figure().dressNum = 4;
-             s.tapProp(s.scene->dressingRoom2);
+             s.tapProp(inside(s.scene).dressingRoom2());
              s.step();
              EXPECT_TRUE(s.figure().tookDress);
          },
@@ -246,35 +247,35 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          [](Shop& s) {
              s.addCustomer(3, "AskCashCounter");
              s.placeAssistantAt("T2", 3);
-             s.tapProp(s.scene->counter);
+             s.tapProp(inside(s.scene).counter());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->State, "GoingtoCashCounter");
-             EXPECT_TRUE(s.scene->counter->fill);
+             EXPECT_TRUE(inside(s.scene).counter()->fill);
              EXPECT_EQ(s.figure().positionNum, 1);
          }},
         {"a bag tap escorts too, but leaves the counter free",
          [](Shop& s) {
              s.addCustomer(3, "AskCashCounter");
              s.placeAssistantAt("T2", 3);
-             s.tapProp(s.scene->pack2);
+             s.tapProp(inside(s.scene).pack2());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->State, "GoingtoCashCounter");
-             EXPECT_FALSE(s.scene->counter->fill);
+             EXPECT_FALSE(inside(s.scene).counter()->fill);
          }},
         {"no escort to the counter while it is taken",
          [](Shop& s) {
              s.addCustomer(3, "AskCashCounter");
              s.placeAssistantAt("T2", 3);
-             s.scene->counter->fill = true;
-             s.tapProp(s.scene->pack2);
+             inside(s.scene).counter()->fill = true;
+             s.tapProp(inside(s.scene).pack2());
          },
          [](Shop& s) { EXPECT_EQ(s.slots[0].rec->State, "AskCashCounter"); }},
         {"a bag tap before the paying customer reached the counter hands nothing over",
          [](Shop& s) {
              s.addCustomer(3, "AskingPack");
-             s.tapProp(s.scene->pack3);
+             s.tapProp(inside(s.scene).pack3());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->State, "AskingPack");
@@ -284,7 +285,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          [](Shop& s) {
              s.addCustomer(1, "AskingPack");
              s.addCustomer(1, "AskingPack");
-             s.tapProp(s.scene->pack3);
+             s.tapProp(inside(s.scene).pack3());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->packNum, 2);
@@ -307,7 +308,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
         Shop shop;
         c.arrange(shop);
         shop.serveHead();
-        EXPECT_TRUE(shop.scene->arraySelect.empty());
+        EXPECT_TRUE(inside(shop.scene).arraySelect().empty());
         c.check(shop);
     }
 }
@@ -315,20 +316,20 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
 TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon) {
     Shop shop;
     auto c = shop.addCustomer(8, "sitWait");
-    shop.scene->books1 = std::make_shared<items>("books1");
-    shop.scene->books1->setVisible(false);
+    inside(shop.scene).books1() = std::make_shared<items>("books1");
+    inside(shop.scene).books1()->setVisible(false);
     c->readingState = 1;  // magazine 1
     c->custTime = shop.slots[0].figure->addChild(std::make_shared<items>("time_0002"));
     shop.tapCustomer(4, c);
     // The customer's figure is rebuilt before the assistant gets there: the order names the customer.
     auto rebuilt = std::make_shared<custAdding>("custReadingBook1", 1, 0, c);
-    shop.scene->Bg1->addChild(rebuilt);
+    inside(shop.scene).Bg1()->addChild(rebuilt);
     rebuilt->addChild(c->custTime);
     shop.slots[0].figure->removeFromParent(true);
     shop.slots[0].figure = rebuilt;
     shop.serveHead();
     EXPECT_EQ(c->State, "GoingToOrder");
-    EXPECT_TRUE(shop.scene->books1->visible());
+    EXPECT_TRUE(inside(shop.scene).books1()->visible());
     EXPECT_EQ(c->custTime->parent(), nullptr);
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdle");
 }
@@ -338,9 +339,9 @@ TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY) {
     auto& a = shop.assistant();
     // T18 to T4 starts with a leg up and slightly left: both axes step, the vertical walk shows.
     shop.placeAssistantAt("T18", 6);
-    shop.tapProp(shop.scene->dressingRoom1);  // any target; only the walk matters here
-    shop.scene->arraySelect.front() = 3;
-    shop.scene->arrayDest.front() = 3;
+    shop.tapProp(inside(shop.scene).dressingRoom1());  // any target; only the walk matters here
+    inside(shop.scene).arraySelect().front() = 3;
+    inside(shop.scene).arrayDest().front() = 3;
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroBackWalk");
     EXPECT_TRUE(a.walkItem3 && !a.walkItem1 && !a.walkItem2 && !a.walkItem4);
@@ -352,27 +353,27 @@ TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
     Shop shop;
     auto& a = shop.assistant();
     shop.figure().tookDress = true;
-    shop.tapProp(shop.scene->MainDressArr[2]);  // T1 to T13: "D6:T13", down then left
+    shop.tapProp(inside(shop.scene).MainDressArr()[2]);  // T1 to T13: "D6:T13", down then left
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroFrontWalk");
     while (!a.walkItem1 && shop.frame < 100) shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     const float x = shop.figure().x();
-    GameScene::Paused = true;
+    GameSceneProbe::paused() = true;
     a.pausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdleWithBagDress");
     EXPECT_EQ(shop.figure().x(), x);
     EXPECT_TRUE(shop.figure().tookDress);
-    GameScene::Paused = false;
+    GameSceneProbe::paused() = false;
     a.unpausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     ASSERT_TRUE(shop.figure().clip());
     EXPECT_TRUE(shop.figure().clip()->isPlaying());
     shop.serveHead();
-    GameScene::Paused = true;
-    const auto before = shop.scene->herose->heros;
+    GameSceneProbe::paused() = true;
+    const auto before = inside(shop.scene).herose()->heros;
     a.pausegames();  // waiting at the target: nothing changes
-    EXPECT_EQ(shop.scene->herose->heros, before);
+    EXPECT_EQ(inside(shop.scene).herose()->heros, before);
 }
 
 TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
@@ -386,7 +387,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
     f.customerReached = true;
     f.times = 7;
     f.setPosition(100, 50);
-    GameScene::Paused = true;  // a walking figure built while paused stands still
+    GameSceneProbe::paused() = true;  // a walking figure built while paused stands still
     shop.assistant().changeheros("HeroRightWalk");
     const heroAdd& n = shop.figure();
     EXPECT_NE(&n, &f);
@@ -399,7 +400,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
     EXPECT_EQ(n.x(), 100);
     EXPECT_EQ(n.y(), 50);
     EXPECT_FALSE(n.touchable());
-    EXPECT_EQ(shop.scene->Bg1->childIndex(&n) >= 0, true);
+    EXPECT_EQ(inside(shop.scene).Bg1()->childIndex(&n) >= 0, true);
     ASSERT_TRUE(n.clip());
     EXPECT_FALSE(n.clip()->isPlaying());
     shop.kit.harness().stepFrames(10);
@@ -408,14 +409,14 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
 
 TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne) {
     Shop shop(kDesignClass, 1);
-    shop.scene->arrow = shop.scene->Bg3->addChild(std::make_shared<items>("arrows"));
-    shop.scene->arrow->setVisible(false);
-    EXPECT_FALSE(shop.scene->hasTap(shop.scene->dressingRoom4, &GameScene::clickRooms));
-    shop.tapProp(shop.scene->MainDressArr[0]);
+    inside(shop.scene).arrow() = inside(shop.scene).Bg3()->addChild(std::make_shared<items>("arrows"));
+    inside(shop.scene).arrow()->setVisible(false);
+    EXPECT_FALSE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), &GameScene::clickRooms));
+    shop.tapProp(inside(shop.scene).MainDressArr()[0]);
     shop.serveHead();
-    EXPECT_TRUE(shop.scene->arrow->visible());
-    EXPECT_EQ(shop.scene->arrow->x(), shop.scene->dressingRoom4->x() + 15);
-    EXPECT_TRUE(shop.scene->hasTap(shop.scene->dressingRoom4, &GameScene::clickRooms));
+    EXPECT_TRUE(inside(shop.scene).arrow()->visible());
+    EXPECT_EQ(inside(shop.scene).arrow()->x(), inside(shop.scene).dressingRoom4()->x() + 15);
+    EXPECT_TRUE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), &GameScene::clickRooms));
 }
 
 class AssistantRoutes : public ::testing::TestWithParam<ScreenClass> {};
@@ -430,10 +431,10 @@ TEST_P(AssistantRoutes, WalksEveryOneOfItsEntriesToItsDestination) {
             const int column = std::stoi(std::string(to).substr(1)) - 1;
             shop.scene->pushOrder(column, column, plain);
             ASSERT_GT(shop.serveHead(), 0) << from << "->" << to;
-            const FloorNode* n = findNode(shop.scene->tileSprite, to);
+            const FloorNode* n = findNode(inside(shop.scene).tileSprite(), to);
             EXPECT_EQ(shop.figure().x(), n->x) << from << "->" << to;
             EXPECT_EQ(shop.figure().y(), n->y) << from << "->" << to;
-            EXPECT_EQ(shop.scene->currentNode, column);
+            EXPECT_EQ(inside(shop.scene).currentNode(), column);
         }
 }
 
@@ -446,12 +447,12 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
     ASSERT_TRUE(kit.art);
     kit.startPlay();
     auto customer = [&]() -> std::shared_ptr<DressCust> {
-        for (const CustSlot<DressCust>& s : kit.scene->customer->arrayCust)
+        for (const CustSlot<DressCust>& s : inside(kit.scene).customer()->arrayCust)
             if (!s.empty()) return s.rec;
         return nullptr;
     };
     auto figureOf = [&](const std::shared_ptr<DressCust>& c) -> custAdding* {
-        for (const CustSlot<DressCust>& s : kit.scene->customer->arrayCust)
+        for (const CustSlot<DressCust>& s : inside(kit.scene).customer()->arrayCust)
             if (s.rec == c) return s.figure.get();
         return nullptr;
     };
@@ -462,26 +463,26 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
     ASSERT_TRUE(runUntil([&] { return customer() && customer()->State == "sitWait"; }, 200));
     auto c = customer();
     kit.tap(*figureOf(c));
-    ASSERT_TRUE(runUntil([&] { return c->State == "Ordered" && kit.scene->arraySelect.empty(); }, 400));
+    ASSERT_TRUE(runUntil([&] { return c->State == "Ordered" && inside(kit.scene).arraySelect().empty(); }, 400));
     std::shared_ptr<items> wished;
-    for (const auto& d : kit.scene->MainDressArr)
+    for (const auto& d : inside(kit.scene).MainDressArr())
         if (d->dressNum == c->dressNum && !wished) wished = d;
     ASSERT_TRUE(wished);
     kit.tap(*wished);
-    ASSERT_TRUE(runUntil([&] { return kit.scene->herose->heros->custAds == c; }, 5));
+    ASSERT_TRUE(runUntil([&] { return inside(kit.scene).herose()->heros->custAds == c; }, 5));
     int reportedAt = -1, endedAt = -1;
     for (int f = 0; f < 600 && endedAt < 0; ++f) {
         kit.frame();
-        if (reportedAt < 0 && kit.scene->herose->heros->customerReached) {
+        if (reportedAt < 0 && inside(kit.scene).herose()->heros->customerReached) {
             reportedAt = f;
             EXPECT_EQ(c->State, "SelectingDress") << "reported in the frame the customer reached its spot";
-            EXPECT_EQ(kit.scene->arraySelect.size(), 1u);
+            EXPECT_EQ(inside(kit.scene).arraySelect().size(), 1u);
         }
-        if (kit.scene->arraySelect.empty()) endedAt = f;
+        if (inside(kit.scene).arraySelect().empty()) endedAt = f;
     }
     ASSERT_GE(reportedAt, 0);
     EXPECT_GT(endedAt, reportedAt) << "the escort ends after the report, never before";
     EXPECT_TRUE(wished->fill);
-    EXPECT_EQ(kit.scene->herose->heros->positionNum, wished->posNum + 1);
+    EXPECT_EQ(inside(kit.scene).herose()->heros->positionNum, wished->posNum + 1);
     EXPECT_EQ(c->positionNum, wished->posNum + 1);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "GameSceneJewelProbe.h"
 #include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
@@ -24,7 +25,7 @@ struct Seated {
     }
     GameSceneJewel& s() { return *k.scene; }
     std::shared_ptr<itemjewels> otherPiece(bool sameKind) {
-        for (auto& p : s().ornamentsArr)
+        for (auto& p : inside(s()).ornamentsArr())
             if (p != c->jewelname && (p->itemCount == c->jeweltype) == sameKind) return p;
         return nullptr;
     }
@@ -44,7 +45,7 @@ struct Seated {
         c->readingState = c->State;
         c->State = JewelState::giveCoffee;
     }
-    bool pileShown() { return s().cashArr[c->seatNum - 1]->visible(); }
+    bool pileShown() { return inside(s()).cashArr()[c->seatNum - 1]->visible(); }
 };
 
 struct StateCase {
@@ -61,14 +62,14 @@ TEST(JewelCustomerStates, TheStateTable) {
     const StateCase cases[] = {
         {"right piece", [](Seated& t) { t.give(t.c->jewelname); }, 1, "TryJewel",
          [](Seated& t) {
-             EXPECT_FALSE(t.s().mirrorArr[t.c->seatNum - 1]->visible());
-             EXPECT_EQ(t.s().cashScore[t.c->seatNum - 1],
+             EXPECT_FALSE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
+             EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
                        custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 1, 4));
          }},
         {"try-on ends in the box wish", [](Seated& t) { t.give(t.c->jewelname); }, 101, "AskingPack",
          [](Seated& t) {
              EXPECT_TRUE(t.c->jewelname->visible());
-             EXPECT_TRUE(t.s().mirrorArr[t.c->seatNum - 1]->visible());
+             EXPECT_TRUE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
              EXPECT_TRUE(t.c->cashOnPopup);
          }},
         {"piece of another kind", [](Seated& t) { t.give(t.otherPiece(false)); }, 1, "sitWithAngry",
@@ -82,7 +83,7 @@ TEST(JewelCustomerStates, TheStateTable) {
         {"angry customer leaves her seat at once", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 31,
          "Going",
          [](Seated& t) {
-             EXPECT_EQ(t.s().customer->seatArr.back(), t.c->seatNum);
+             EXPECT_EQ(inside(t.s()).customer()->seatArr.back(), t.c->seatNum);
              EXPECT_FALSE(t.pileShown());
          }},
         {"right piece in the last frame pays stage 7",
@@ -93,7 +94,7 @@ TEST(JewelCustomerStates, TheStateTable) {
          },
          1, "TryJewel",
          [](Seated& t) {
-             EXPECT_EQ(t.s().cashScore[t.c->seatNum - 1],
+             EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
                        custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 7, 4));
          }},
         {"coffee holds the wish's patience",
@@ -138,7 +139,7 @@ TEST(JewelCustomerStates, TheStateTable) {
          [](Seated& t) {
              EXPECT_TRUE(t.pileShown());
              EXPECT_EQ(t.c->packNum, 1);
-             for (int seat : t.s().customer->seatArr) EXPECT_NE(seat, t.c->seatNum);
+             for (int seat : inside(t.s()).customer()->seatArr) EXPECT_NE(seat, t.c->seatNum);
          }},
         {"wrong box",
          [](Seated& t) {
@@ -175,19 +176,19 @@ TEST(JewelCustomerStates, ArrivalsDoorAndWishes) {
     JewelPlayKit k(3, {}, 13);
     k.startPlay();
     k.frames(11);
-    EXPECT_EQ(k.scene->door->nums, 1);
+    EXPECT_EQ(inside(k.scene).door()->nums, 1);
     k.frame();
-    EXPECT_EQ(k.scene->door->nums, 2) << "the door opens on the 12th frame";
+    EXPECT_EQ(inside(k.scene).door()->nums, 2) << "the door opens on the 12th frame";
     k.frames(7);
-    EXPECT_TRUE(k.scene->customer->arrayCust.empty());
+    EXPECT_TRUE(inside(k.scene).customer()->arrayCust.empty());
     k.frame();
-    ASSERT_EQ(k.scene->customer->arrayCust.size(), 1u) << "the first customer comes on the 20th frame";
-    EXPECT_EQ(k.scene->door->nums, 1) << "she closes the door as she sets off";
+    ASSERT_EQ(inside(k.scene).customer()->arrayCust.size(), 1u) << "the first customer comes on the 20th frame";
+    EXPECT_EQ(inside(k.scene).door()->nums, 1) << "she closes the door as she sets off";
     // Every kind is wished once within each block of five arrivals; seats are never shared.
     std::vector<int> kinds;
     for (int i = 0; i < 30 * 200 && kinds.size() < 5; ++i) {
         k.frame();
-        const auto& slots = k.scene->customer->arrayCust;
+        const auto& slots = inside(k.scene).customer()->arrayCust;
         if (slots.size() > kinds.size()) kinds.push_back(slots.back().rec->jeweltype);
         // Keep seats free: send seated customers away angry.
         for (const CustSlot<JewelCust>& s : slots)

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "DressPlayKit.h"
+#include "GameSceneJewelProbe.h"
+#include "GameSceneProbe.h"
 #include "StateText.h"
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
@@ -65,13 +67,13 @@ TEST(PlayTimelines, DressSeatsAndPatience) {
         SCOPED_TRACE("seat " + std::to_string(w.seat));
         DressPlayKit k(2);
         k.startPlay();
-        k.scene->customer->seatArr = {w.seat};
+        inside(k.scene).customer()->seatArr = {w.seat};
         std::vector<Mark> want = {{"Enter", 20}, {"Askorder", w.seated - 1}, {"sitWait", w.seated}};
         addIcons(want, w.seated);
         want.push_back({"sitWithAngry", w.seated + 1240});
         want.push_back({"Going", w.seated + 1250});
         want.push_back({"gone", w.gone});
-        EXPECT_EQ(firstCustomerMarks(k, *k.scene->customer, 3000), want);
+        EXPECT_EQ(firstCustomerMarks(k, *inside(k.scene).customer(), 3000), want);
     }
 }
 
@@ -83,12 +85,12 @@ TEST(PlayTimelines, JewelSeatsAndPatience) {
         SCOPED_TRACE("seat " + std::to_string(w.seat));
         JewelPlayKit k(2);
         k.startPlay();
-        k.scene->customer->seatArr = {w.seat};
+        inside(k.scene).customer()->seatArr = {w.seat};
         std::vector<Mark> want = {{"Enter", 20}, {"AskingOrder", w.seated}};
         addIcons(want, w.seated);
         want.push_back({"sitWithAngry", w.seated + 1300});
         want.push_back({"Going", w.seated + 1330});
         want.push_back({"gone", w.gone});
-        EXPECT_EQ(firstCustomerMarks(k, *k.scene->customer, 3000), want);
+        EXPECT_EQ(firstCustomerMarks(k, *inside(k.scene).customer(), 3000), want);
     }
 }

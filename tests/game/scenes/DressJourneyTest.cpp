@@ -5,6 +5,7 @@
 #include "DressPlayKit.h"
 #include "DressScreensKit.h"
 #include "Game.h"
+#include "GameSceneProbe.h"
 #include "Main.h"
 #include "events/GameEvent.h"
 #include "objects/items.h"
@@ -183,7 +184,7 @@ TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
             LocalStorage::setRecordStore(std::make_shared<plat::MemoryRecordStore>());
             play.startPlay();
             for (int i = 0; i < 30 * 400 && play.commands.empty(); ++i) {
-                const bool pile = play.scene->cash && play.scene->cash->visible();
+                const bool pile = inside(play.scene).cash() && inside(play.scene).cash()->visible();
                 if (c.serveAll || play.scene->scored == 0 || pile) play.serveStep();
                 play.frame();
             }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "DressPlayKit.h"
+#include "GameSceneProbe.h"
 #include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
@@ -53,14 +54,14 @@ TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection) {
     DressPlayKit k(1);
     ASSERT_TRUE(k.art) << "played on the real atlas";
     k.startPlay();
-    ASSERT_TRUE(k.scene->arrow);
-    EXPECT_FALSE(k.scene->arrow->visible());
+    ASSERT_TRUE(inside(k.scene).arrow());
+    EXPECT_FALSE(inside(k.scene).arrow()->visible());
     int tapsWithArrow = 0, collections = 0;
     for (int i = 0; i < 20000 && k.commands.empty(); ++i) {
-        if (k.assistantIdle() && !GameScene::Paused) {
+        if (k.assistantIdle() && !GameSceneProbe::paused()) {
             const int before = k.taps;
-            const bool arrowShown = k.scene->arrow && k.scene->arrow->visible();
-            const bool cashShown = k.scene->cash && k.scene->cash->visible();
+            const bool arrowShown = inside(k.scene).arrow() && inside(k.scene).arrow()->visible();
+            const bool cashShown = inside(k.scene).cash() && inside(k.scene).cash()->visible();
             k.serveStep();
             if (k.taps > before) {
                 EXPECT_TRUE(arrowShown) << "frame " << i << ": every step of the guided level has its arrow";
@@ -130,11 +131,11 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile) {
     DressPlayKit k(2, {}, 3);
     k.startPlay();
     // Serve until the first payment, then leave the pile on the counter.
-    for (int i = 0; i < 30 * 120 && !k.scene->cash->visible(); ++i) {
+    for (int i = 0; i < 30 * 120 && !inside(k.scene).cash()->visible(); ++i) {
         k.serveStep();
         k.frame();
     }
-    ASSERT_TRUE(k.scene->cash->visible());
+    ASSERT_TRUE(inside(k.scene).cash()->visible());
     for (int i = 0; i < 30 * 200 && !(k.scene->reachTimeUp && k.customers().empty()); ++i) k.frame();
     ASSERT_TRUE(k.scene->reachTimeUp);
     ASSERT_TRUE(k.customers().empty());
@@ -142,9 +143,9 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile) {
     EXPECT_TRUE(k.commands.empty()) << "the level waits for the cash pile";
     EXPECT_EQ(GameVars::timer, 0);
     const double cash = GameVars::cash;
-    k.tap(*k.scene->cash);
+    k.tap(*inside(k.scene).cash());
     EXPECT_EQ(GameVars::cash, cash) << "collecting credits nothing";
-    EXPECT_FALSE(k.scene->counter->fill);
+    EXPECT_FALSE(inside(k.scene).counter()->fill);
     k.frame();
     EXPECT_EQ(k.commands.size(), 1u);
 }
@@ -155,7 +156,7 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
     EXPECT_EQ(k.scene->box->kind(), PlayBox::Kind::Target);
     k.scene->tryExit();  // the target box: as its OK
     EXPECT_FALSE(k.scene->box);
-    EXPECT_FALSE(GameScene::Paused);
+    EXPECT_FALSE(GameSceneProbe::paused());
     struct Case {
         const char* what;
         plat::Button* (*open)(DressPlayKit&);
@@ -170,12 +171,12 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
         SCOPED_TRACE(c.what);
         if (c.open) {
             k.tap(*c.open(k));
-            EXPECT_TRUE(GameScene::Paused);
+            EXPECT_TRUE(GameSceneProbe::paused());
             ASSERT_TRUE(k.scene->box);
         }
         k.scene->tryExit();
         EXPECT_EQ(k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit, c.exitBoxAfterBack);
-        EXPECT_EQ(GameScene::Paused, c.exitBoxAfterBack);
+        EXPECT_EQ(GameSceneProbe::paused(), c.exitBoxAfterBack);
     }
     k.scene->tryExit();  // the exit box is open: nothing
     ASSERT_TRUE(k.scene->box);

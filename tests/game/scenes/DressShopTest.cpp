@@ -6,6 +6,7 @@
 
 #include "AssetsManager.h"
 #include "DressScreensKit.h"
+#include "GameSceneProbe.h"
 #include "objects/DressPayment.h"
 #include "objects/items.h"
 #include "platform/display/Button.h"
@@ -38,31 +39,35 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {1, 1, 400, nullptr, 0, 0, [](GameScene& s) { return shown(s.decor.lights); }},
-        {1, 2, 500, "forMatSmall", 1, 0, [](GameScene& s) { return shown(s.decor.smallMats); }},
+        {1, 1, 400, nullptr, 0, 0, [](GameScene& s) { return shown(inside(s).decor().lights); }},
+        {1, 2, 500, "forMatSmall", 1, 0, [](GameScene& s) { return shown(inside(s).decor().smallMats); }},
         {1, 3, 1000, "forFlower", 1, 0,
-         [](GameScene& s) { return shown(s.decor.pots) && s.decor.pots[0]->key() == "pot"; }},
-        {1, 4, 2000, "forMatBig", 1, 0, [](GameScene& s) { return shown(s.decor.bigMats); }},
-        {1, 5, 2500, nullptr, 0, 0, [](GameScene& s) { return s.decor.cooler->visible(); }},
-        {1, 6, 1000, "forBag2", 1, 0, [](GameScene& s) { return s.pack3->visible() && s.pack3->key() == "pack2"; }},
-        {1, 7, 1500, "forBag3", 1, 0, [](GameScene& s) { return s.pack1->visible() && s.pack1->key() == "pack3"; }},
-        {2, 1, 500, nullptr, 0, 4, [](GameScene& s) { return s.decor.bookStand1 && s.book1; }},
-        {2, 2, 800, nullptr, 0, 4, [](GameScene& s) { return s.decor.bookStand2 && s.book2; }},
-        {2, 3, 1000, "forMatSmall", 2, 4, [](GameScene& s) { return shown(s.decor.smallMatsUp); }},
-        {2, 4, 2500, "forMatBig", 2, 4, [](GameScene& s) { return shown(s.decor.bigMatsUp); }},
+         [](GameScene& s) { return shown(inside(s).decor().pots) && inside(s).decor().pots[0]->key() == "pot"; }},
+        {1, 4, 2000, "forMatBig", 1, 0, [](GameScene& s) { return shown(inside(s).decor().bigMats); }},
+        {1, 5, 2500, nullptr, 0, 0, [](GameScene& s) { return inside(s).decor().cooler->visible(); }},
+        {1, 6, 1000, "forBag2", 1, 0,
+         [](GameScene& s) { return inside(s).pack3()->visible() && inside(s).pack3()->key() == "pack2"; }},
+        {1, 7, 1500, "forBag3", 1, 0,
+         [](GameScene& s) { return inside(s).pack1()->visible() && inside(s).pack1()->key() == "pack3"; }},
+        {2, 1, 500, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().bookStand1 && inside(s).book1(); }},
+        {2, 2, 800, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().bookStand2 && inside(s).book2(); }},
+        {2, 3, 1000, "forMatSmall", 2, 4, [](GameScene& s) { return shown(inside(s).decor().smallMatsUp); }},
+        {2, 4, 2500, "forMatBig", 2, 4, [](GameScene& s) { return shown(inside(s).decor().bigMatsUp); }},
         // Upgraded pots bought without the basic ones are still shown.
         {2, 5, 1600, "forFlower", 2, 4,
-         [](GameScene& s) { return shown(s.decor.pots) && s.decor.pots[0]->key() == "pot1"; }},
-        {2, 6, 1500, "forBag1", 2, 4, [](GameScene& s) { return s.pack2->key() == "pack11"; }},
-        {2, 7, 1700, "forBag2", 2, 4, [](GameScene& s) { return s.pack3->visible() && s.pack3->key() == "pack21"; }},
-        {2, 8, 1900, "forBag3", 2, 4, [](GameScene& s) { return s.pack1->visible() && s.pack1->key() == "pack31"; }},
-        {2, 9, 2000, nullptr, 0, 4, [](GameScene& s) { return s.counter->key() == "receptiontable"; }},
-        {2, 10, 2200, nullptr, 0, 4, [](GameScene& s) { return !s.decor.blinds.empty(); }},
-        {2, 11, 2400, nullptr, 0, 4, [](GameScene& s) { return s.decor.sofas[0]->key() == "sofanew"; }},
-        {2, 12, 2600, nullptr, 0, 4, [](GameScene& s) { return s.decor.wallpaper != nullptr; }},
-        {2, 13, 2800, nullptr, 0, 10, [](GameScene& s) { return s.dressingRoom1->key() == "room11"; }},
+         [](GameScene& s) { return shown(inside(s).decor().pots) && inside(s).decor().pots[0]->key() == "pot1"; }},
+        {2, 6, 1500, "forBag1", 2, 4, [](GameScene& s) { return inside(s).pack2()->key() == "pack11"; }},
+        {2, 7, 1700, "forBag2", 2, 4,
+         [](GameScene& s) { return inside(s).pack3()->visible() && inside(s).pack3()->key() == "pack21"; }},
+        {2, 8, 1900, "forBag3", 2, 4,
+         [](GameScene& s) { return inside(s).pack1()->visible() && inside(s).pack1()->key() == "pack31"; }},
+        {2, 9, 2000, nullptr, 0, 4, [](GameScene& s) { return inside(s).counter()->key() == "receptiontable"; }},
+        {2, 10, 2200, nullptr, 0, 4, [](GameScene& s) { return !inside(s).decor().blinds.empty(); }},
+        {2, 11, 2400, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().sofas[0]->key() == "sofanew"; }},
+        {2, 12, 2600, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().wallpaper != nullptr; }},
+        {2, 13, 2800, nullptr, 0, 10, [](GameScene& s) { return inside(s).dressingRoom1()->key() == "room11"; }},
         {2, 14, 3000, nullptr, 0, 20,
-         [](GameScene& s) { return s.decor.floor->texture() == AssetsManager::getTexture("gamebg_new"); }},
+         [](GameScene& s) { return inside(s).decor().floor->texture() == AssetsManager::getTexture("gamebg_new"); }},
     };
     return table;
 }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DressPlayKit.h"
+#include "GameSceneProbe.h"
 #include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
@@ -24,7 +25,7 @@ void checkShop(DressPlayKit& k, int level, int frame) {
     ASSERT_TRUE(std::isfinite(GameVars::cash)) << "level " << level << " frame " << frame;
     ASSERT_GE(GameVars::cash, 0) << "level " << level << " frame " << frame;
     ASSERT_GE(k.scene->scored, 0);
-    if (!k.scene->customer) return;
+    if (!inside(k.scene).customer()) return;
     std::set<int> seats;
     for (const auto& c : k.customers()) {
         const bool seated =
@@ -33,8 +34,8 @@ void checkShop(DressPlayKit& k, int level, int frame) {
             ASSERT_TRUE(seats.insert(c->seatNum).second) << "two customers on seat " << c->seatNum;
         }
     }
-    if (k.scene->cash && k.scene->cash->visible()) {
-        ASSERT_TRUE(k.scene->counter->fill) << "a cash pile lies on a free counter";
+    if (inside(k.scene).cash() && inside(k.scene).cash()->visible()) {
+        ASSERT_TRUE(inside(k.scene).counter()->fill) << "a cash pile lies on a free counter";
     }
 }
 
@@ -54,7 +55,7 @@ void soak(int firstRun, int count) {
                 // Random taps at random frames, and now and then a step of a serving player so
                 // that customers get served, try dresses and pay.
                 const int roll = every(rng);
-                if (roll == 0 && (k.queueSize() < 5 || GameScene::Paused))
+                if (roll == 0 && (k.queueSize() < 5 || GameSceneProbe::paused()))
                     k.randomTap(rng);
                 else if (roll == 1 && run % 3 != 0)
                     k.serveStep();
@@ -64,7 +65,7 @@ void soak(int firstRun, int count) {
                 if (k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit) k.tap(*k.scene->box->button("No_01"));
                 k.serveStep();
             }
-            if (!GameScene::Paused) ++played;
+            if (!GameSceneProbe::paused()) ++played;
             k.frame();
             ++frame;
             if (k.commands.empty()) checkShop(k, level, frame);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DressPlayKit.h"
+#include "GameSceneProbe.h"
 #include "Main.h"
 #include "StateText.h"
 #include "objects/CustMain.h"
@@ -23,8 +24,9 @@ struct Queued {
 };
 
 Queued lastOrder(DressPlayKit& k) {
-    if (k.scene->arraySelect.empty()) return {};
-    return {k.scene->arraySelect.back(), k.scene->arrayDest.back(), k.scene->arrayMovieName.back().prop.get()};
+    if (inside(k.scene).arraySelect().empty()) return {};
+    return {inside(k.scene).arraySelect().back(), inside(k.scene).arrayDest().back(),
+            inside(k.scene).arrayMovieName().back().prop.get()};
 }
 
 }  // namespace
@@ -38,20 +40,22 @@ TEST(DressTaps, FurnitureTapsQueueTheirTargets) {
         int column;
     };
     const Case cases[] = {
-        {"rack dress on stand 1", 5, [](GameScene& s) { return s.MainDressArr[0]; },
-         [](GameScene& s) { return s.MainDressArr[0]; }, 10},
-        {"rack dress on stand 6", 5, [](GameScene& s) { return s.MainDressArr[5]; },
-         [](GameScene& s) { return s.MainDressArr[5]; }, 8},
-        {"room 1, free picture", 5, [](GameScene& s) { return s.dressingRoom1; },
-         [](GameScene& s) { return s.dressingRoom4; }, 24},
-        {"room 2, free picture", 5, [](GameScene& s) { return s.dressingRoom2; },
-         [](GameScene& s) { return s.dressingRoom5; }, 25},
-        {"room 3 before level 6", 5, [](GameScene& s) { return s.dressingRoom3; }, nullptr, 0},
-        {"room 3 from level 6", 6, [](GameScene& s) { return s.dressingRoom3; },
-         [](GameScene& s) { return s.dressingRoom6; }, 26},
-        {"counter", 5, [](GameScene& s) { return s.counter; }, [](GameScene& s) { return s.counter; }, 0},
-        {"bag type 1", 5, [](GameScene& s) { return s.pack2; }, [](GameScene& s) { return s.pack2; }, 0},
-        {"bag type 2, not on the counter", 5, [](GameScene& s) { return s.pack3; }, nullptr, 0},
+        {"rack dress on stand 1", 5, [](GameScene& s) { return inside(s).MainDressArr()[0]; },
+         [](GameScene& s) { return inside(s).MainDressArr()[0]; }, 10},
+        {"rack dress on stand 6", 5, [](GameScene& s) { return inside(s).MainDressArr()[5]; },
+         [](GameScene& s) { return inside(s).MainDressArr()[5]; }, 8},
+        {"room 1, free picture", 5, [](GameScene& s) { return inside(s).dressingRoom1(); },
+         [](GameScene& s) { return inside(s).dressingRoom4(); }, 24},
+        {"room 2, free picture", 5, [](GameScene& s) { return inside(s).dressingRoom2(); },
+         [](GameScene& s) { return inside(s).dressingRoom5(); }, 25},
+        {"room 3 before level 6", 5, [](GameScene& s) { return inside(s).dressingRoom3(); }, nullptr, 0},
+        {"room 3 from level 6", 6, [](GameScene& s) { return inside(s).dressingRoom3(); },
+         [](GameScene& s) { return inside(s).dressingRoom6(); }, 26},
+        {"counter", 5, [](GameScene& s) { return inside(s).counter(); },
+         [](GameScene& s) { return inside(s).counter(); }, 0},
+        {"bag type 1", 5, [](GameScene& s) { return inside(s).pack2(); },
+         [](GameScene& s) { return inside(s).pack2(); }, 0},
+        {"bag type 2, not on the counter", 5, [](GameScene& s) { return inside(s).pack3(); }, nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,37 +78,37 @@ TEST(DressTaps, FurnitureTapsQueueTheirTargets) {
 TEST(DressTaps, RepeatedPausedAndOccupiedTaps) {
     DressPlayKit k(3);
     k.startPlay();
-    for (int i = 0; i < 3; ++i) k.tap(*k.scene->MainDressArr[1]);
+    for (int i = 0; i < 3; ++i) k.tap(*inside(k.scene).MainDressArr()[1]);
     EXPECT_EQ(k.queueSize(), 3) << "three taps, three orders";
     // With the pause box open the furniture takes no tap.
     k.tap(*k.scene->hud->pause);
-    ASSERT_TRUE(GameScene::Paused);
+    ASSERT_TRUE(GameSceneProbe::paused());
     k.scene->tryExit();
     k.scene->pauseCheck();
-    k.tap(*k.scene->counter);
+    k.tap(*inside(k.scene).counter());
     EXPECT_EQ(k.queueSize(), 3);
     k.scene->tryExit();
     // Room 1 while occupied: the occupied picture takes the tap and queues the same order.
-    k.scene->dressingRoom1->setVisible(false);
-    k.scene->dressingRoom4->setVisible(true);
-    k.tap(*k.scene->dressingRoom4);
+    inside(k.scene).dressingRoom1()->setVisible(false);
+    inside(k.scene).dressingRoom4()->setVisible(true);
+    k.tap(*inside(k.scene).dressingRoom4());
     ASSERT_EQ(k.queueSize(), 4);
-    EXPECT_EQ(lastOrder(k).prop, k.scene->dressingRoom4.get());
+    EXPECT_EQ(lastOrder(k).prop, inside(k.scene).dressingRoom4().get());
     EXPECT_EQ(lastOrder(k).column, 24);
 }
 
 TEST(DressTaps, CashPileIsCollectedWithoutCredit) {
     DressPlayKit k(2);
     k.startPlay();
-    k.tap(*k.scene->cash);
-    EXPECT_FALSE(k.scene->cash->visible()) << "a hidden pile takes no tap";
-    k.scene->cash->setVisible(true);
-    k.scene->counter->fill = true;
+    k.tap(*inside(k.scene).cash());
+    EXPECT_FALSE(inside(k.scene).cash()->visible()) << "a hidden pile takes no tap";
+    inside(k.scene).cash()->setVisible(true);
+    inside(k.scene).counter()->fill = true;
     GameVars::cash = 140;
     k.scene->scored = 90;
-    k.tap(*k.scene->cash);
-    EXPECT_FALSE(k.scene->cash->visible());
-    EXPECT_FALSE(k.scene->counter->fill);
+    k.tap(*inside(k.scene).cash());
+    EXPECT_FALSE(inside(k.scene).cash()->visible());
+    EXPECT_FALSE(inside(k.scene).counter()->fill);
     EXPECT_EQ(GameVars::cash, 140);
     EXPECT_EQ(k.scene->scored, 90);
 }
@@ -125,40 +129,40 @@ TEST(DressTaps, SoundSwitchFlipsAndShowsTheOtherPictures) {
 TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches) {
     DressPlayKit k(2, {"upUpgrade1"});
     k.startPlay();
-    ASSERT_TRUE(k.scene->book1);
+    ASSERT_TRUE(inside(k.scene).book1());
     // Two seated customers.
     for (int i = 0; i < 30 * 60 && k.customers().size() < 2; ++i) k.frame();
     for (int i = 0; i < 200; ++i) k.frame();
     auto seatedSlots = [&] {
         std::vector<std::size_t> out;
-        for (std::size_t i = 0; i < k.scene->customer->arrayCust.size(); ++i) {
-            const CustSlot<DressCust>& s = k.scene->customer->arrayCust[i];
+        for (std::size_t i = 0; i < inside(k.scene).customer()->arrayCust.size(); ++i) {
+            const CustSlot<DressCust>& s = inside(k.scene).customer()->arrayCust[i];
             if (!s.empty() && s.rec->State == "sitWait") out.push_back(i);
         }
         return out;
     };
     const auto seated = seatedSlots();
     ASSERT_GE(seated.size(), 1u);
-    const CustSlot<DressCust>& first = k.scene->customer->arrayCust[seated[0]];
+    const CustSlot<DressCust>& first = inside(k.scene).customer()->arrayCust[seated[0]];
     const plat::Rect to = first.figure->bounds(nullptr);
-    const plat::Rect from = k.scene->book1->bounds(nullptr);
+    const plat::Rect from = inside(k.scene).book1()->bounds(nullptr);
     k.h.touch(0, plat::TouchPhase::Began, from.x + 2, from.y + 2);
     k.h.touch(0, plat::TouchPhase::Moved, to.x + to.width / 2, to.y + to.height / 2);
-    EXPECT_TRUE(k.scene->moveBook1);
+    EXPECT_TRUE(inside(k.scene).moveBook1());
     k.frame();  // the drag step: the customer takes it
     EXPECT_EQ(first.rec->readingState, 1) << "she reads magazine 1";
-    EXPECT_FALSE(k.scene->book1->visible());
-    EXPECT_FALSE(k.scene->moveBook1);
+    EXPECT_FALSE(inside(k.scene).book1()->visible());
+    EXPECT_FALSE(inside(k.scene).moveBook1());
     k.h.touch(0, plat::TouchPhase::Ended, to.x + to.width / 2, to.y + to.height / 2);
-    EXPECT_FALSE(k.scene->book1->visible()) << "taken, it stays hidden on its stand";
+    EXPECT_FALSE(inside(k.scene).book1()->visible()) << "taken, it stays hidden on its stand";
     // Reading freezes the seated patience; 350 frames from the take the magazine comes back.
     EXPECT_EQ(first.rec->readingTime, 1);
     const int times = first.rec->times;
     k.frames(348);
     EXPECT_EQ(first.rec->times, times);
-    EXPECT_EQ(k.scene->customer->arrayCust[seated[0]].figure->look(), "custReadingBook1");
+    EXPECT_EQ(inside(k.scene).customer()->arrayCust[seated[0]].figure->look(), "custReadingBook1");
     k.frame();
     EXPECT_EQ(first.rec->readingState, 0) << "she reads no magazine";
-    EXPECT_TRUE(k.scene->book1->visible());
-    EXPECT_EQ(k.scene->customer->arrayCust[seated[0]].figure->look(), "custSitHappy");
+    EXPECT_TRUE(inside(k.scene).book1()->visible());
+    EXPECT_EQ(inside(k.scene).customer()->arrayCust[seated[0]].figure->look(), "custSitHappy");
 }

@@ -11,6 +11,7 @@
 
 #include "AssetsManager.h"
 #include "DressScreensKit.h"
+#include "GameSceneProbe.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
@@ -294,8 +295,8 @@ TEST_P(ScreenLayout, HudAtItsLongestStaysOnTheStrip) {
     checkScreen(k, "dress HUD at its longest", false);
     auto* scene = k.scene<GameScene>();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(scene->decor.hud);
-    const Box strip = boundsOf(*scene->decor.hud);
+    ASSERT_TRUE(inside(scene).decor().hud);
+    const Box strip = boundsOf(*inside(scene).decor().hud);
     Survey s;
     walk(k.h().stage(), s);
     float buttonsLeft = 1e9f;

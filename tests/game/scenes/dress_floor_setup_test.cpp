@@ -8,6 +8,7 @@
 #include "AssetsManager.h"
 #include "DressPlayKit.h"
 #include "FloorTestKit.h"
+#include "GameSceneProbe.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
 #include "platform/display/Image.h"
@@ -204,10 +205,10 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases) {
             set.expect(f);
             auto s = buildFloor(kit);
 
-            EXPECT_EQ(s->decor.floor->texture(), AssetsManager::getTexture(f.floor));
-            EXPECT_TRUE(s->background->isFlattened());
-            expectAt(s->doors, "doorClosed", 370, 10, "door");
-            for (int i = 0; i < 3; ++i) expectAt(s->decor.sofas[i], f.sofa, 210 + 55 * i, 55, "sofa");
+            EXPECT_EQ(inside(s).decor().floor->texture(), AssetsManager::getTexture(f.floor));
+            EXPECT_TRUE(inside(s).background()->isFlattened());
+            expectAt(inside(s).doors(), "doorClosed", 370, 10, "door");
+            for (int i = 0; i < 3; ++i) expectAt(inside(s).decor().sofas[i], f.sofa, 210 + 55 * i, 55, "sofa");
             const float roomX[] = {126, 58, -10};
             for (int r = 1; r <= 3; ++r) {
                 expectAt(s->dressingRoom(r), f.roomFree, roomX[r - 1], f.roomY, "free room");
@@ -222,79 +223,80 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases) {
                 for (int slot = 1; slot <= 3; ++slot)
                     expectAt(s->hanger(r, slot), f.hanger, hx[r - 1] + 5 * (slot - 1), f.hangerY, "hanger");
             }
-            EXPECT_EQ(s->hanger2, f.hanger == std::string("hangers1") ? "hangers2" : "hangers21");
-            expectAt(s->counter, f.counter, f.counterX, 105, "counter");
-            EXPECT_FLOAT_EQ(s->counter->scaleX(), 1.2f);
-            EXPECT_EQ(s->counter->nums, 3);
-            expectAt(s->cash, "cash", f.cashX, f.cashY, "cash pile");
-            EXPECT_FALSE(s->cash->visible());
-            expectAt(s->pack2, f.bag1, 452, 105, "bag type 1");
-            expectAt(s->pack3, f.bag2, 448, 88, "bag type 2");
-            expectAt(s->pack1, f.bag3, 455, 125, "bag type 3");
-            EXPECT_TRUE(s->pack2->visible());
-            EXPECT_EQ(s->pack3->visible(), f.bag2Shown);
-            EXPECT_EQ(s->pack1->visible(), f.bag3Shown);
-            EXPECT_EQ(s->pack2->nums, 6);
-            EXPECT_EQ(s->pack3->nums, 7);
-            EXPECT_EQ(s->pack1->nums, 8);
-            EXPECT_EQ(s->packArr, f.packArr);
-            expectAt(s->decor.bagDecoration, "kota4", 200, 65, "bag decoration");
-            expectAt(s->decor.hud, "hud", 25, 303, "hud");
-            expectShown(s->decor.lights, f.lights, 5, "lights");
-            EXPECT_EQ(s->decor.cooler->visible(), f.cooler);
-            expectShown(s->decor.pots, f.pots, 6, "pots");
-            expectAt(s->decor.pots[0], f.pot, 420, f.potBackRightY, "back right pot");
-            for (int i = 0; i < 3; ++i) expectAt(s->decor.pots[1 + i], f.pot, 175 - 70 * i, f.potsBackY, "back pot");
-            expectAt(s->decor.pots[4], f.pot, -8, f.potsFrontY, "front pot");
-            expectAt(s->decor.pots[5], f.pot, 450, f.potsFrontY, "front pot");
-            EXPECT_EQ(s->decor.pots[4]->parent(), s->Bg3.get());
-            expectShown(s->decor.smallMats, f.smallMats, 4, "small mats");
-            expectShown(s->decor.smallMatsUp, f.smallMatsUp, 4, "upgraded small mats");
-            expectShown(s->decor.bigMats, f.bigMats, 6, "big mats");
-            expectShown(s->decor.bigMatsUp, f.bigMatsUp, 6, "upgraded big mats");
-            EXPECT_EQ(s->decor.blinds.size(), static_cast<size_t>(f.blinds));
-            for (const auto& b : s->decor.blinds) EXPECT_FLOAT_EQ(b->scaleX(), 1.1f);
-            EXPECT_EQ(s->decor.wallpaper != nullptr, f.wallpaper);
-            EXPECT_EQ(s->book1 != nullptr, f.magazine1);
-            EXPECT_EQ(s->book2 != nullptr, f.magazine2);
-            if (f.magazine1) expectAt(s->book1, "books1", 440, 167, "magazine 1");
-            if (f.magazine2) expectAt(s->book2, "books2", 450, 197, "magazine 2");
+            EXPECT_EQ(inside(s).hanger2(), f.hanger == std::string("hangers1") ? "hangers2" : "hangers21");
+            expectAt(inside(s).counter(), f.counter, f.counterX, 105, "counter");
+            EXPECT_FLOAT_EQ(inside(s).counter()->scaleX(), 1.2f);
+            EXPECT_EQ(inside(s).counter()->nums, 3);
+            expectAt(inside(s).cash(), "cash", f.cashX, f.cashY, "cash pile");
+            EXPECT_FALSE(inside(s).cash()->visible());
+            expectAt(inside(s).pack2(), f.bag1, 452, 105, "bag type 1");
+            expectAt(inside(s).pack3(), f.bag2, 448, 88, "bag type 2");
+            expectAt(inside(s).pack1(), f.bag3, 455, 125, "bag type 3");
+            EXPECT_TRUE(inside(s).pack2()->visible());
+            EXPECT_EQ(inside(s).pack3()->visible(), f.bag2Shown);
+            EXPECT_EQ(inside(s).pack1()->visible(), f.bag3Shown);
+            EXPECT_EQ(inside(s).pack2()->nums, 6);
+            EXPECT_EQ(inside(s).pack3()->nums, 7);
+            EXPECT_EQ(inside(s).pack1()->nums, 8);
+            EXPECT_EQ(inside(s).packArr(), f.packArr);
+            expectAt(inside(s).decor().bagDecoration, "kota4", 200, 65, "bag decoration");
+            expectAt(inside(s).decor().hud, "hud", 25, 303, "hud");
+            expectShown(inside(s).decor().lights, f.lights, 5, "lights");
+            EXPECT_EQ(inside(s).decor().cooler->visible(), f.cooler);
+            expectShown(inside(s).decor().pots, f.pots, 6, "pots");
+            expectAt(inside(s).decor().pots[0], f.pot, 420, f.potBackRightY, "back right pot");
+            for (int i = 0; i < 3; ++i)
+                expectAt(inside(s).decor().pots[1 + i], f.pot, 175 - 70 * i, f.potsBackY, "back pot");
+            expectAt(inside(s).decor().pots[4], f.pot, -8, f.potsFrontY, "front pot");
+            expectAt(inside(s).decor().pots[5], f.pot, 450, f.potsFrontY, "front pot");
+            EXPECT_EQ(inside(s).decor().pots[4]->parent(), inside(s).Bg3().get());
+            expectShown(inside(s).decor().smallMats, f.smallMats, 4, "small mats");
+            expectShown(inside(s).decor().smallMatsUp, f.smallMatsUp, 4, "upgraded small mats");
+            expectShown(inside(s).decor().bigMats, f.bigMats, 6, "big mats");
+            expectShown(inside(s).decor().bigMatsUp, f.bigMatsUp, 6, "upgraded big mats");
+            EXPECT_EQ(inside(s).decor().blinds.size(), static_cast<size_t>(f.blinds));
+            for (const auto& b : inside(s).decor().blinds) EXPECT_FLOAT_EQ(b->scaleX(), 1.1f);
+            EXPECT_EQ(inside(s).decor().wallpaper != nullptr, f.wallpaper);
+            EXPECT_EQ(inside(s).book1() != nullptr, f.magazine1);
+            EXPECT_EQ(inside(s).book2() != nullptr, f.magazine2);
+            if (f.magazine1) expectAt(inside(s).book1(), "books1", 440, 167, "magazine 1");
+            if (f.magazine2) expectAt(inside(s).book2(), "books2", 450, 197, "magazine 2");
             const std::array<double, 5> choices = {GameVars::forMatSmall, GameVars::forMatBig, GameVars::forFlower,
                                                    GameVars::forBag[2], GameVars::forBag[3]};
             EXPECT_EQ(choices, f.choices);
 
             // The rack and the level's rooms.
-            EXPECT_EQ(sorted(s->dressArr), lv.rack);
-            ASSERT_EQ(s->MainDressArr.size(), 6u);
+            EXPECT_EQ(sorted(inside(s).dressArr()), lv.rack);
+            ASSERT_EQ(inside(s).MainDressArr().size(), 6u);
             const int standNodes[6][2] = {{10, 11}, {1, 9}, {12, 13}, {14, 15}, {17, 18}, {8, 16}};
             for (int i = 0; i < 6; ++i) {
-                const auto& d = s->MainDressArr[i];
-                EXPECT_EQ(d->key(), "dress" + std::to_string(s->dressArr[i]));
-                EXPECT_EQ(d->dressNum, s->dressArr[i]);
+                const auto& d = inside(s).MainDressArr()[i];
+                EXPECT_EQ(d->key(), "dress" + std::to_string(inside(s).dressArr()[i]));
+                EXPECT_EQ(d->dressNum, inside(s).dressArr()[i]);
                 EXPECT_EQ(d->nums, 1);
                 EXPECT_EQ(d->posNum, i + 1);
                 EXPECT_EQ(d->nodeArr,
                           (std::vector<int>{standNodes[i][0], standNodes[i][0], standNodes[i][1], standNodes[i][1]}));
-                EXPECT_EQ(d->x(), s->dressSprite[i].x);
-                EXPECT_EQ(d->parent(), s->Bg1.get());
+                EXPECT_EQ(d->x(), inside(s).dressSprite()[i].x);
+                EXPECT_EQ(d->parent(), inside(s).Bg1().get());
                 EXPECT_EQ(s->hasTap(d, &GameScene::ClickDress), lv.taps);
             }
-            EXPECT_EQ(s->room3Usable, lv.room3);
-            EXPECT_FLOAT_EQ(s->dressingRoom3->alpha(), lv.room3 ? 1.0f : 0.5f);
+            EXPECT_EQ(inside(s).room3Usable(), lv.room3);
+            EXPECT_FLOAT_EQ(inside(s).dressingRoom3()->alpha(), lv.room3 ? 1.0f : 0.5f);
             EXPECT_FLOAT_EQ(s->hanger(3, 1)->alpha(), lv.room3 ? 1.0f : 0.5f);
-            EXPECT_FLOAT_EQ(s->dressingRoom2->alpha(), 1.0f);
-            for (const auto& p :
-                 {s->counter, s->dressingRoom1, s->dressingRoom6, s->pack1, s->pack2, s->pack3, s->cash})
+            EXPECT_FLOAT_EQ(inside(s).dressingRoom2()->alpha(), 1.0f);
+            for (const auto& p : {inside(s).counter(), inside(s).dressingRoom1(), inside(s).dressingRoom6(),
+                                  inside(s).pack1(), inside(s).pack2(), inside(s).pack3(), inside(s).cash()})
                 EXPECT_EQ(s->hasAnyTap(p), lv.taps);
 
             // The assistant starts idle on T1 at the counter.
-            ASSERT_TRUE(s->herose);
-            EXPECT_EQ(s->herose->heros->figureName(), "HeroLeftIdle");
-            EXPECT_EQ(s->herose->heros->x(), 425);
-            EXPECT_EQ(s->herose->heros->y(), 142);
-            EXPECT_EQ(s->currentNode, 0);
-            EXPECT_EQ(s->arraySpriteArr.size(), 27u);
-            EXPECT_EQ(s->tileSprite.size(), 64u);
+            ASSERT_TRUE(inside(s).herose());
+            EXPECT_EQ(inside(s).herose()->heros->figureName(), "HeroLeftIdle");
+            EXPECT_EQ(inside(s).herose()->heros->x(), 425);
+            EXPECT_EQ(inside(s).herose()->heros->y(), 142);
+            EXPECT_EQ(inside(s).currentNode(), 0);
+            EXPECT_EQ(inside(s).arraySpriteArr().size(), 27u);
+            EXPECT_EQ(inside(s).tileSprite().size(), 64u);
             s->removeFromParent(true);
         }
 }
@@ -305,7 +307,7 @@ TEST(DressFloorSetUp, TheRackIsDrawnAnewAtEveryStart) {
     std::set<std::vector<int>> orders;
     for (int i = 0; i < 12; ++i) {
         auto s = buildFloor(kit);
-        orders.insert(s->dressArr);
+        orders.insert(inside(s).dressArr());
         s->removeFromParent(true);
     }
     EXPECT_GT(orders.size(), 1u);
@@ -364,22 +366,22 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     FloorTestKit kit;
     GameVars::level = 2;
     auto s = buildFloor(kit);
-    GameScene::Paused = false;
-    auto dress = s->MainDressArr[0];
+    GameSceneProbe::paused() = false;
+    auto dress = inside(s).MainDressArr()[0];
     s->attachTap(dress, &GameScene::ClickDress);  // already attached by the set-up: no second listener
     auto tapDress = [&] {
         const plat::Rect b = dress->bounds(nullptr);
         kit.harness().tap(b.x + b.width / 2, b.y + b.height / 2);
     };
     tapDress();
-    EXPECT_EQ(s->arraySelect.size(), 1u);
-    EXPECT_EQ(s->arraySelect.back(), 10);
+    EXPECT_EQ(inside(s).arraySelect().size(), 1u);
+    EXPECT_EQ(inside(s).arraySelect().back(), 10);
     s->detachTap(dress, &GameScene::ClickDress);
     EXPECT_FALSE(s->hasAnyTap(dress));
     tapDress();
-    EXPECT_EQ(s->arraySelect.size(), 1u) << "a detached prop takes no tap";
+    EXPECT_EQ(inside(s).arraySelect().size(), 1u) << "a detached prop takes no tap";
     s->attachTap(dress, &GameScene::ClickDress);
     tapDress();
-    EXPECT_EQ(s->arraySelect.size(), 2u);
-    GameScene::Paused = true;
+    EXPECT_EQ(inside(s).arraySelect().size(), 2u);
+    GameSceneProbe::paused() = true;
 }

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "AssetsManager.h"
+#include "GameSceneProbe.h"
 #include "events/GameEvent.h"
 #include "objects/CustMain.h"
 #include "objects/hero.h"
@@ -53,26 +54,27 @@ void DressPlayKit::startPlay() {
 }
 
 bool DressPlayKit::assistantIdle() const {
-    return scene->herose && !scene->herose->startActions && !scene->herose->walk && scene->arraySelect.empty();
+    return inside(scene).herose() && !inside(scene).herose()->startActions && !inside(scene).herose()->walk &&
+           inside(scene).arraySelect().empty();
 }
 
-int DressPlayKit::queueSize() const { return static_cast<int>(scene->arraySelect.size()); }
+int DressPlayKit::queueSize() const { return static_cast<int>(inside(scene).arraySelect().size()); }
 
 items* DressPlayKit::freeRoom() {
-    const int rooms = scene->room3Usable ? 3 : 2;
+    const int rooms = inside(scene).room3Usable() ? 3 : 2;
     for (int r = 1; r <= rooms; ++r)
         if (!scene->dressingRoom(r)->fill && scene->dressingRoom(r)->visible()) return scene->dressingRoom(r).get();
     return nullptr;
 }
 
 items* DressPlayKit::dressOfType(int type, bool free) {
-    for (auto& d : scene->MainDressArr)
+    for (auto& d : inside(scene).MainDressArr())
         if (d->dressNum == type && (!free || !d->fill)) return d.get();
     return nullptr;
 }
 
 void DressPlayKit::tapCustomer(const DressCust& c) {
-    for (const CustSlot<DressCust>& s : scene->customer->arrayCust)
+    for (const CustSlot<DressCust>& s : inside(scene).customer()->arrayCust)
         if (s.rec.get() == &c && s.figure) {
             tap(*s.figure);
             return;
@@ -89,25 +91,25 @@ void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject
 
 // What a player who serves everybody taps next, by the first customer that needs something.
 void DressPlayKit::serveStep() {
-    if (GameScene::Paused || scene->levelEnded()) return;
-    if (scene->cash && scene->cash->visible()) {
-        tap(*scene->cash);  // the pile needs no assistant
+    if (GameSceneProbe::paused() || scene->levelEnded()) return;
+    if (inside(scene).cash() && inside(scene).cash()->visible()) {
+        tap(*inside(scene).cash());  // the pile needs no assistant
         return;
     }
     if (!assistantIdle()) return;
-    const int heroAt = scene->herose->heros->positionNum;
+    const int heroAt = inside(scene).herose()->heros->positionNum;
     for (const auto& c : customers()) {
         const bool attended = c->positionNum == heroAt;
         if (c->State == DressState::sitWithAngry && attended) {
-            tap(*scene->counter);  // an angry customer leaves only once the assistant walks away
+            tap(*inside(scene).counter());  // an angry customer leaves only once the assistant walks away
             return;
         }
         if (c->State == DressState::AskingPack) {
-            tap(*scene->pack2);
+            tap(*inside(scene).pack2());
             return;
         }
-        if (c->State == DressState::AskCashCounter && !scene->counter->fill) {
-            tapFor(*c, attended, *scene->counter);
+        if (c->State == DressState::AskCashCounter && !inside(scene).counter()->fill) {
+            tapFor(*c, attended, *inside(scene).counter());
             return;
         }
         if (c->State == DressState::AskDressingRoom) {
@@ -117,7 +119,7 @@ void DressPlayKit::serveStep() {
             return;
         }
         if (c->State == DressState::AskingNextDress) {
-            if (scene->herose->heros->dressNum == c->dressNum && heroAt >= 2 && heroAt <= 7) {
+            if (inside(scene).herose()->heros->dressNum == c->dressNum && heroAt >= 2 && heroAt <= 7) {
                 tap(*scene->dressingRoom(c->positionNum - 7));
             } else if (items* d = dressOfType(c->dressNum, false)) {
                 tap(*d);
@@ -149,11 +151,12 @@ bool DressPlayKit::tapFirst(const std::vector<plat::DisplayObject*>& targets) {
 void DressPlayKit::randomTap(std::mt19937& rng) {
     std::vector<plat::DisplayObject*> targets;
     for (const CustSlot<DressCust>& s :
-         scene->customer ? scene->customer->arrayCust : std::vector<CustSlot<DressCust>>{})
+         inside(scene).customer() ? inside(scene).customer()->arrayCust : std::vector<CustSlot<DressCust>>{})
         if (!s.empty() && s.figure) targets.push_back(s.figure.get());
-    for (auto& d : scene->MainDressArr) targets.push_back(d.get());
+    for (auto& d : inside(scene).MainDressArr()) targets.push_back(d.get());
     for (int i = 1; i <= 6; ++i) targets.push_back(scene->dressingRoom(i).get());
-    for (auto* p : {&scene->counter, &scene->pack1, &scene->pack2, &scene->pack3, &scene->cash})
+    for (auto* p : {&inside(scene).counter(), &inside(scene).pack1(), &inside(scene).pack2(), &inside(scene).pack3(),
+                    &inside(scene).cash()})
         targets.push_back(p->get());
     if (scene->hud)
         for (auto* b : {&scene->hud->menu, &scene->hud->help, &scene->hud->sound, &scene->hud->pause})

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneProbe.h"
 #include "PlayKit.h"
 #include "objects/CustMain.h"
 #include "objects/DressCust.h"

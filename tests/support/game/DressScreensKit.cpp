@@ -4,6 +4,7 @@
 
 #include "AdClip.h"
 #include "AssetsManager.h"
+#include "GameSceneProbe.h"
 #include "Main.h"
 #include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
@@ -63,7 +64,7 @@ DressScreensKit::~DressScreensKit() {
     Settings::progressObject.clear();
     plat::AdClient::setScript({});
     Main::setProbeAddress(std::nullopt);
-    GameScene::Paused = true;
+    GameSceneProbe::paused() = true;
     PromoSpot::reset();
     Main::addPromo->removeFromParent(true);
     Main::addPromo.reset();

@@ -1,6 +1,7 @@
 #include "FloorTestKit.h"
 
 #include "AssetsManager.h"
+#include "GameSceneProbe.h"
 #include "platform/display/Texture.h"
 #include "scenes/GameScene.h"
 #include "utils/DeviceManager.h"
@@ -12,7 +13,7 @@ FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen) {
     profile.size = {screen.width, screen.height};
     DeviceManager::overrideProfile(profile);
     GameVars::resetToLaunch();
-    GameScene::Paused = true;
+    GameSceneProbe::paused() = true;
     // Without a running app the sheets load at once, so the atlas is read before the app starts.
     // The sheets stay loaded from one test to the next while the pictures are cut for this class
     // (the full-screen floor picture is as wide as the screen).

@@ -95,14 +95,14 @@ public:
 
     // Slot i's record, or null when empty or missing.
     std::shared_ptr<Record> customer(std::size_t slot) const {
-        if (!scene->customer || slot >= scene->customer->arrayCust.size()) return nullptr;
-        return scene->customer->arrayCust[slot].rec;
+        if (!inside(scene).customer() || slot >= inside(scene).customer()->arrayCust.size()) return nullptr;
+        return inside(scene).customer()->arrayCust[slot].rec;
     }
     // The customers present, in slot order.
     std::vector<std::shared_ptr<Record>> customers() const {
         std::vector<std::shared_ptr<Record>> out;
-        if (scene->customer)
-            for (const CustSlot<Record>& s : scene->customer->arrayCust)
+        if (inside(scene).customer())
+            for (const CustSlot<Record>& s : inside(scene).customer()->arrayCust)
                 if (!s.empty()) out.push_back(s.rec);
         return out;
     }

@@ -1,5 +1,6 @@
 #include "jewel_play_kit.h"
 
+#include "GameSceneJewelProbe.h"
 #include "events/GameEvent.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
@@ -42,8 +43,8 @@ std::string JewelPlayKit::saved(const std::string& field) const {
 }
 
 bool JewelPlayKit::serveStep() {
-    if (scene->Paused || scene->levelEnded()) return false;
-    for (auto& pile : scene->cashArr)
+    if (inside(scene).Paused() || scene->levelEnded()) return false;
+    for (auto& pile : inside(scene).cashArr())
         if (pile->visible()) {
             tap(*pile);
             return true;
@@ -57,11 +58,11 @@ bool JewelPlayKit::serveStep() {
         }
         if (c->State != JewelState::AskingPack) continue;
         if (scene->injewelBox() == &wish) {
-            drag(*scene->jewelBox, zoneOf(*c));
+            drag(*inside(scene).jewelBox(), zoneOf(*c));
             return true;
         }
         if (wish.visible() && wish.draggable) {
-            drag(wish, middleOf(*scene->jewelBox));
+            drag(wish, middleOf(*inside(scene).jewelBox()));
             return true;
         }
     }
@@ -72,16 +73,16 @@ void JewelPlayKit::randomAction(std::mt19937& rng) {
     if (scene->levelEnded()) return;
     // Held shared: a tap may remove what it touched (the reset button, the cup).
     std::vector<plat::DisplayObjectPtr> things;
-    for (auto& p : scene->ornamentsArr) things.push_back(p);
-    for (auto& p : scene->cashArr) things.push_back(p);
+    for (auto& p : inside(scene).ornamentsArr()) things.push_back(p);
+    for (auto& p : inside(scene).cashArr()) things.push_back(p);
     for (plat::DisplayObjectPtr o :
-         {plat::DisplayObjectPtr(scene->jewelBox), plat::DisplayObjectPtr(scene->coffeeMaker),
-          plat::DisplayObjectPtr(scene->cup), plat::DisplayObjectPtr(scene->resetBtn)})
+         {plat::DisplayObjectPtr(inside(scene).jewelBox()), plat::DisplayObjectPtr(inside(scene).coffeeMaker()),
+          plat::DisplayObjectPtr(inside(scene).cup()), plat::DisplayObjectPtr(inside(scene).resetBtn())})
         if (o) things.push_back(o);
     std::vector<plat::Point> targets;
     for (const auto& c : customers())
         if (c->quadName) targets.push_back(zoneOf(*c));
-    if (scene->jewelBox) targets.push_back(middleOf(*scene->jewelBox));
+    if (inside(scene).jewelBox()) targets.push_back(middleOf(*inside(scene).jewelBox()));
     targets.push_back(
         {std::uniform_real_distribution<float>(0, 800)(rng), std::uniform_real_distribution<float>(0, 480)(rng)});
     const plat::DisplayObjectPtr fromPtr =

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameSceneJewelProbe.h"
 #include "PlayKit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/JewelCust.h"
