@@ -40,14 +40,6 @@ public:
 
     ~PlayScene() override;
 
-    bool reachTimeUp = false;  // the level time is over (never on level 1)
-    double scored = 0;         // money earned in this level
-    double targetScore = 0;
-
-    std::unique_ptr<Counter> clock;  // the level clock
-    std::unique_ptr<PlayHud> hud;
-    std::shared_ptr<PlayBox> box;  // the box open now, if any
-
     // Every button of the scene.
     void clickButtons(plat::Event& e);
     // Play halts and the pause, help or exit box opens.
@@ -112,6 +104,14 @@ protected:
     void endLevel();
     void passLevel();
     bool paused() { return pausedFlag(); }
+
+    bool reachTimeUp = false;  // the level time is over (never on level 1)
+    double scored = 0;         // money earned in this level
+    double targetScore = 0;
+
+    std::unique_ptr<Counter> clock;  // the level clock
+    std::unique_ptr<PlayHud> hud;
+    std::shared_ptr<PlayBox> box;  // the box open now, if any
 
     bool ended_ = false;
     bool probeAnswer_ = false;

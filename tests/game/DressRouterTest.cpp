@@ -7,6 +7,7 @@
 #include "AssetsManager.h"
 #include "DressPlayKit.h"
 #include "Game.h"
+#include "GameSceneProbe.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Button.h"
 #include "scenes/GameScene.h"
@@ -52,12 +53,12 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     game->tryBackPress();
     EXPECT_FALSE(GameSceneProbe::paused());
     game->tryBackPress();
-    ASSERT_TRUE(scene->box);
-    EXPECT_EQ(scene->box->kind(), PlayBox::Kind::Exit);
+    ASSERT_TRUE(inside(scene).box());
+    EXPECT_EQ(inside(scene).box()->kind(), PlayBox::Kind::Exit);
     game->tryBackPress();  // the exit box is open: nothing
-    ASSERT_TRUE(scene->box);
-    scene->box->button("No_01")->dispatchEventWith("triggered", true);
-    EXPECT_FALSE(scene->box);
+    ASSERT_TRUE(inside(scene).box());
+    inside(scene).box()->button("No_01")->dispatchEventWith("triggered", true);
+    EXPECT_FALSE(inside(scene).box());
     EXPECT_FALSE(GameSceneProbe::paused());
     // Nobody served: the level fails and the router replaces the scene from its own frame handler.
     for (int i = 0; i < 30 * 200 && Game::scene == scene; ++i) {

@@ -91,7 +91,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
         f.s().tryExit();
         ASSERT_TRUE(f.s().boxIsOpen());
         f.k.end(over);  // released under the box: ignored
-        f.k.tap(*f.s().box->button("jewelno_0001"));
+        f.k.tap(*inside(f.s()).box()->button("jewelno_0001"));
         break;
     case Cancel::FocusLoss:
         f.k.h.setFocus(false);
@@ -126,9 +126,9 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
         break;
     }
     // Nothing is left unfinished: the HUD works and the thing can be dragged and given again.
-    f.k.tap(*f.s().hud->pause);
+    f.k.tap(*inside(f.s()).hud()->pause);
     EXPECT_TRUE(f.s().boxIsOpen());
-    f.k.tap(*f.s().box->button("jewelcontinue_0001"));
+    f.k.tap(*inside(f.s()).box()->button("jewelcontinue_0001"));
     ASSERT_FALSE(inside(f.s()).Paused());
     f.k.drag(*grabbed, f.k.zoneOf(*f.c));
     f.k.frame();
@@ -229,11 +229,11 @@ TEST(JewelDrag, BoxResetAndCashPileRules) {
     // A hidden pile credits nothing; a shown one once.
     inside(f.s()).cashScore()[2] = 40;
     f.k.tap(*inside(f.s()).cashArr()[2]);
-    EXPECT_EQ(f.s().scored, 0);
+    EXPECT_EQ(inside(f.s()).scored(), 0);
     inside(f.s()).cashArr()[2]->setVisible(true);
     f.k.tap(*inside(f.s()).cashArr()[2]);
     f.k.tap(*inside(f.s()).cashArr()[2]);
-    EXPECT_EQ(f.s().scored, 40);
+    EXPECT_EQ(inside(f.s()).scored(), 40);
     EXPECT_EQ(GameVars::cash, 40);
     EXPECT_EQ(inside(f.s()).customer()->seatArr.back(), 3);
 }

@@ -35,8 +35,8 @@ TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo) {
     k.go("JewelGame");
     auto* play = k.scene<GameSceneJewel>();
     ASSERT_TRUE(play);
-    ASSERT_TRUE(play->box);
-    k.tap(*play->box->button("jewelok_0001"));
+    ASSERT_TRUE(inside(play).box());
+    k.tap(*inside(play).box()->button("jewelok_0001"));
     auto seated = [&] {
         return inside(play).customer() && !inside(play).customer()->arrayCust.empty() &&
                !inside(play).customer()->arrayCust[0].empty() &&
@@ -64,5 +64,5 @@ TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo) {
     auto* next = k.scene<GameSceneJewel>();
     ASSERT_TRUE(next);
     EXPECT_EQ(GameVars::jewellevel, 2);
-    EXPECT_EQ(next->targetScore, 100);
+    EXPECT_EQ(inside(next).targetScore(), 100);
 }

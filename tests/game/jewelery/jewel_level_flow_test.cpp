@@ -168,11 +168,11 @@ TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand) {
     k.startPlay();
     ASSERT_TRUE(serveToEnd(k, 30 * 200));
     EXPECT_EQ(k.commands, std::vector<std::string>{sc.command});
-    EXPECT_GE(k.scene->scored, k.scene->targetScore);
+    EXPECT_GE(inside(k.scene).scored(), inside(k.scene).targetScore());
     EXPECT_EQ(k.saved("jewellevels"), sc.resume);
     EXPECT_EQ(k.saved("storejewellevel"), sc.unlocked);
-    EXPECT_EQ(k.saved("jewelscore"), Settings::numberText(50 + k.scene->scored));
-    EXPECT_EQ(GameVars::scores, k.scene->scored);
+    EXPECT_EQ(k.saved("jewelscore"), Settings::numberText(50 + inside(k.scene).scored()));
+    EXPECT_EQ(GameVars::scores, inside(k.scene).scored());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, JewelServedLevel,
@@ -230,32 +230,32 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey) {
     // No HUD button works while something is dragged.
     k.begin(*c->jewelname, 2);
     ASSERT_EQ(k.scene->draggedPiece(), c->jewelname.get());
-    k.tap(*k.scene->hud->pause);
+    k.tap(*inside(k.scene).hud()->pause);
     EXPECT_FALSE(k.scene->boxIsOpen());
     k.end(JewelPlayKit::middleOf(*c->jewelname), 2);
 
     // Help, its Back, then the back key opens the exit box; there the back key does nothing.
-    k.tap(*k.scene->hud->help);
+    k.tap(*inside(k.scene).hud()->help);
     ASSERT_TRUE(k.scene->boxIsOpen());
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Help);
     const int times = c->times;
     k.frames(10);
     EXPECT_EQ(c->times, times) << "patience holds while a box is open";
-    ASSERT_TRUE(k.scene->box && k.scene->box->button("jewelback_0001"));
-    k.tap(*k.scene->box->button("jewelback_0001"));
+    ASSERT_TRUE(inside(k.scene).box() && inside(k.scene).box()->button("jewelback_0001"));
+    k.tap(*inside(k.scene).box()->button("jewelback_0001"));
     EXPECT_FALSE(inside(k.scene).Paused());
     k.scene->tryExit();
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
     k.scene->tryExit();
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
-    k.tap(*k.scene->box->button("jewelno_0001"));
+    k.tap(*inside(k.scene).box()->button("jewelno_0001"));
     EXPECT_FALSE(inside(k.scene).Paused());
 
     // Pause, then its Menu leaves without saving.
-    k.tap(*k.scene->hud->pause);
+    k.tap(*inside(k.scene).hud()->pause);
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Pause);
     const auto commits = k.store->commitCount();
-    k.tap(*k.scene->box->button("jewelmenu_0001"));
+    k.tap(*inside(k.scene).box()->button("jewelmenu_0001"));
     EXPECT_EQ(k.commands, std::vector<std::string>{"JewelMenu"});
     EXPECT_EQ(k.store->commitCount(), commits);
     k.frames(3);

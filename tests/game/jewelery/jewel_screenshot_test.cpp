@@ -44,7 +44,7 @@ TEST(JewelScreenshot, BoxesOfTheLevel) {
     k.startPlay();
     ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
     ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-tutorial.png"));
-    k.tap(*k.scene->hud->help);
+    k.tap(*inside(k.scene).hud()->help);
     ASSERT_TRUE(k.scene->boxIsOpen());
     ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-help.png"));
     k.scene->tryExit();

@@ -38,8 +38,9 @@ void checkPieces(JewelPlayKit& k) {
 
 // The exit box over whatever was going on, then No.
 void exitThenStay(JewelPlayKit& k) {
-    if (!k.scene->box) k.scene->tryExit();
-    if (k.scene->box && k.scene->box->button("jewelno_0001")) k.tap(*k.scene->box->button("jewelno_0001"));
+    if (!inside(k.scene).box()) k.scene->tryExit();
+    if (inside(k.scene).box() && inside(k.scene).box()->button("jewelno_0001"))
+        k.tap(*inside(k.scene).box()->button("jewelno_0001"));
 }
 
 }  // namespace
@@ -58,13 +59,13 @@ TEST(JewelSoak, RandomPlayOverEveryLevel) {
         k.startPlay();
         int played = 0;
         for (int f = 0; k.commands.empty() && played < playLimit && f < 20 * playLimit; ++f) {
-            if (!k.scene->reachTimeUp) {
+            if (!inside(k.scene).reachTimeUp()) {
                 if (f % 3 == 0) k.randomAction(rng);
                 if (f % 5 == 0) k.serveStep();
                 if (f % 97 == 0 && !k.scene->levelEnded()) exitThenStay(k);
             } else {
                 // The time is up: close any box and serve everybody so that the level can end.
-                if (k.scene->box) exitThenStay(k);
+                if (inside(k.scene).box()) exitThenStay(k);
                 k.serveStep();
             }
             if (!k.scene->levelEnded()) checkPieces(k);

@@ -185,11 +185,11 @@ TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
             play.startPlay();
             for (int i = 0; i < 30 * 400 && play.commands.empty(); ++i) {
                 const bool pile = inside(play.scene).cash() && inside(play.scene).cash()->visible();
-                if (c.serveAll || play.scene->scored == 0 || pile) play.serveStep();
+                if (c.serveAll || inside(play.scene).scored() == 0 || pile) play.serveStep();
                 play.frame();
             }
             ASSERT_EQ(play.commands, std::vector<std::string>{c.command});
-            EXPECT_GT(play.scene->scored, 0);
+            EXPECT_GT(inside(play.scene).scored(), 0);
             const std::string savedInPlay = play.store->entries()[Settings::keyOf("score")];
             // The router's part: the level is discarded and the end screen is built.
             play.root->removeChildren(true);

@@ -37,7 +37,7 @@ Played serveLevel(DressPlayKit& k, int limit) {
     k.root->addEventListener("gamecontrol", [&](plat::Event&) {
         p.levels = stored(k, "levels");
         p.storelevel = stored(k, "storelevel");
-        p.scored = k.scene->scored;
+        p.scored = inside(k.scene).scored();
     });
     k.startPlay();
     for (; p.frames < limit && k.commands.empty(); ++p.frames) {
@@ -99,11 +99,12 @@ TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst) {
         SCOPED_TRACE(c.level);
         DressPlayKit k(c.level, c.owned, 3);
         const Played p = serveLevel(k, 30 * 400);
-        ASSERT_EQ(p.command, c.command) << "earned " << k.scene->scored << " of " << k.scene->targetScore;
+        ASSERT_EQ(p.command, c.command) << "earned " << inside(k.scene).scored() << " of "
+                                        << inside(k.scene).targetScore();
         EXPECT_EQ(k.commands.size(), 1u);
         EXPECT_EQ(p.levels, c.levels) << "saved before the command";
         EXPECT_EQ(p.storelevel, c.storelevel);
-        EXPECT_GE(p.scored, k.scene->targetScore);
+        EXPECT_GE(p.scored, inside(k.scene).targetScore());
         EXPECT_EQ(GameVars::scores, p.scored);
         EXPECT_EQ(GameVars::score, GameVars::cash);
         EXPECT_GE(p.frames, 30 * (c.level == 2 ? 60 : 172));
@@ -120,9 +121,9 @@ TEST(DressLevelFlow, NoTapsEndsInGameOverOnceEveryoneLeftAngry) {
         if (!k.customers().empty()) lastPresent = i;
     }
     ASSERT_EQ(k.commands, std::vector<std::string>{"GameOver"});
-    EXPECT_TRUE(k.scene->reachTimeUp);
+    EXPECT_TRUE(inside(k.scene).reachTimeUp());
     EXPECT_GT(lastPresent, 30 * 60) << "the last customer left after the time was up";
-    EXPECT_EQ(k.scene->scored, 0);
+    EXPECT_EQ(inside(k.scene).scored(), 0);
     EXPECT_EQ(GameVars::score, 300) << "the money stays";
     EXPECT_EQ(k.store->commitCount(), commitsAtStart) << "a failed level saves nothing itself";
 }
@@ -136,8 +137,8 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile) {
         k.frame();
     }
     ASSERT_TRUE(inside(k.scene).cash()->visible());
-    for (int i = 0; i < 30 * 200 && !(k.scene->reachTimeUp && k.customers().empty()); ++i) k.frame();
-    ASSERT_TRUE(k.scene->reachTimeUp);
+    for (int i = 0; i < 30 * 200 && !(inside(k.scene).reachTimeUp() && k.customers().empty()); ++i) k.frame();
+    ASSERT_TRUE(inside(k.scene).reachTimeUp());
     ASSERT_TRUE(k.customers().empty());
     k.frames(30);
     EXPECT_TRUE(k.commands.empty()) << "the level waits for the cash pile";
@@ -152,10 +153,10 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile) {
 
 TEST(DressLevelFlow, BackKeyOverTheBoxes) {
     DressPlayKit k(3);
-    ASSERT_TRUE(k.scene->box);
-    EXPECT_EQ(k.scene->box->kind(), PlayBox::Kind::Target);
+    ASSERT_TRUE(inside(k.scene).box());
+    EXPECT_EQ(inside(k.scene).box()->kind(), PlayBox::Kind::Target);
     k.scene->tryExit();  // the target box: as its OK
-    EXPECT_FALSE(k.scene->box);
+    EXPECT_FALSE(inside(k.scene).box());
     EXPECT_FALSE(GameSceneProbe::paused());
     struct Case {
         const char* what;
@@ -163,8 +164,8 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
         bool exitBoxAfterBack;
     };
     const Case cases[] = {
-        {"pause box: back is Continue", [](DressPlayKit& k) { return k.scene->hud->pause.get(); }, false},
-        {"help box: back is Back", [](DressPlayKit& k) { return k.scene->hud->help.get(); }, false},
+        {"pause box: back is Continue", [](DressPlayKit& k) { return inside(k.scene).hud()->pause.get(); }, false},
+        {"help box: back is Back", [](DressPlayKit& k) { return inside(k.scene).hud()->help.get(); }, false},
         {"playing: back opens the exit box", nullptr, true},
     };
     for (const Case& c : cases) {
@@ -172,17 +173,17 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
         if (c.open) {
             k.tap(*c.open(k));
             EXPECT_TRUE(GameSceneProbe::paused());
-            ASSERT_TRUE(k.scene->box);
+            ASSERT_TRUE(inside(k.scene).box());
         }
         k.scene->tryExit();
-        EXPECT_EQ(k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit, c.exitBoxAfterBack);
+        EXPECT_EQ(inside(k.scene).box() && inside(k.scene).box()->kind() == PlayBox::Kind::Exit, c.exitBoxAfterBack);
         EXPECT_EQ(GameSceneProbe::paused(), c.exitBoxAfterBack);
     }
     k.scene->tryExit();  // the exit box is open: nothing
-    ASSERT_TRUE(k.scene->box);
-    EXPECT_EQ(k.scene->box->kind(), PlayBox::Kind::Exit);
+    ASSERT_TRUE(inside(k.scene).box());
+    EXPECT_EQ(inside(k.scene).box()->kind(), PlayBox::Kind::Exit);
     const int commits = k.store->commitCount();
-    k.tap(*k.scene->box->button("yes_01"));
+    k.tap(*inside(k.scene).box()->button("yes_01"));
     EXPECT_EQ(k.commands, std::vector<std::string>{"Menu"});
     EXPECT_EQ(k.store->commitCount(), commits) << "leaving through the menu saves nothing";
     k.frames(5);

@@ -234,9 +234,9 @@ TEST(DressShop, PageMarksAndTheNextLevelsTarget) {
         ASSERT_NE(play, nullptr);
         EXPECT_EQ(GameVars::level, c.level);
         const bool raised = std::string(c.newUpgrade) == "true";
-        EXPECT_EQ(play->targetScore, DressLevelTable::target(c.level, raised));
+        EXPECT_EQ(inside(play).targetScore(), DressLevelTable::target(c.level, raised));
         if (c.level >= 11) {
-            EXPECT_EQ(play->targetScore, 900 + (raised ? 50 : 30) * c.level);
+            EXPECT_EQ(inside(play).targetScore(), 900 + (raised ? 50 : 30) * c.level);
         }
     }
 }

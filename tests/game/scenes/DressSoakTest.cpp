@@ -24,7 +24,7 @@ constexpr int kClosingSeconds = 120;
 void checkShop(DressPlayKit& k, int level, int frame) {
     ASSERT_TRUE(std::isfinite(GameVars::cash)) << "level " << level << " frame " << frame;
     ASSERT_GE(GameVars::cash, 0) << "level " << level << " frame " << frame;
-    ASSERT_GE(k.scene->scored, 0);
+    ASSERT_GE(inside(k.scene).scored(), 0);
     if (!inside(k.scene).customer()) return;
     std::set<int> seats;
     for (const auto& c : k.customers()) {
@@ -51,7 +51,7 @@ void soak(int firstRun, int count) {
         int played = 0, frame = 0;
         std::uniform_int_distribution<int> every(0, 14);
         while (k.commands.empty() && played < timeFrames + kClosingSeconds * kFps) {
-            if (!k.scene->reachTimeUp) {
+            if (!inside(k.scene).reachTimeUp()) {
                 // Random taps at random frames, and now and then a step of a serving player so
                 // that customers get served, try dresses and pay.
                 const int roll = every(rng);
@@ -61,8 +61,9 @@ void soak(int firstRun, int count) {
                     k.serveStep();
             } else {
                 // The time is up: close any box, then serve everybody so that the level can end.
-                if (k.scene->box) k.scene->tryExit();
-                if (k.scene->box && k.scene->box->kind() == PlayBox::Kind::Exit) k.tap(*k.scene->box->button("No_01"));
+                if (inside(k.scene).box()) k.scene->tryExit();
+                if (inside(k.scene).box() && inside(k.scene).box()->kind() == PlayBox::Kind::Exit)
+                    k.tap(*inside(k.scene).box()->button("No_01"));
                 k.serveStep();
             }
             if (!GameSceneProbe::paused()) ++played;

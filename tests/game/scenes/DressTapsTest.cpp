@@ -81,7 +81,7 @@ TEST(DressTaps, RepeatedPausedAndOccupiedTaps) {
     for (int i = 0; i < 3; ++i) k.tap(*inside(k.scene).MainDressArr()[1]);
     EXPECT_EQ(k.queueSize(), 3) << "three taps, three orders";
     // With the pause box open the furniture takes no tap.
-    k.tap(*k.scene->hud->pause);
+    k.tap(*inside(k.scene).hud()->pause);
     ASSERT_TRUE(GameSceneProbe::paused());
     k.scene->tryExit();
     k.scene->pauseCheck();
@@ -105,25 +105,25 @@ TEST(DressTaps, CashPileIsCollectedWithoutCredit) {
     inside(k.scene).cash()->setVisible(true);
     inside(k.scene).counter()->fill = true;
     GameVars::cash = 140;
-    k.scene->scored = 90;
+    inside(k.scene).scored() = 90;
     k.tap(*inside(k.scene).cash());
     EXPECT_FALSE(inside(k.scene).cash()->visible());
     EXPECT_FALSE(inside(k.scene).counter()->fill);
     EXPECT_EQ(GameVars::cash, 140);
-    EXPECT_EQ(k.scene->scored, 90);
+    EXPECT_EQ(inside(k.scene).scored(), 90);
 }
 
 TEST(DressTaps, SoundSwitchFlipsAndShowsTheOtherPictures) {
     Main::soundOn = true;
     DressPlayKit k(2);
     k.startPlay();
-    const auto onPicture = k.scene->hud->sound->upState();
-    k.tap(*k.scene->hud->sound);
+    const auto onPicture = inside(k.scene).hud()->sound->upState();
+    k.tap(*inside(k.scene).hud()->sound);
     EXPECT_FALSE(Main::soundOn);
-    EXPECT_NE(k.scene->hud->sound->upState(), onPicture);
-    k.tap(*k.scene->hud->sound);
+    EXPECT_NE(inside(k.scene).hud()->sound->upState(), onPicture);
+    k.tap(*inside(k.scene).hud()->sound);
     EXPECT_TRUE(Main::soundOn);
-    EXPECT_EQ(k.scene->hud->sound->upState(), onPicture);
+    EXPECT_EQ(inside(k.scene).hud()->sound->upState(), onPicture);
 }
 
 TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches) {

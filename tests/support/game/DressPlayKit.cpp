@@ -158,12 +158,13 @@ void DressPlayKit::randomTap(std::mt19937& rng) {
     for (auto* p : {&inside(scene).counter(), &inside(scene).pack1(), &inside(scene).pack2(), &inside(scene).pack3(),
                     &inside(scene).cash()})
         targets.push_back(p->get());
-    if (scene->hud)
-        for (auto* b : {&scene->hud->menu, &scene->hud->help, &scene->hud->sound, &scene->hud->pause})
+    if (inside(scene).hud())
+        for (auto* b : {&inside(scene).hud()->menu, &inside(scene).hud()->help, &inside(scene).hud()->sound,
+                        &inside(scene).hud()->pause})
             targets.push_back(b->get());
     // Every box button but the two that leave the level.
-    if (scene->box)
-        for (auto& b : scene->box->buttons())
+    if (inside(scene).box())
+        for (auto& b : inside(scene).box()->buttons())
             if (b->name() != "yes_01" && b->name() != "menu_001") targets.push_back(b.get());
     if (targets.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);

@@ -41,6 +41,14 @@ public:
     auto& arraySpriteArr1() const { return s_.arraySpriteArr1; }
     auto& customer() const { return s_.customer; }
 
+    // The shared play state.
+    auto& reachTimeUp() const { return s_.reachTimeUp; }
+    auto& scored() const { return s_.scored; }
+    auto& targetScore() const { return s_.targetScore; }
+    auto& clock() const { return s_.clock; }
+    auto& hud() const { return s_.hud; }
+    auto& box() const { return s_.box; }
+
 private:
     GameSceneJewel& s_;
 };

@@ -61,6 +61,14 @@ public:
     auto& decor() const { return s_.decor; }
     auto& floorView() const { return s_.floorView; }
 
+    // The shared play state.
+    auto& reachTimeUp() const { return s_.reachTimeUp; }
+    auto& scored() const { return s_.scored; }
+    auto& targetScore() const { return s_.targetScore; }
+    auto& clock() const { return s_.clock; }
+    auto& hud() const { return s_.hud; }
+    auto& box() const { return s_.box; }
+
 private:
     GameScene& s_;
 };

@@ -134,6 +134,6 @@ protected:
 
     // The open box's button of that up picture, or none.
     plat::Button* boxButton(const char* upPicture) const {
-        return scene->box ? scene->box->button(upPicture) : nullptr;
+        return inside(scene).box() ? inside(scene).box()->button(upPicture) : nullptr;
     }
 };
