@@ -43,7 +43,6 @@ public:
     std::mt19937& random();
     void shuffle(std::vector<int>& deck);
     double random01();
-    static bool sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b);
 
     // Level flow.
     void loadGames();         // the saved progress into the shared state
@@ -52,25 +51,14 @@ public:
     bool checkTimer();        // the end-of-level check; true when the level ended now
     void clearAll() override;
 
-    // Drag and drop.
-    void clickOrn1(plat::TouchEvent& e);
-    void clickBox(plat::TouchEvent& e);
-    void clickCoffee(plat::TouchEvent& e);
-    void clickCup(plat::TouchEvent& e);
-    void clickReset(plat::TouchEvent& e);
+    // Drag and drop: the tap on a cash pile.
     void clickCash(plat::TouchEvent& e);
-    // Ends every drag as not taken: the piece home, the cup to the maker, the box to its place.
-    void cancelDrags();
 
     // What is being dragged now (for tests and the HUD rule).
     itemjewels* draggedPiece() const;
-    bool cupDragged() const;
     bool boxDragged() const;
     bool anyDrag() const;
     itemjewels* injewelBox() const { return inBox_.get(); }
-
-    // Level-1 arrow moves (design offsets from the thing it points at).
-    void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
 
 private:
     friend class GameSceneJewelFloor;  // the floor as the customers see it
@@ -113,6 +101,19 @@ private:
         std::vector<Candidate> candidates;
         bool active() const { return touchId >= 0; }
     };
+
+    // Drag and drop handlers.
+    static bool sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b);
+    void clickOrn1(plat::TouchEvent& e);
+    void clickBox(plat::TouchEvent& e);
+    void clickCoffee(plat::TouchEvent& e);
+    void clickCup(plat::TouchEvent& e);
+    void clickReset(plat::TouchEvent& e);
+    // Ends every drag as not taken: the piece home, the cup to the maker, the box to its place.
+    void cancelDrags();
+    bool cupDragged() const;
+    // Level-1 arrow moves (design offsets from the thing it points at).
+    void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
 
     bool& pausedFlag() override { return Paused; }
     void setUp() override { addInitGame(); }

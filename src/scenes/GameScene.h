@@ -71,31 +71,15 @@ public:
     bool hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const;
     bool hasAnyTap(const std::shared_ptr<items>& prop) const;
 
-    // The floor steps of the set-up in their order (the set-up runs them; tests run them alone).
+    // Every floor step of the set-up in its order (the set-up runs it; tests run it alone).
     void buildFloor();
-    // Floor steps of the set-up, public so tests can build a floor without the level flow.
-    void buildLayers();
-    void buildFloorPicture();
-    void buildNodes();
-    void buildFurniture();
-    void fillRack();
-    void createActors();
-    void applyPurchases();
-    void applyLevelToFloor();  // room 3 and its hangers in use from level 6
-    void attachFloorTaps();    // every level but 1
-
-    // The rack's dress types before shuffling, by level.
-    static std::vector<int> rackForLevel(int level);
 
     // Level flow (the level table and clock, the target box, the per-frame loop, the end check).
-    void loadgames1();                     // the saved progress into the shared state
-    void leveladding();                    // seconds, target and the level clock (paused)
-    void targetSce();                      // the target box
-    void actions() override;               // one played frame
-    bool checkTimer();                     // the end-of-level check; true when the level ended now
-    void clearAll() override;              // clears the scene before it is left
-    void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
-    void clickbook2(plat::TouchEvent& e);
+    void loadgames1();         // the saved progress into the shared state
+    void leveladding();        // seconds, target and the level clock (paused)
+    void actions() override;   // one played frame
+    bool checkTimer();         // the end-of-level check; true when the level ended now
+    void clearAll() override;  // clears the scene before it is left
 
 private:
     friend class GameSceneFloor;  // the floor as the actors see it
@@ -166,6 +150,22 @@ private:
     } decor;
 
     std::unique_ptr<GameSceneFloor> floorView;  // the floor as the actors see it
+
+    // The floor steps of the set-up, in their order.
+    void buildLayers();
+    void buildFloorPicture();
+    void buildNodes();
+    void buildFurniture();
+    void fillRack();
+    void createActors();
+    void applyPurchases();
+    void applyLevelToFloor();  // room 3 and its hangers in use from level 6
+    void attachFloorTaps();    // every level but 1
+    // The rack's dress types before shuffling, by level.
+    static std::vector<int> rackForLevel(int level);
+    void targetSce();                      // the target box
+    void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
+    void clickbook2(plat::TouchEvent& e);
 
     bool& pausedFlag() override { return Paused; }
     void setUp() override;
