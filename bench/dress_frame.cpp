@@ -17,25 +17,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kBudgetMs = 1000.0 / 30.0;
 
-std::vector<std::string> everything() {
-    std::vector<std::string> owned;
-    for (int i = 1; i <= 7; ++i) owned.push_back("upItem" + std::to_string(i));
-    for (int i = 1; i <= 14; ++i) owned.push_back("upUpgrade" + std::to_string(i));
-    return owned;
-}
-
-int seated(DressPlayKit& k) {
-    int n = 0;
-    for (const auto& c : k.customers()) n += c->positionNum >= 8 && c->positionNum <= 10;
-    return n;
-}
-
 // Level 25 with every purchase, three customers seated and the assistant walking: frames drawn
 // by the software renderer, as the game's loop makes them.
 double frameRatio() {
-    DressPlayKit k(25, everything(), 11);
+    DressPlayKit k(25, DressPlayKit::everythingOwned(), 11);
     k.startPlay();
-    for (int i = 0; i < 30 * 120 && seated(k) < 3; ++i) k.frame();
+    for (int i = 0; i < 30 * 120 && k.seatedCount() < 3; ++i) k.frame();
     // Rounds of frames; the fastest round stands for the frame (other programs share the machine).
     const int rounds = 6, frames = 60;
     double best = 1e9;
@@ -50,14 +37,14 @@ double frameRatio() {
         }
         best = std::min(best, total / frames);
     }
-    std::printf("busiest frame: %d seated, assistant %s, %.3f ms a frame\n", seated(k),
+    std::printf("busiest frame: %d seated, assistant %s, %.3f ms a frame\n", k.seatedCount(),
                 inside(k.scene).herose()->walk ? "walking" : "serving", best);
     return best / kBudgetMs;
 }
 
 // A 175-second level played through by a serving player, without drawing.
 double simRatio() {
-    DressPlayKit k(25, everything(), 12);
+    DressPlayKit k(25, DressPlayKit::everythingOwned(), 12);
     k.startPlay();
     const auto t0 = Clock::now();
     int frames = 0;

@@ -18,32 +18,17 @@
 #include "platform/display/Renderer.h"
 #include "scenes/GameScene.h"
 
-namespace {
-
-std::vector<std::string> everything() {
-    std::vector<std::string> owned;
-    for (int i = 1; i <= 7; ++i) owned.push_back("upItem" + std::to_string(i));
-    for (int i = 1; i <= 14; ++i) owned.push_back("upUpgrade" + std::to_string(i));
-    return owned;
-}
-
-int seated(DressPlayKit& k) {
-    int n = 0;
-    for (const auto& c : k.customers()) n += c->positionNum >= 8 && c->positionNum <= 10;
-    return n;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
     // Level 25 with every purchase, three customers seated and the assistant kept walking.
-    DressPlayKit k(25, everything(), 11, 0, benchkit::kWindowWidth, benchkit::kWindowHeight);
+    DressPlayKit k(25, DressPlayKit::everythingOwned(), 11, 0, benchkit::kWindowWidth, benchkit::kWindowHeight);
     if (!k.art) {
         std::printf("the atlas is missing\n");
         return 1;
     }
     k.startPlay();
-    for (int i = 0; i < 30 * 120 && seated(k) < 3; ++i) k.frame();
+    for (int i = 0; i < 30 * 120 && k.seatedCount() < 3; ++i) k.frame();
     // Only frames that were drawn and presented count: a frame equal to the last costs nothing
     // and would flatter the figure.
     const int rounds = 6, frames = 60;
@@ -74,7 +59,7 @@ int main() {
     std::printf(
         "busiest frame at %dx%d: %d seated, assistant %s, %.1f pictures, %llu of %llu frames drawn, "
         "%.3f ms a drawn frame\n",
-        benchkit::kWindowWidth, benchkit::kWindowHeight, seated(k),
+        benchkit::kWindowWidth, benchkit::kWindowHeight, k.seatedCount(),
         inside(k.scene).herose()->walk ? "walking" : "serving", draws, static_cast<unsigned long long>(presented),
         static_cast<unsigned long long>(stepped), best);
     std::printf("ratio window/budget %.4f\n", best / benchkit::kBudgetMs);

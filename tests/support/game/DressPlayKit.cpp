@@ -171,3 +171,16 @@ void DressPlayKit::randomTap(std::mt19937& rng) {
     plat::DisplayObject* t = targets[pick(rng)];
     if (t && t->visible() && t->stage()) tap(*t);
 }
+
+int DressPlayKit::seatedCount() const {
+    int n = 0;
+    for (const auto& c : customers()) n += c->positionNum >= 8 && c->positionNum <= 10;
+    return n;
+}
+
+std::vector<std::string> DressPlayKit::everythingOwned() {
+    std::vector<std::string> owned;
+    for (int i = 1; i <= 7; ++i) owned.push_back("upItem" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i) owned.push_back("upUpgrade" + std::to_string(i));
+    return owned;
+}

@@ -38,6 +38,11 @@ public:
 
     bool assistantIdle() const;
     int queueSize() const;
+    // Customers sitting in the three waiting seats.
+    int seatedCount() const;
+
+    // Every dress-shop purchase flag ("upItem1".."upItem7", "upUpgrade1".."upUpgrade14").
+    static std::vector<std::string> everythingOwned();
 
     int taps = 0;
 
