@@ -1,7 +1,9 @@
 #include "platform/net/CurlHttp.h"
 
 #include <SDL_image.h>
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -32,6 +34,8 @@ struct CurlHttp::Transfer {
     std::string body;
     bool overCap = false;
     bool refusedHost = false;  // a connection went to an address outside the reach
+    std::string refusedHop;    // the first refused one: the address being fetched, and where it led
+    std::string refusedAddress;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -71,6 +75,16 @@ void deliverFailure(CurlHttp::TextDone* text, CurlHttp::PictureDone* picture,
     }
 }
 
+// "1.2.3.4" or "::1"; empty for other families.
+std::string numeric(const sockaddr* address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* bytes = nullptr;
+    if (address->sa_family == AF_INET) bytes = &reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    if (address->sa_family == AF_INET6) bytes = &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    if (!bytes || !inet_ntop(address->sa_family, bytes, text, sizeof text)) return {};
+    return text;
+}
+
 // Every connection of a transfer, the first and those of redirects, opens here: one to an
 // address outside the request's reach is never made.
 curl_socket_t openSocket(void* user, curlsocktype purpose, curl_sockaddr* address) {
@@ -81,6 +95,10 @@ curl_socket_t openSocket(void* user, curlsocktype purpose, curl_sockaddr* addres
         curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &hop);
         const std::string host = hop ? LinkValidator::host(hop) : std::string();
         if (!Http::connectionAllowed(reach, host, PublicAddress::check(&address->addr))) {
+            if (!transfer->refusedHost) {
+                transfer->refusedHop = hop ? hop : "";
+                transfer->refusedAddress = numeric(&address->addr);
+            }
             transfer->refusedHost = true;
             return CURL_SOCKET_BAD;
         }
@@ -247,7 +265,9 @@ void CurlHttp::finishTransfer(Transfer& transfer, int code) {
     std::string error;
     if (transfer.refusedHost && code != CURLE_OK) {
         error = "address refused (private or local host)";
-        trace("http: " + error + " on the way to " + job.url);
+        std::string line = "http: " + error + " at " + transfer.refusedHop + " [" + transfer.refusedAddress + "]";
+        if (transfer.refusedHop != job.url) line += ", on the way from " + job.url;
+        trace(line);
     } else if (transfer.overCap || code == CURLE_FILESIZE_EXCEEDED) {
         error = "reply larger than " + std::to_string(job.cap) + " bytes";
     } else if (code != CURLE_OK) {

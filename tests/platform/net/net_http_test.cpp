@@ -144,6 +144,42 @@ TEST_F(NetTest, AddressesOutsideHttpFailAtOnceWithoutTraffic) {
     EXPECT_EQ(server.connections(), 0);
 }
 
+TEST_F(NetTest, ARefusedConnectionIsTracedWithTheHopThatWasRefused) {
+    // The same machine under a name: a local address that only the number 127.0.0.1 is trusted for.
+    const std::string named = "http://localhost:" + std::to_string(server.port());
+    server.route("/end", 200, "arrived");
+    server.redirect("/away", named + "/end");
+    server.redirect("/twice", server.url("/away"));
+    const plat::HttpReach fromLoopbackServer{true, "127.0.0.1"};
+    // "localhost" may be tried as ::1 or as 127.0.0.1 first: the line names the address refused first.
+    const std::string refused = "http: address refused (private or local host) at " + named + "/end [";
+    const struct {
+        std::string request;
+        std::string after;  // what follows the refused address
+    } cases[] = {
+        {named + "/end", "]\n"},
+        {server.url("/away"), "], on the way from " + server.url("/away") + "\n"},
+        {server.url("/twice"), "], on the way from " + server.url("/twice") + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        std::optional<HttpReply> got;
+        testing::internal::CaptureStderr();
+        auto request = http->getText(
+            c.request, [&](const HttpReply& r) { got = r; }, fromLoopbackServer);
+        settle();
+        const std::string traced = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(got.has_value());
+        EXPECT_FALSE(got->ok);
+        EXPECT_EQ(got->error, "address refused (private or local host)");
+        ASSERT_EQ(traced.rfind(refused, 0), 0u) << traced;
+        const std::string address = traced.substr(refused.size(), traced.find(']') - refused.size());
+        EXPECT_TRUE(address == "127.0.0.1" || address == "::1") << traced;
+        EXPECT_EQ(traced.substr(refused.size() + address.size()), c.after);
+    }
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"/away", "/twice", "/away"}));  // never "/end"
+}
+
 TEST_F(NetTest, PicturesAreCheckedBeforeDecoding) {
     server.route("/banner.png", 200, testsupport::pngBytes(320, 50));
     server.route("/huge.png", 200, testsupport::pngHeaderDeclaring(50000, 50000));
