@@ -246,6 +246,10 @@ void CurlHttp::startTransfer(std::unique_ptr<Job> job) {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, kTotalTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup still running when its transfer ends (cancelled, timed out, or the client
+    // going away at exit) is left to finish on its own: waiting for it would stall the worker,
+    // or the exit, for as long as a resolver that never answers takes to give up.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");  // loopback never leaves the machine
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->job->cap));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write);
