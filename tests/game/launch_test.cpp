@@ -1,4 +1,4 @@
-// The command line and the media lookup the game starts with.
+// The command line, the media lookup and the display the game starts with.
 #include <gtest/gtest.h>
 
 #include "AssetsManager.h"
@@ -7,8 +7,13 @@
 #include "utils/LaunchOptions.h"
 #include "utils/MediaFolder.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -116,6 +121,36 @@ TEST(MediaFolder, TheBuildsMediaHoldsEveryFileTheGameReads) {
     EXPECT_EQ(MediaFolder::missing(LISSELLE_MEDIA_DIR, files), std::vector<std::string>{});
     for (const char* f : {"image1.png", "jewelimage3.png", "splash_bg.png", "VideoGameChildishHero.wav", "SCALES.wav"})
         EXPECT_NE(std::find(files.begin(), files.end(), f), files.end()) << f;
+}
+
+// Runs the built game with a shell command line before it; stdout and stderr together, and the
+// exit status (137 when it was still running after `seconds` and was killed).
+std::pair<std::string, int> runGame(const std::string& environment, int seconds) {
+    const std::string game = std::string(LISSELLE_BUILD_DIR) + "/bin/lisselle";
+    const std::string command =
+        environment + " timeout -s KILL " + std::to_string(seconds) + " " + game + " --windowed 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {"", -1};
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = pclose(pipe);
+    if (WIFEXITED(status)) return {output, WEXITSTATUS(status)};
+    return {output, -1};
+}
+
+TEST(LaunchDisplay, WithNoDisplayTheGameSaysSoAndEnds) {
+    testsupport::TempDir home;  // where a game that did start would save
+    const std::string unset =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy HOME=" + home.path().string() +
+        " XDG_DATA_HOME=" + home.file("data");
+    for (const std::string& driver : {std::string(), std::string(" SDL_VIDEODRIVER=x11")}) {
+        if (driver.empty() && fs::exists("/dev/dri")) continue;  // console graphics may be a display
+        SCOPED_TRACE(driver.empty() ? "no driver named" : driver);
+        const auto [output, status] = runGame(unset + driver, 10);
+        EXPECT_EQ(status, 1) << output;
+        EXPECT_NE(output.find("lisselle: no display to show the game on ("), std::string::npos) << output;
+    }
 }
 
 }  // namespace

@@ -50,6 +50,32 @@ bool drawsOnTheCpu(SDL_Renderer* renderer) {
     return false;
 }
 
+// SDL's video drivers that show nothing. SDL falls back on one when it finds no display; the app
+// takes one only when SDL_VIDEODRIVER (or the headless mode) names it.
+constexpr std::string_view kDriversShowingNothing[] = {"offscreen", "dummy", "evdev"};
+
+bool showsNothing(std::string_view driver) {
+    return std::find(std::begin(kDriversShowingNothing), std::end(kDriversShowingNothing), driver) !=
+           std::end(kDriversShowingNothing);
+}
+
+bool named(std::string_view driver) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the variable, unless set in code
+    std::string_view names = hint ? hint : "";
+    while (!names.empty()) {
+        const std::size_t comma = names.find(',');
+        const std::string_view name = names.substr(0, comma);
+        if (name.size() == driver.size() && SDL_strncasecmp(name.data(), driver.data(), name.size()) == 0) return true;
+        names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+    }
+    return false;
+}
+
+std::runtime_error noDisplay(const std::string& why) {
+    return std::runtime_error("no display to show the game on (" + why +
+                              "); set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=dummy to run without a window");
+}
+
 }  // namespace
 
 App::App(AppConfig config)
@@ -120,7 +146,12 @@ void App::initSdl() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(sdlError("SDL_Init"));
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw noDisplay(SDL_GetError());
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (showsNothing(driver) && !named(driver)) {
+        SDL_Quit();
+        throw noDisplay("no X11 or Wayland session, no console graphics");
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) trace(sdlError("App: no audio device, sound is off"));
     SDL_DisableScreenSaver();
     if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) trace(sdlError("App: PNG support missing"));

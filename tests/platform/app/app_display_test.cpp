@@ -1,0 +1,77 @@
+// Which displays the app opens a window on: a real one, or a driver that shows nothing only when
+// it was asked for by name; with none, a clear refusal instead of a window nobody sees.
+#include "platform/app/App.h"
+#include "support/Bounded.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// What the child answers.
+enum Outcome { kOpened = 0, kRefusedClearly = 1, kOtherFailure = 2 };
+
+struct Case {
+    const char* title;
+    const char* driver;  // SDL_VIDEODRIVER; nullptr: unset
+    bool headless;
+    Outcome outcome;
+    const char* openedOn;  // the driver in use when opened
+};
+
+// In a child: no X11 or Wayland session, the video driver as the case sets it.
+Outcome open(const Case& c, std::string* driverUsed) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    if (c.driver)
+        setenv("SDL_VIDEODRIVER", c.driver, 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    plat::AppConfig config;
+    config.fullscreen = false;
+    config.headless = c.headless;
+    try {
+        plat::App app(config);
+        if (const char* used = SDL_GetCurrentVideoDriver()) *driverUsed = used;
+        return kOpened;
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        const bool clear = what.rfind("no display to show the game on", 0) == 0 &&
+                           what.find("set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER=dummy") != std::string::npos;
+        if (!clear) fprintf(stderr, "refused with: %s\n", e.what());
+        return clear ? kRefusedClearly : kOtherFailure;
+    }
+}
+
+TEST(AppDisplay, WithoutADisplayTheAppSaysSoUnlessAskedToShowNothing) {
+    // On a machine with console graphics, SDL may still find a real display there.
+    const bool consoleGraphics = std::filesystem::exists("/dev/dri");
+    const Case cases[] = {
+        {"no driver named", nullptr, false, kRefusedClearly, ""},
+        {"X11 named", "x11", false, kRefusedClearly, ""},
+        {"Wayland named", "wayland", false, kRefusedClearly, ""},
+        {"the dummy driver named", "dummy", false, kOpened, "dummy"},
+        {"the offscreen driver named", "offscreen", false, kOpened, "offscreen"},
+        {"the headless mode", nullptr, true, kOpened, "dummy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (consoleGraphics && c.outcome == kRefusedClearly && !c.driver) continue;
+        const auto got = testsupport::runBounded([&c] {
+            std::string used;
+            const Outcome outcome = open(c, &used);
+            if (outcome == kOpened && used != c.openedOn) return 3;
+            return static_cast<int>(outcome);
+        });
+        EXPECT_EQ(got, std::optional<int>(c.outcome));
+    }
+}
+
+}  // namespace
