@@ -19,11 +19,10 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-// The real atlas at 800 x 480, read once (without a running app the sheets load at once).
-// Pictures are cut for the screen class at first use and then cached, so the cache starts again
-// when the profile was another class or a picture in it was cut for another class.
-inline bool loadPlayArt() {
-    const DeviceManager::Profile profile;
+// The real atlas on a screen class (800 x 480 unless told), read once (without a running app the
+// sheets load at once). Pictures are cut for the screen class at first use and then cached, so the
+// cache starts again when the profile was another class or a picture in it was cut for another class.
+inline bool loadPlayArt(const DeviceManager::Profile& profile = {}) {
     const bool sameClass = DeviceManager::usesDpi() == profile.dpi &&
                            DeviceManager::GameWidth() == profile.size.width &&
                            DeviceManager::GameHeight() == profile.size.height;
@@ -115,9 +114,12 @@ public:
     std::vector<std::string> commands;
 
 protected:
-    // The shared state starts as at launch, with an empty store the shop then fills.
-    PlayKit(std::uint64_t seed, int windowWidth, int windowHeight)
-        : art(loadPlayArt()), h(plat::HarnessConfig{800, 480, windowWidth, windowHeight, 480, 320, seed, 30}) {
+    // The shared state starts as at launch, with an empty store the shop then fills. The stage has
+    // the size of the screen class `profile`.
+    PlayKit(std::uint64_t seed, int windowWidth, int windowHeight, const DeviceManager::Profile& profile = {})
+        : art(loadPlayArt(profile)),
+          h(plat::HarnessConfig{profile.size.width, profile.size.height, windowWidth, windowHeight, 480, 320, seed,
+                                30}) {
         GameVars::resetToLaunch();
         store = std::make_shared<plat::MemorySecureStore>();
     }

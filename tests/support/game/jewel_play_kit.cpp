@@ -12,8 +12,9 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-JewelPlayKit::JewelPlayKit(int level, std::vector<std::string> owned, std::uint64_t seed, double money, int unlocked)
-    : PlayKit(seed, 0, 0) {
+JewelPlayKit::JewelPlayKit(int level, std::vector<std::string> owned, std::uint64_t seed, double money, int unlocked,
+                           ScreenClass screen)
+    : PlayKit(seed, 0, 0, DeviceManager::Profile{screen.dpi, {screen.width, screen.height}}) {
     auto& e = store->entries();
     e[Settings::keyOf("jewellevels")] = std::to_string(level);
     e[Settings::keyOf("storejewellevel")] = std::to_string(std::max(level, unlocked));

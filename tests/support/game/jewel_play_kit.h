@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorTestKit.h"
 #include "GameSceneJewelProbe.h"
 #include "PlayKit.h"
 #include "jewelery/GameSceneJewel.h"
@@ -24,9 +25,9 @@ class DisplayObject;
 class JewelPlayKit : public PlayKit<GameSceneJewel, JewelCust> {
 public:
     // Jewellery level `level` with the given flags owned ("jewelupItem28", ...), stored money and
-    // highest unlocked level.
+    // highest unlocked level, on a screen class (800 x 480 unless told).
     explicit JewelPlayKit(int level, std::vector<std::string> owned = {}, std::uint64_t seed = 1, double money = 0,
-                          int unlocked = 1);
+                          int unlocked = 1, ScreenClass screen = kHdpiClass);
 
     // A touch that begins and ends at the middle of an object's bounds.
     void tap(const plat::DisplayObject& target);
