@@ -46,6 +46,9 @@ constexpr LevelRow kLevels[] = {
 };
 
 constexpr float kBoxX = -10, kBoxY = 90;
+// The reset button lies between the jewel box (down to y 150) and the first row of rings (from
+// y 178), so it covers no piece.
+constexpr float kResetX = 5, kResetY = 152;
 constexpr float kCupX = 442, kCupY = 135;
 constexpr int kAdvertFrames = 600;
 
@@ -173,7 +176,8 @@ void GameSceneJewel::buildFloor() {
         chairs.push_back(
             picture(newChairs ? "jewelchair_2" : "jewelchair_1", *Bg2, (newChairs ? -5 : -2) + 73 * n, 110));
     decor.push_back(picture("jeweltable_2", *Bg3, 0, 120));
-    decor.push_back(picture("jeweltable_1", *Bg3, 0, 160));
+    counter = picture("jeweltable_1", *Bg3, 0, 160);
+    decor.push_back(counter);
     door = std::make_shared<items>("jeweldoorCloseStill");
     door->setPosition(cw(195), ch(-5));
     door->nums = 1;
@@ -323,7 +327,7 @@ void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Jewel
     for (std::size_t i = 0; i < customer->arrayCust.size(); ++i) {
         CustSlot<JewelCust>& s = customer->arrayCust[i];
         if (s.empty() || !s.figure || !custMainjewel::takes(s.rec->State, given)) continue;
-        const bool hit = s.rec->quadName && s.rec->quadName->parent() && intersects(db, s.rec->quadName->bounds(this));
+        const bool hit = s.rec->quadName && s.rec->quadName->parent() && intersects(db, dropZone(*s.rec->quadName));
         s.rec->coolidetype = hit;
         auto same = std::find_if(d.candidates.begin(), d.candidates.end(),
                                  [&](const Candidate& c) { return c.slot == i && c.figure.lock() == s.figure; });
@@ -337,6 +341,12 @@ void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Jewel
         auto f = c.figure.lock();
         return !f || c.slot >= customer->arrayCust.size() || customer->arrayCust[c.slot].figure != f;
     });
+}
+
+plat::Rect GameSceneJewel::dropZone(const plat::DisplayObject& zone) const {
+    plat::Rect r = zone.bounds(this);
+    if (counter) r.height = std::max(0.0f, std::min(r.y + r.height, counter->bounds(this).y) - r.y);
+    return r;
 }
 
 std::size_t GameSceneJewel::takerOf(const Drag& d, JewelEvent given) const {
@@ -373,7 +383,7 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {
         AssetsManager::playSound("BEEP1B");
         dragged_ = std::static_pointer_cast<itemjewels>(piece->shared_from_this());
         dragFlag_ = true;
-        pieceDrag_ = Drag{t->id, {}};
+        pieceDrag_ = Drag::by(t->id);
         Bg3->setChildIndex(piece, Bg3->numChildren() - 1);  // drawn above the showcase
         const JewelState state = tutorialState();
         if (state == JewelState::AskingOrder)
@@ -387,10 +397,12 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {
     if (!t) return;
     if (t->phase == plat::TouchPhase::Moved) {
         movePiece(*piece, *t);
+        pieceDrag_.moved = true;
         dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
     } else if (t->phase == plat::TouchPhase::Ended) {
-        dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
-        endPieceDrag(true);
+        // A press and release in place is no drop: the piece stays at home.
+        if (pieceDrag_.moved) dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
+        endPieceDrag(pieceDrag_.moved);
     } else if (t->phase == plat::TouchPhase::Cancelled) {
         endPieceDrag(false);
     }
@@ -444,7 +456,7 @@ void GameSceneJewel::makeResetButton() {
     removeResetButton();
     resetBtn = std::make_shared<plat::Button>(AssetsManager::getTexture("reset_0001"), "",
                                               AssetsManager::getTexture("reset_0002"));
-    resetBtn->setPosition(cw(5), ch(160));
+    resetBtn->setPosition(cw(kResetX), ch(kResetY));
     resetBtn->setScaleX(0.4f);
     resetBtn->setScaleY(0.6f);
     listenTouch(*resetBtn, &GameSceneJewel::clickReset);
@@ -479,7 +491,7 @@ void GameSceneJewel::clickBox(plat::TouchEvent& e) {
         Bg3->addChild(boxDragPicture);
         inBox_->setVisible(false);
         removeResetButton();
-        boxDrag_ = Drag{t->id, {}};
+        boxDrag_ = Drag::by(t->id);
         return;
     }
     if (t->phase == plat::TouchPhase::Moved) {
@@ -538,7 +550,7 @@ void GameSceneJewel::clickCup(plat::TouchEvent& e) {
     if (!t) return;
     if (!pieceDrag_.active()) {
         cupInHand_ = true;
-        pieceDrag_ = Drag{t->id, {}};
+        pieceDrag_ = Drag::by(t->id);
         AssetsManager::playSound("BEEP1B");
         return;
     }

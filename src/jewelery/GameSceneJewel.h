@@ -77,6 +77,7 @@ private:
     std::vector<std::shared_ptr<plat::Image>> chairs, mirrorArr, cashArr;
     std::array<double, 5> cashScore{};
     std::shared_ptr<plat::Image> jewelBox, coffeeMaker, cup, hudBar, boxDragPicture;
+    std::shared_ptr<plat::Image> counter;  // the front counter that holds the showcase
     std::shared_ptr<plat::Button> resetBtn;
     std::shared_ptr<items> arrow;                // level 1 only
     std::shared_ptr<itemjewels> forlevel1jewel;  // level 1: the only piece that may be picked up
@@ -89,8 +90,8 @@ private:
 
     std::shared_ptr<custMainjewel> customer;
 
-    // One drag session: the touch that owns it and the customers met since it began, each with
-    // the result of its latest test.
+    // One drag session: the touch that owns it, whether it has moved the thing, and the customers
+    // met since it began, each with the result of its latest test.
     struct Candidate {
         std::size_t slot;
         std::weak_ptr<custAdding> figure;
@@ -98,8 +99,14 @@ private:
     };
     struct Drag {
         int touchId = -1;
+        bool moved = false;
         std::vector<Candidate> candidates;
         bool active() const { return touchId >= 0; }
+        static Drag by(int touch) {
+            Drag d;
+            d.touchId = touch;
+            return d;
+        }
     };
 
     // Drag and drop handlers.
@@ -133,6 +140,9 @@ private:
 
     const plat::Touch* ownTouch(plat::TouchEvent& e, const plat::DisplayObject* target, Drag& d) const;
     void dropTest(Drag& d, const plat::DisplayObject& dragged, JewelEvent given);
+    // Her drop zone in scene coordinates, cut off at the counter: below its top the player sees the
+    // showcase, not her.
+    plat::Rect dropZone(const plat::DisplayObject& zone) const;
     // The first candidate still in her slot, still accepting and hit; nullptr when none.
     std::size_t takerOf(const Drag& d, JewelEvent given) const;
     void endPieceDrag(bool judge);

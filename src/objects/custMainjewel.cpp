@@ -408,7 +408,8 @@ void custMainjewel::gotJewelPack(std::size_t slot) {
     custAdding& fig = *arrayCust[slot].figure;
     c.packName = std::make_shared<plat::Image>(AssetsManager::getTexture("jewelpack_0002"));
     c.packName->setScale(0.3f);
-    c.packName->setPosition(cw(10), ch(45));
+    // Held up in front of her, above the counter's top, where the player sees it.
+    c.packName->setPosition(cw(10), ch(20));
     c.packName->setTouchable(false);
     fig.addChild(c.packName);
     floor_.playSound("E_F");

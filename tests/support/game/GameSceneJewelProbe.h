@@ -31,6 +31,7 @@ public:
     auto& coffeeMaker() const { return s_.coffeeMaker; }
     auto& cup() const { return s_.cup; }
     auto& hudBar() const { return s_.hudBar; }
+    auto& counter() const { return s_.counter; }
     auto& boxDragPicture() const { return s_.boxDragPicture; }
     auto& resetBtn() const { return s_.resetBtn; }
     auto& arrow() const { return s_.arrow; }
