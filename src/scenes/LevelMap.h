@@ -1,5 +1,6 @@
 // The 25-level map of a shop menu: numbered cells, padlocks by the unlocked level, picks and the "Level Locked" note.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@ public:
         float lockedNumberAlpha;
         double noteX, noteY;  // the note's box, on the scene
         bool padlockLayer;    // padlocks in one layer above every cell and number
+        std::uint32_t ink;    // the note's colour: the shop's panel ink
     };
     static const Layout kDressLayout;
     static const Layout kJewelLayout;

@@ -16,6 +16,7 @@
 #include "platform/display/TextField.h"
 #include "scenes/LevelMap.h"
 #include "scenes/PromoSpot.h"
+#include "scenes/ScreenDecor.h"
 #include "support/LoopbackServer.h"
 #include "support/MemorySecureStore.h"
 #include "support/RecordingLinkOpener.h"
@@ -70,6 +71,7 @@ TEST(JewelMenu, MapLocksByStoredLevelAndPicksOpenLevels) {
             EXPECT_FALSE(map.highlight(c.open + 1)->visible());
             ASSERT_NE(map.note(), nullptr);
             EXPECT_EQ(map.note()->text(), "Level Locked");
+            EXPECT_EQ(map.note()->color(), ScreenDecor::kJewelInk) << "in the jewellery shop's own ink";
             EXPECT_TRUE(k.commands.empty());
             EXPECT_EQ(k.store->commitCount(), commits) << "a locked level saves nothing";
         }

@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "scenes/LevelMap.h"
+#include "scenes/ScreenDecor.h"
 
 namespace {
 
@@ -15,9 +16,10 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
         const char* name;
         LevelMap::Layout layout;
         float lockedAlpha;
+        std::uint32_t noteInk;  // each shop writes in its own ink
     };
-    for (const Case& c :
-         {Case{"dress", LevelMap::kDressLayout, 0.5f}, Case{"jewellery", LevelMap::kJewelLayout, 0.7f}}) {
+    for (const Case& c : {Case{"dress", LevelMap::kDressLayout, 0.5f, ScreenDecor::kPanelInk},
+                          Case{"jewellery", LevelMap::kJewelLayout, 0.7f, ScreenDecor::kJewelInk}}) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         auto scene = std::make_shared<plat::Sprite>();
@@ -44,6 +46,7 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
         EXPECT_TRUE(picks.empty());
         ASSERT_NE(map.note(), nullptr);
         EXPECT_NEAR(map.note()->x(), c.layout.noteX, 0.5);
+        EXPECT_EQ(map.note()->color(), c.noteInk);
         k.tap(*map.cell(3));
         EXPECT_EQ(picks, std::vector<int>{3});
         EXPECT_FALSE(map.opened());
