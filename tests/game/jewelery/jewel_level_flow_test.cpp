@@ -317,6 +317,8 @@ TEST(JewelLevelFlow, FullSeatsHoldArrivalsAndTimeUpStopsThem) {
     k.scene->timesUp();
     for (const auto& c : k.customers()) c->times = custMainjewel::kPatience - 1;
     ASSERT_TRUE(k.runUntilCommand(30 * 30));
-    EXPECT_EQ(inside(k.scene).customer() ? inside(k.scene).customer()->arrayCust.size() : arrived, arrived);
     EXPECT_EQ(k.commands, std::vector<std::string>{"JewelGameOver"});
+    ASSERT_TRUE(inside(k.scene).customer()) << "a failed level keeps its customers' manager for the router";
+    EXPECT_EQ(inside(k.scene).customer()->arrayCust.size(), arrived) << "no one came in after the time was up";
+    EXPECT_TRUE(inside(k.scene).customer()->allLeft()) << "the level ended once everyone had left";
 }

@@ -7,6 +7,7 @@
 #include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "platform/display/Button.h"
+#include "platform/display/Stage.h"
 #include "play/PlayHud.h"
 #include "utils/GameVars.h"
 
@@ -33,6 +34,7 @@ TEST(JewelScreenshot, LevelInPlayWithSeatedCustomers) {
     // The floor is drawn: the middle of the shop is not the empty stage colour.
     const auto centre = plat::Harness::readPixel(path, 400, 200);
     ASSERT_TRUE(centre);
+    EXPECT_NE(*centre, k.h.stage().color());
 }
 
 TEST(JewelScreenshot, BoxesOfTheLevel) {

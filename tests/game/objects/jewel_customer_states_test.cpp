@@ -199,21 +199,49 @@ TEST(JewelCustomerStates, ArrivalsDoorAndWishes) {
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
-TEST(JewelCustomerStates, SecondWishIsOfTheSameKindAndComesOnce) {
-    for (int seed = 1; seed <= 6; ++seed) {
-        JewelPlayKit k(9, {}, static_cast<std::uint64_t>(seed));
-        k.startPlay();
-        ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
-        auto c = k.customer(0);
-        const int kind = c->jeweltype;
-        for (int round = 0; round < 2 && c->State == "AskingOrder"; ++round) {
-            c->jewelname->setVisible(false);
-            c->jewelItem = c->jewelname;
-            c->State = JewelState::gotJewel;
-            ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingOrder" || c->State == "AskingPack"; }, 150));
-            EXPECT_EQ(c->jeweltype, kind);
-            EXPECT_EQ(c->jewelname->itemCount, kind);
+// After her first try-on a customer asks, about one time in two, for a second piece of the same
+// kind, from level 7 on only, and never for a third.
+TEST(JewelCustomerStates, SecondWishComesFromLevelSevenOnlyOnceAndOfTheSameKind) {
+    struct Case {
+        int level;
+        bool secondWishes;
+    };
+    for (const Case& lc : {Case{2, false}, Case{6, false}, Case{7, true}, Case{9, true}}) {
+        SCOPED_TRACE("level " + std::to_string(lc.level));
+        int second = 0, straightToTheBox = 0;
+        for (int seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            JewelPlayKit k(lc.level, {}, static_cast<std::uint64_t>(seed));
+            k.startPlay();
+            ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+            auto c = k.customer(0);
+            const int kind = c->jeweltype;
+            const auto bringWish = [&] {
+                c->times = 0;
+                c->jewelname->setVisible(false);
+                c->jewelItem = c->jewelname;
+                c->State = JewelState::gotJewel;
+                return k.runUntil([&] { return c->State == "AskingOrder" || c->State == "AskingPack"; }, 150);
+            };
+            const std::shared_ptr<itemjewels> first = c->jewelname;
+            ASSERT_TRUE(bringWish());
+            if (c->State == "AskingPack") {
+                ++straightToTheBox;
+                EXPECT_EQ(c->jewelname, first);
+                continue;
+            }
+            ++second;
+            EXPECT_NE(c->jewelname, first) << "a new piece";
+            EXPECT_EQ(c->jewelname->itemCount, kind) << "of the same kind";
+            EXPECT_EQ(c->totalOrder, 1);
+            ASSERT_TRUE(bringWish());
+            EXPECT_EQ(c->State, "AskingPack") << "no third wish";
         }
-        EXPECT_EQ(c->State, "AskingPack") << "no third wish";
+        if (lc.secondWishes) {
+            EXPECT_GT(second, 0) << "a second wish comes";
+            EXPECT_GT(straightToTheBox, 0) << "but not every time";
+        } else {
+            EXPECT_EQ(second, 0) << "no second wish below level 7";
+        }
     }
 }
