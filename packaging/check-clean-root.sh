@@ -3,7 +3,7 @@
 # packages) and plays a player's first start there: the menu entry's command reaches the top menu
 # under SDL's dummy driver, then removing the package leaves the player's saves in place.
 # Slow (a few minutes, fetches Debian packages) and needs root, so it is not part of CI.
-#   packaging/check-clean-root.sh build/lisselle_1.0_amd64.deb [ROOT_DIR]
+#   packaging/check-clean-root.sh build-deb/lisselle_1.0_amd64.deb [ROOT_DIR]
 set -euo pipefail
 DEB=$(realpath "$1")
 ROOT=${2:-$(mktemp -d /tmp/lisselle-root.XXXXXX)}
@@ -25,6 +25,7 @@ id player >/dev/null 2>&1 || useradd -m player
 ENTRY=/usr/share/applications/game.lisselle.Lisselle.desktop
 EXEC=$(sed -n 's/^Exec=//p' "$ENTRY")
 echo "menu entry command: $EXEC"
+[ "$EXEC" = /usr/games/lisselle ] || { echo "FAIL: the menu entry does not start /usr/games/lisselle" >&2; exit 1; }
 rm -f /tmp/game.log
 su player -c "cd / && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $EXEC >/tmp/game.log 2>&1 & echo \$! >/tmp/game.pid"
 for _ in $(seq 1 600); do grep -q "Game: top menu shown" /tmp/game.log && break; sleep 0.1; done
@@ -35,7 +36,9 @@ for _ in $(seq 1 50); do kill -0 "$(cat /tmp/game.pid)" 2>/dev/null || break; sl
 SAVES=/home/player/.local/share/lisselle.game
 [ -n "$(ls -A "$SAVES")" ] || { echo "FAIL: nothing saved in $SAVES" >&2; exit 1; }
 apt-get purge -y -qq lisselle >/dev/null
-[ ! -e /usr/bin/lisselle ] && [ ! -e /usr/share/lisselle ] || { echo "FAIL: files left after purge" >&2; exit 1; }
+for left in /usr/games/lisselle /usr/share/lisselle /usr/share/doc/lisselle /usr/share/man/man6/lisselle.6.gz; do
+  [ ! -e "$left" ] || { echo "FAIL: $left left after purge" >&2; exit 1; }
+done
 [ -n "$(ls -A "$SAVES")" ] || { echo "FAIL: purge took the saves" >&2; exit 1; }
 echo "clean root: installed, started from the menu entry's command, purged; saves kept: $(ls "$SAVES")"
 INNER

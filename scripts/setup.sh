@@ -8,7 +8,7 @@ PKGS=(
   libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-comfortaa fonts-quicksand fonts-cantarell fonts-dejavu-core
-  desktop-file-utils appstream debootstrap
+  desktop-file-utils appstream debootstrap lintian
   python3
   clang libclang-rt-14-dev clang-format
 )

@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Where the media lies relative to the executable's folder: the build's bin/media, then the
-// installed layout's share/lisselle beside bin/.
+// installed layout's share/lisselle beside bin/ (or games/, where the Debian package puts it).
 constexpr const char* kPlaces[] = {"media", "../share/lisselle"};
 // How many missing files a problem line names before it only counts the rest.
 constexpr std::size_t kNamedMissing = 3;

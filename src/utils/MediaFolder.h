@@ -1,4 +1,4 @@
-// Finds the game's media folder: next to the executable in a build, ../share/lisselle from an installed bin/.
+// Finds the game's media folder: next to the executable in a build, ../share/lisselle from an installed bin/ or games/.
 #pragma once
 #include <string>
 #include <vector>

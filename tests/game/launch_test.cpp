@@ -91,6 +91,28 @@ TEST(MediaFolder, FindsTheBuildsFolderThenTheInstalledOne) {
     EXPECT_EQ(MediaFolder::locate(installedBin, files).folder, (root / "usr/share/lisselle").string());
 }
 
+TEST(MediaFolder, FindsTheDebianPackagesFolderFromTheGamesFolderThroughRelativeFontLinks) {
+    // The package puts the game in /usr/games and links its fonts relatively to the system's.
+    testsupport::TempDir tmp;
+    const fs::path root = tmp.path();
+    const std::vector<std::string> files = {"image1.png", "fonts/GameFont.ttf"};
+    touch(root / "usr/share/lisselle/image1.png");
+    touch(root / "usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
+    fs::create_directories(root / "usr/share/lisselle/fonts");
+    fs::create_symlink("../../fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+                       root / "usr/share/lisselle/fonts/GameFont.ttf");
+    fs::create_directories(root / "usr/games");
+
+    const MediaFolder::Lookup found = MediaFolder::locate((root / "usr/games/").string(), files);
+    EXPECT_EQ(found.folder, (root / "usr/share/lisselle").string()) << found.problem;
+
+    // Without the font package the link leads nowhere, and the lookup says so.
+    fs::remove(root / "usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
+    const MediaFolder::Lookup lacking = MediaFolder::locate((root / "usr/games").string(), files);
+    EXPECT_TRUE(lacking.folder.empty());
+    EXPECT_NE(lacking.problem.find("fonts/GameFont.ttf missing"), std::string::npos) << lacking.problem;
+}
+
 TEST(MediaFolder, SaysWhatIsMissing) {
     testsupport::TempDir tmp;
     const fs::path root = tmp.path();
