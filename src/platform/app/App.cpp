@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchProcessor.h"
+#include "platform/store/FileLock.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -103,6 +104,8 @@ App::App(AppConfig config)
     updateViewport();
     theApp = this;
     TimerQueue::setCurrent(timers_.get());
+    // A wait for a save file another process keeps locked gives way to SIGTERM or the close button.
+    FileLock::setGiveUp([] { return SDL_QuitRequested(); });
     restartFrameBeat();
 }
 
@@ -121,6 +124,7 @@ App::~App() {
     dropFrameTarget();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    FileLock::setGiveUp(nullptr);
     TimerQueue::setCurrent(nullptr);
     timers_.reset();
     theApp = nullptr;

@@ -108,10 +108,16 @@ void EncryptedFileStore::quarantine(const std::string& why) {
 StoreSnapshot EncryptedFileStore::readEntries() {
     StoreSnapshot snap;
     // Under the commit lock, so that the store and its key are read as one commit left them.
-    // Without a folder there is no store (and nothing to lock); a lock that cannot be taken is
-    // no reason not to try the read.
-    if (!AtomicFile::exists(folder_.empty() ? "." : folder_)) return snap;
+    // Without a folder there is no store (and nothing to lock); a lock file that cannot be made
+    // is no reason not to try the read, but a lock another process keeps is: it may be writing.
+    if (folder_.empty() || !AtomicFile::exists(folder_)) return snap;
     FileLock lock(lockPath_);
+    if (lock.state() == FileLock::State::Busy) {
+        snap.status = StoreStatus::Unavailable;
+        snap.error = "its lock is held by another process";
+        trace("secure store: could not be read just now (" + snap.error + "); the file is left as it is");
+        return snap;
+    }
     switch (load(snap.entries, snap.error)) {
     case Load::Ok:
     case Load::Missing: break;
@@ -152,13 +158,19 @@ StoreRead EncryptedFileStore::read(const std::string& key) {
 }
 
 bool EncryptedFileStore::update(const std::map<std::string, std::string>& set, const std::string* erase) {
+    if (folder_.empty()) {
+        trace("secure store: no folder to keep it in; nothing is written");
+        return false;
+    }
     if (!AtomicFile::ensureFolder(folder_)) {
         trace("secure store: cannot create its folder " + folder_);
         return false;
     }
     FileLock lock(lockPath_);
     if (!lock.held()) {
-        trace("secure store: cannot take the lock " + lockPath_);
+        trace(lock.state() == FileLock::State::Busy
+                  ? "secure store: commit refused, its lock is held by another process"
+                  : "secure store: cannot take the lock " + lockPath_);
         return false;
     }
     AtomicFile::removeStaleTemporaries(storePath_);

@@ -10,13 +10,15 @@
 namespace plat {
 
 // Files in the folder: "<name>" (the store), "<name>.key" (the random key, 0600),
-// "<name>.lock" (taken while committing, so two running copies never interleave commits),
+// "<name>.lock" (taken while reading and committing, so two running copies never interleave
+// commits; a lock another process keeps past a bounded wait makes a read a passing error),
 // "<name>.bad-N" (unreadable stores moved aside) with "<name>.bad-N.key" (the key it was read
 // with, 0600). The key is never written anywhere else and never traced.
 class EncryptedFileStore : public SecureStore {
 public:
     // `appIdentity` is bound into every file: a store made under another identity fails to
-    // authenticate. `folder` is created (0700) when missing.
+    // authenticate. `folder` is created (0700) when missing; with no folder ("") the store holds
+    // nothing and keeps nothing (never the current folder's files).
     EncryptedFileStore(std::string folder, std::string appIdentity, std::string name = "progress.store");
 
     StoreRead read(const std::string& key) override;

@@ -6,8 +6,8 @@
 namespace plat {
 
 // Error: the store is unreadable (failed authentication, bad format, wrong kind of file) and was
-// moved aside. Unavailable: it could not be read just now (an open or read failed) and was left
-// where it is.
+// moved aside. Unavailable: it could not be read just now (an open or read failed, or another
+// process kept its lock) and was left where it is.
 enum class StoreStatus { Found, NotFound, Error, Unavailable };
 
 struct StoreRead {

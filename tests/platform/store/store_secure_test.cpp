@@ -17,6 +17,7 @@
 
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/FileLock.h"
+#include "support/Bounded.h"
 #include "support/FileBytes.h"
 #include "support/FileFaults.h"
 #include "support/TempDir.h"
@@ -364,6 +365,72 @@ TEST(SecureStore, ReadingWaitsForACommitInProgress) {
     EXPECT_TRUE(done.load());
     EXPECT_EQ(got.status, StoreStatus::Found);
     EXPECT_EQ(got.entries.at("a"), "1");
+}
+
+// A lock another process holds and never lets go: a read gives up after a bounded wait, as a
+// passing error that leaves the files alone, and a commit is refused.
+TEST(SecureStore, LockHeldElsewhereEndsInAPassingErrorAfterABoundedWait) {
+    TempDir dir;
+    EncryptedFileStore store(dir.path(), kIdentity);
+    ASSERT_TRUE(store.commit(uniformSet(65, "25")));
+    const std::string bytes = readBytes(store.storePath());
+    plat::FileLock elsewhere(dir.file("progress.store.lock"));
+    ASSERT_TRUE(elsewhere.held());
+    const auto code = testsupport::runBounded(
+        [&] {
+            EncryptedFileStore s(dir.path(), kIdentity);
+            const auto snap = s.readEntries();
+            if (snap.status != StoreStatus::Unavailable) return 1;
+            if (snap.error.find("lock") == std::string::npos || !snap.entries.empty()) return 2;
+            if (s.read("Lisselle1").status != StoreStatus::Unavailable) return 3;
+            if (s.commit(uniformSet(65, "1"))) return 4;
+            return 0;
+        },
+        std::chrono::seconds(15));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readBytes(store.storePath()), bytes);
+    EXPECT_EQ(filesMatching(dir.path(), ".bad-"), 0);
+}
+
+// Whatever sits where the lock file goes (a link, even one to nothing; a folder; a pipe) is set
+// aside like any odd file: the lock never makes or takes a file in another folder, and saves go on.
+TEST(SecureStore, OddFileAtTheLockPathIsSetAside) {
+    struct Case {
+        const char* title;
+        std::function<void(const std::string& lock, const fs::path& elsewhere)> plant;
+    };
+    const Case cases[] = {
+        {"link to nothing",
+         [](const std::string& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere / "made-here", lock); }},
+        {"link to a file of another folder",
+         [](const std::string& lock, const fs::path& elsewhere) {
+             writeBytes((elsewhere / "theirs").string(), "theirs");
+             fs::create_symlink(elsewhere / "theirs", lock);
+         }},
+        {"folder", [](const std::string& lock, const fs::path&) { fs::create_directory(lock); }},
+        {"pipe", [](const std::string& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        TempDir dir, elsewhere;
+        const std::string lock = dir.file("progress.store.lock");
+        c.plant(lock, elsewhere.path());
+        const bool finished = testsupport::finishesWithin(
+            [&] {
+                EncryptedFileStore s(dir.path(), kIdentity);
+                if (!s.commit(uniformSet(65, "7"))) ::_exit(1);
+                if (s.readEntries().status != StoreStatus::Found) ::_exit(2);
+                if (s.read("Lisselle1").value != "7") ::_exit(3);
+            },
+            std::chrono::seconds(10));
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+        EXPECT_TRUE(AtomicFile::exists(lock + ".bad-1"));
+        EXPECT_FALSE(AtomicFile::exists((elsewhere.path() / "made-here").string()));
+        if (AtomicFile::exists((elsewhere.path() / "theirs").string())) {
+            EXPECT_EQ(readBytes((elsewhere.path() / "theirs").string()), "theirs");
+        }
+    }
 }
 
 TEST(SecureStore, OversizedCommitRefusedAndOldSetKept) {
