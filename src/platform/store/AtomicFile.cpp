@@ -51,19 +51,20 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// Numbers N of the files named "<base>.bad-N" in the folder.
-std::vector<long> asideNumbers(const std::string& path) {
-    std::vector<long> numbers;
+// Numbers N of the files named "<base>.bad-N" in the folder (up to 18 digits: any copy this
+// code makes, and more).
+std::vector<long long> asideNumbers(const std::string& path) {
+    std::vector<long long> numbers;
     const std::string prefix = fs::path(path).filename().string() + kAsideMarker;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folderOf(path), ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
         const std::string digits = name.substr(prefix.size());
-        if (digits.empty() || digits.size() > 9 ||
+        if (digits.empty() || digits.size() > 18 ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        numbers.push_back(std::stol(digits));
+        numbers.push_back(std::stoll(digits));
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
@@ -169,15 +170,17 @@ bool AtomicFile::replace(const std::string& path, const std::string& bytes, unsi
 }
 
 std::string AtomicFile::moveAside(const std::string& path) {
-    std::vector<long> used = asideNumbers(path);
-    const long next = used.empty() ? 1 : used.back() + 1;
+    std::vector<long long> used = asideNumbers(path);
+    long long next = used.empty() ? 1 : used.back() + 1;
+    // A name no copy has yet (one with a number too long to be counted could hold it).
+    while (exists(path + kAsideMarker + std::to_string(next))) ++next;
     const std::string target = path + kAsideMarker + std::to_string(next);
     if (::rename(path.c_str(), target.c_str()) != 0) return "";
     syncFolder(folderOf(path));
     used.push_back(next);
-    const long oldest = used.front();
-    const long keepFrom = next - (kKeptAside - 1) + 1;
-    for (long n : used) {
+    const long long oldest = used.front();
+    const long long keepFrom = next - (kKeptAside - 1) + 1;
+    for (long long n : used) {
         if (n == oldest || n >= keepFrom) continue;
         const std::string old = path + kAsideMarker + std::to_string(n);
         ::unlink(old.c_str());

@@ -273,6 +273,27 @@ TEST(SecureStore, AsideCopiesKeepTheFirstAndRotateTheNewer) {
     expectHolds(recovered, real);
 }
 
+// Setting a file aside never writes over a copy already there, whatever numbers the copies carry.
+TEST(SecureStore, SettingAsideNeverWritesOverACopy) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"999999999", "1000000000"},
+        {"999999999999999999", "1000000000000000000"},
+        {"3", "0004", "5"},
+    };
+    for (const auto& numbers : cases) {
+        SCOPED_TRACE(numbers.front());
+        TempDir dir;
+        const std::string path = dir.file("progress.store");
+        for (const auto& n : numbers) writeBytes(path + ".bad-" + n, "copy " + n);
+        writeBytes(path, "the file set aside");
+        const std::string aside = AtomicFile::moveAside(path);
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(readBytes(aside), "the file set aside");
+        EXPECT_FALSE(AtomicFile::exists(path));
+        for (const auto& n : numbers) EXPECT_EQ(readBytes(path + ".bad-" + n), "copy " + n) << n;
+    }
+}
+
 // A read that fails for a passing reason (no file handles left) says so, and leaves an intact
 // store and its key where they are; a commit meanwhile never replaces what it could not read.
 TEST(SecureStore, PassingReadErrorLeavesTheStoreAlone) {
