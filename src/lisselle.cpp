@@ -1,5 +1,5 @@
-// Starts the game: reads the command line, finds the media folder, then runs the app runtime at
-// the device profile's size with Main on the native layer.
+// Starts the game: reads the command line, finds the media folder, marks the save folder as in
+// use, then runs the app runtime at the device profile's size with Main on the native layer.
 #include "AssetsManager.h"
 #include "Game.h"
 #include "Main.h"
@@ -8,9 +8,14 @@
 #include "utils/DeviceManager.h"
 #include "utils/LaunchOptions.h"
 #include "utils/MediaFolder.h"
+#include "utils/SaveFolder.h"
+
+#include <SDL.h>
 
 #include <exception>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,6 +35,15 @@ std::vector<std::string> mediaFiles() {
     files.emplace_back(kAdCard);
     files.emplace_back(kAdBanner);
     return files;
+}
+
+// Why the game cannot start, on stderr and, where there is a display, in a message box.
+void tellPlayer(const std::string& text) {
+    std::cerr << "lisselle: " << text << "\n";
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) return;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Lisselle", text.c_str(), nullptr);
 }
 
 int play(const LaunchOptions& options, const std::string& media) {
@@ -61,6 +75,12 @@ int main(int argc, char** argv) {
     const MediaFolder::Lookup media = MediaFolder::locate(MediaFolder::executableDir(), mediaFiles());
     if (media.folder.empty()) {
         std::cerr << "lisselle: cannot start: " << media.problem << "\n";
+        return 1;
+    }
+    // One running game per save folder: a second one would overwrite the first one's saves.
+    if (SaveFolder::claim() == SaveFolder::Claim::InUse) {
+        tellPlayer("Lisselle is already running with the saved progress in " + SaveFolder::path() +
+                   "; close that game before starting another.");
         return 1;
     }
     try {

@@ -8,7 +8,8 @@
 FScoreboard::FScoreboard(std::shared_ptr<plat::RecordStore> store, std::string id, int maxScores)
     : store_(std::move(store)), id_(std::move(id)), maxScores_(maxScores <= 0 ? -1 : maxScores) {
     // A record that does not parse was moved aside by the store and reads as corrupt: start empty.
-    plat::RecordRead stored = store_->load(id_);
+    // Without a store the table lives in memory only.
+    plat::RecordRead stored = store_ ? store_->load(id_) : plat::RecordRead{};
     if (stored.status == plat::RecordStatus::Unavailable) {
         // The record may be intact: this session keeps an empty table and never writes over it.
         held_ = true;
@@ -44,7 +45,7 @@ std::optional<std::string> FScoreboard::scores(const nlohmann::json& rows) {
 }
 
 void FScoreboard::write() {
-    if (held_) return;
+    if (held_ || !store_) return;
     if (!store_->save(id_, record_)) plat::trace("FScoreboard: the score table could not be written");
 }
 

@@ -13,7 +13,8 @@ class RecordStore;
 class FScoreboard {
 public:
     // Opens the record `id`; a record without a usable list gets an empty one, written at once.
-    // A record that could not be read for a passing reason opens empty and is never written.
+    // A record that could not be read for a passing reason opens empty and is never written;
+    // with no store (null) the table is kept in memory only.
     // A limit of 0 or less means no limit (held as -1).
     FScoreboard(std::shared_ptr<plat::RecordStore> store, std::string id, int maxScores = -1);
 

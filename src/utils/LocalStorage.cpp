@@ -2,7 +2,7 @@
 
 #include "platform/app/Statics.h"
 #include "platform/store/JsonRecordStore.h"
-#include "utils/Settings.h"
+#include "utils/SaveFolder.h"
 
 namespace {
 std::shared_ptr<plat::RecordStore>& storeSlot() {
@@ -21,7 +21,10 @@ std::shared_ptr<plat::RecordStore>& storeSlot() {
 void LocalStorage::setRecordStore(std::shared_ptr<plat::RecordStore> store) { storeSlot() = std::move(store); }
 
 std::shared_ptr<plat::RecordStore> LocalStorage::recordStore() {
-    if (!storeSlot()) storeSlot() = std::make_shared<plat::JsonRecordStore>(Settings::dataFolder());
+    if (!storeSlot()) {
+        const std::string folder = SaveFolder::path();
+        if (!folder.empty()) storeSlot() = std::make_shared<plat::JsonRecordStore>(folder);
+    }
     return storeSlot();
 }
 

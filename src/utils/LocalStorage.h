@@ -16,7 +16,8 @@ public:
     static void openScoreBoard();
 
     // The record store behind the table; opened in the user's data folder on first use when none
-    // was given. Tests hand in a store on a folder of their own.
+    // was given, and none at all without that folder (the table then lives in memory only).
+    // Tests hand in a store on a folder of their own.
     static void setRecordStore(std::shared_ptr<plat::RecordStore> store);
     static std::shared_ptr<plat::RecordStore> recordStore();
 

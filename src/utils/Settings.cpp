@@ -3,10 +3,10 @@
 #include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/store/EncryptedFileStore.h"
-#include "platform/store/PrefFolder.h"
 #include "utils/BuildSettings.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
+#include "utils/SaveFolder.h"
 
 #include <charconv>
 #include <cmath>
@@ -124,8 +124,8 @@ std::shared_ptr<plat::SecureStore>& storeSlot() {
 }
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(storeSlot(), Settings::progressObject);
 
-// Set when this session could not read the saved progress for a passing reason: the file may
-// hold everything the player has, so nothing of this session is written over it.
+// Set while the last read of the saved progress failed for a passing reason: the file may hold
+// everything the player has, so nothing of this session is written over it until a read works.
 bool& savesHeld() {
     static bool held = false;
     return held;
@@ -213,16 +213,17 @@ const ProgressValue* Settings::property(std::string_view name) {
     return it == progressObject.end() ? nullptr : &it->second;
 }
 
-std::string Settings::dataFolder() { return plat::PrefFolder::get("", BuildSettings::appIdentity()); }
-
 void Settings::setStore(std::shared_ptr<plat::SecureStore> store) {
     storeSlot() = std::move(store);
     savesHeld() = false;
 }
 
 std::shared_ptr<plat::SecureStore> Settings::store() {
-    if (!storeSlot())
-        storeSlot() = std::make_shared<plat::EncryptedFileStore>(dataFolder(), BuildSettings::appIdentity());
+    if (!storeSlot()) {
+        const std::string folder = SaveFolder::path();
+        if (!folder.empty())
+            storeSlot() = std::make_shared<plat::EncryptedFileStore>(folder, BuildSettings::appIdentity());
+    }
     return storeSlot();
 }
 
@@ -238,7 +239,11 @@ bool Settings::save() {
         return false;
     }
     auto s = store();
-    if (!s || !s->commit(entries)) {
+    if (!s) {
+        plat::trace("Settings: progress not saved: there is no user data folder");
+        return false;
+    }
+    if (!s->commit(entries)) {
         plat::trace("Settings: save failed, the store keeps its previous set");
         return false;
     }
@@ -260,6 +265,8 @@ void Settings::loads() {
         save();
         break;
     default:
+        // A read that works ends any hold: the session goes on from what is stored.
+        savesHeld() = false;
         for (const Field* f : readOrder()) fill(*f, snap.entries);
         break;
     }

@@ -24,14 +24,14 @@ public:
     // Returns false when the commit failed (the store then keeps its previous set whole).
     static bool save();
     // Reads the 65 entries into progressObject by the families' rules, then opens the score table.
+    // A read that fails for a passing reason holds this session's saves until a read works.
     static void loads();
 
     // The store used by save and loads; opened in the user's data folder on first use when none
-    // was given. Tests hand in a store on a folder of their own.
+    // was given, and none at all without that folder (loads then finds nothing, save keeps
+    // nothing). Tests hand in a store on a folder of their own.
     static void setStore(std::shared_ptr<plat::SecureStore> store);
     static std::shared_ptr<plat::SecureStore> store();
-    // The user's data folder where the game keeps its stores.
-    static std::string dataFolder();
 
     // The key of a field: "Lisselle" followed by the field's name.
     static std::string keyOf(std::string_view field);

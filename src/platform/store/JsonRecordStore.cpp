@@ -64,6 +64,7 @@ RecordRead JsonRecordStore::load(const std::string& name) {
         result.error = "bad record name";
         return result;
     }
+    if (folder_.empty()) return result;
     const std::string path = pathOf(name);
     auto file = AtomicFile::read(path, kMaxRecordBytes);
     switch (file.status) {
@@ -107,6 +108,10 @@ bool JsonRecordStore::save(const std::string& name, const nlohmann::json& value)
         trace("record store: record " + name + " too large");
         return false;
     }
+    if (folder_.empty()) {
+        trace("record store: no folder to keep record " + name + " in; it is not written");
+        return false;
+    }
     if (!AtomicFile::ensureFolder(folder_)) {
         trace("record store: cannot create its folder " + folder_);
         return false;
@@ -122,7 +127,7 @@ bool JsonRecordStore::save(const std::string& name, const nlohmann::json& value)
 }
 
 bool JsonRecordStore::setAside(const std::string& name) {
-    if (!validName(name) || !AtomicFile::exists(pathOf(name))) return false;
+    if (!validName(name) || folder_.empty() || !AtomicFile::exists(pathOf(name))) return false;
     const std::string aside = AtomicFile::moveAside(pathOf(name));
     if (!aside.empty()) trace("record store: record " + name + " set aside to " + aside);
     return !aside.empty();

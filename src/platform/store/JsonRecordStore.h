@@ -8,6 +8,7 @@ namespace plat {
 
 class JsonRecordStore : public RecordStore {
 public:
+    // With no folder ("") the store holds nothing and keeps nothing (never the current folder's).
     explicit JsonRecordStore(std::string folder);
 
     RecordRead load(const std::string& name) override;

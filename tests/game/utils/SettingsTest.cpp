@@ -1,7 +1,11 @@
 // Saved progress: the 65 entries, the families' rules on reading back, and a damaged or failing store.
 #include "platform/store/EncryptedFileStore.h"
+#include "platform/store/FileLock.h"
+#include "support/Bounded.h"
+#include "support/FileBytes.h"
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
+#include "support/TempDir.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
@@ -13,6 +17,8 @@
 #include <fstream>
 #include <random>
 #include <set>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -347,6 +353,91 @@ TEST_F(SettingsTest, PassingReadErrorKeepsTheSavedProgress) {
     Settings::loads();
     expectProperty(number("levels", 20));
     expectProperty(number("score", 9000));
+}
+
+// The player wins on after a read that failed for a passing reason and a later one that worked:
+// the good read ends the hold, and the saves from then on reach the store.
+TEST_F(SettingsTest, GoodReadEndsTheHoldOnSaves) {
+    GameVars::levels = 9;
+    ASSERT_TRUE(Settings::save());
+    GameVars::resetToLaunch();
+    store->failReads(1, plat::StoreStatus::Unavailable);
+    Settings::loads();
+    EXPECT_FALSE(Settings::save());  // held: the store may hold more than this session knows
+
+    Settings::loads();  // this time the store reads
+    expectProperty(number("levels", 9));
+    GameVars::levels = 12;
+    EXPECT_TRUE(Settings::save());
+    EXPECT_EQ(store->entries().at("Lissellelevels"), "12");
+}
+
+// Another process holds the store's lock and never lets go: loads gives up after a bounded wait,
+// plays on from the defaults, touches nothing and says why in a trace line.
+TEST_F(SettingsTest, LockHeldElsewhereIsAPassingReadError) {
+    auto file = fileStore();
+    GameVars::levels = 9;
+    ASSERT_TRUE(Settings::save());
+    const std::string bytes = testsupport::readBytes(file->storePath());
+    GameVars::resetToLaunch();
+    Settings::progressObject.clear();
+    const auto code = testsupport::runBounded(
+        [&] {
+            plat::FileLock elsewhere(file->storePath() + ".lock");
+            if (!elsewhere.held()) return 1;
+            testing::internal::CaptureStderr();
+            Settings::loads();
+            const bool readNothing = Settings::property("levels") == nullptr;
+            GameVars::levels = 2;
+            const bool saved = Settings::save();
+            const std::string traces = testing::internal::GetCapturedStderr();
+            if (!readNothing || saved) return 2;
+            if (traces.find("lock") == std::string::npos || traces.find("left as it is") == std::string::npos) return 3;
+            return LocalStorage::scoreBoard ? 0 : 4;
+        },
+        std::chrono::seconds(15));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(testsupport::readBytes(file->storePath()), bytes);
+}
+
+// Without a usable data folder the game plays without saving and says so; it never falls back on
+// the folder it was started in.
+TEST_F(SettingsTest, NoDataFolderPlaysWithoutSavingAndLeavesTheCurrentFolderAlone) {
+    struct Case {
+        const char* home;
+        const char* dataHome;
+    };
+    const Case cases[] = {
+        {"/proc/self/nohome", ""},
+        {"/proc/self/nohome", "/proc/self/nodata"},
+        {"", "/proc/self/nodata"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + " / " + c.dataHome);
+        testsupport::TempDir here;
+        const auto code = testsupport::runBounded(
+            [&] {
+                ::setenv("HOME", c.home, 1);
+                ::setenv("XDG_DATA_HOME", c.dataHome, 1);
+                if (::chdir(here.path().c_str()) != 0) return 1;
+                Settings::setStore(nullptr);
+                LocalStorage::setRecordStore(nullptr);
+                testing::internal::CaptureStderr();
+                Settings::loads();
+                GameVars::levels = 5;
+                const bool saved = Settings::save();
+                Settings::loads();
+                const std::string traces = testing::internal::GetCapturedStderr();
+                if (saved) return 2;
+                if (traces.find("without saving") == std::string::npos) return 3;
+                return LocalStorage::scoreBoard && LocalStorage::scoreBoard->total() == 10 ? 0 : 4;
+            },
+            std::chrono::seconds(15));
+        EXPECT_EQ(code, 0);
+        std::vector<std::string> made;
+        for (const auto& entry : fs::directory_iterator(here.path())) made.push_back(entry.path().filename());
+        EXPECT_EQ(made, std::vector<std::string>{});
+    }
 }
 
 TEST_F(SettingsTest, LoadsReadsTheStoreOnce) {
