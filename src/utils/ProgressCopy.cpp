@@ -163,7 +163,7 @@ double ProgressCopy::choice(std::optional<double> stored, double fallback) {
 
 std::string ProgressCopy::pageMark(std::optional<std::string> stored, const std::string& fallback) {
     if (!stored) return fallback;
-    return *stored == "2" ? "2" : "0";
+    return (*stored == "1" || *stored == "2") ? *stored : "0";
 }
 
 void ProgressCopy::copy(Reader reader) {

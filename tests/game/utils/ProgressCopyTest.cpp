@@ -69,7 +69,7 @@ TEST_F(ProgressCopyTest, EveryReaderConvertsAStoredValueTheSameWay) {
     const std::string bound = Settings::numberText(1e9);
     const std::vector<Case> cases = {
         {"page mark 2", {{"startnewUpgrade", std::string("2")}}, [] { return GameVars::startnewUpgrade; }, "2", kEvery},
-        {"page mark 1", {{"startnewUpgrade", std::string("1")}}, [] { return GameVars::startnewUpgrade; }, "0", kEvery},
+        {"page mark 1", {{"startnewUpgrade", std::string("1")}}, [] { return GameVars::startnewUpgrade; }, "1", kEvery},
         {"page mark 26",
          {{"startnewUpgrade", std::string("26")}},
          [] { return GameVars::startnewUpgrade; },
@@ -201,7 +201,8 @@ TEST(ProgressCopyConversions, EachKindOfField) {
         std::optional<std::string> in;
         std::string out;
     };
-    const Page pages[] = {{"2", "2"}, {"0", "0"}, {"1", "0"}, {"26", "0"}, {" 2", "0"}, {"", "0"}, {std::nullopt, "0"}};
+    const Page pages[] = {{"2", "2"},  {"0", "0"},  {"1", "1"}, {"26", "0"},        {" 1", "0"},
+                          {"12", "0"}, {" 2", "0"}, {"", "0"},  {std::nullopt, "0"}};
     for (const auto& c : pages) EXPECT_EQ(P::pageMark(c.in, "0"), c.out) << c.in.value_or("(none)");
 }
 
