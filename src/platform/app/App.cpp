@@ -5,6 +5,7 @@
 #include "platform/app/FrameStretch.h"
 #include "platform/app/SteadyClock.h"
 #include "platform/app/Trace.h"
+#include "platform/audio/AlsaErrors.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Lifetimes.h"
@@ -156,6 +157,7 @@ void App::initSdl() {
         SDL_Quit();
         throw noDisplay("no X11 or Wayland session, no console graphics");
     }
+    AlsaErrors::silence();  // a machine without a sound card: only our own line tells it
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) trace(sdlError("App: no audio device, sound is off"));
     SDL_DisableScreenSaver();
     if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) trace(sdlError("App: PNG support missing"));

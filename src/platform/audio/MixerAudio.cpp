@@ -4,12 +4,15 @@
 #include <SDL_mixer.h>
 
 #include "platform/app/Trace.h"
+#include "platform/audio/AlsaErrors.h"
 
 namespace plat {
 
 std::shared_ptr<Audio> Audio::createDefault() { return std::make_shared<MixerAudio>(); }
 
 MixerAudio::MixerAudio() {
+    // Without a sound card the failure is told once, by the trace below.
+    AlsaErrors::silence();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             trace(std::string("audio: no sound (") + SDL_GetError() + ")");

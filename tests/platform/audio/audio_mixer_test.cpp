@@ -4,11 +4,17 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/audio/MixerAudio.h"
 #include "support/TempDir.h"
@@ -37,6 +43,37 @@ private:
     const char* name_;
     bool had_ = false;
     std::string saved_;
+};
+
+// Sends what the process writes to stderr into a file while the object lives; lines() reads it back.
+class StderrCapture {
+public:
+    explicit StderrCapture(std::string path) : path_(std::move(path)) {
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~StderrCapture() { restore(); }
+    std::vector<std::string> lines() {
+        restore();
+        std::ifstream in(path_);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+
+private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    std::string path_;
+    int saved_ = -1;
 };
 
 // A mono 16-bit WAV of a tone, long enough to be still playing when the test looks.
@@ -118,6 +155,31 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilentAndHarmless) {
         EXPECT_FALSE(audio.musicPlaying());
     }
     EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+}
+
+// A machine without a sound card: the sound library's own error lines stay off stderr and the
+// failure is told by our one trace line.
+TEST_F(AudioTest, WithoutASoundCardOnlyOurOneLineIsPrinted) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already started in this process";
+    for (const char* driver : {"alsa", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv env("SDL_AUDIODRIVER", driver);
+        StderrCapture err(dir.file("stderr.txt"));
+        bool silent = false;
+        {
+            MixerAudio audio;
+            silent = audio.silent();
+        }
+        const std::vector<std::string> lines = err.lines();
+        std::ostringstream all;
+        for (const auto& l : lines) all << l << "\n";
+        if (silent) {
+            ASSERT_EQ(lines.size(), 1u) << all.str();
+            EXPECT_EQ(lines[0].rfind("audio: no sound", 0), 0u) << all.str();
+        } else {
+            EXPECT_TRUE(lines.empty()) << all.str();  // a machine with a card: nothing to tell
+        }
+    }
 }
 
 }  // namespace
