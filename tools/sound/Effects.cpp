@@ -86,7 +86,8 @@ void Effects::writeAll(const std::string& dir) {
     for (const Effect& e : all()) {
         Synth s(e.seconds, false);
         e.make(s);
-        s.normalise(e.name == std::string("pressbtn") ? 0.45 : 0.85);
+        // The bubble pop sounds twice at once: each copy at half the peak.
+        s.normalise(e.name == std::string("pressbtn") ? Synth::kPeak / 2 : Synth::kPeak);
         s.writeWav(dir + "/" + e.name + ".wav");
     }
 }

@@ -91,7 +91,7 @@ void Music::write(const std::string& path) {
     melody(s, kMelodyA, 16 * barLen, barLen, Wave::Triangle, 0.32, 0);
     melody(s, kMelodyA, 16 * barLen, barLen, Wave::Sine, 0.12, 12);
     s.soften(2.2);
-    s.normalise(0.8);
+    s.normalise(Synth::kPeak);
     s.writeWav(path);
 }
 

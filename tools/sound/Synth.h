@@ -11,6 +11,9 @@ enum class Wave { Sine, Triangle, Square, Saw };
 class Synth {
 public:
     static constexpr int kRate = 22050;
+    // The highest sample of every sound and of the music: 1 dB below full scale, room for the
+    // resampling to the device's rate. Their balance in play is the mixer's volumes.
+    static constexpr double kPeak = 0.89;
 
     // A buffer of the given length; with wrap, sound that runs past the end continues at the start
     // (for seamless loops).

@@ -8,6 +8,8 @@
 
 namespace plat {
 
+static_assert(MixerAudio::kFullVolume == MIX_MAX_VOLUME);
+
 std::shared_ptr<Audio> Audio::createDefault() { return std::make_shared<MixerAudio>(); }
 
 MixerAudio::MixerAudio() {
@@ -26,6 +28,8 @@ MixerAudio::MixerAudio() {
     }
     open_ = true;
     Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, kEffectVolume);
+    Mix_VolumeMusic(kMusicVolume);
 }
 
 MixerAudio::~MixerAudio() {

@@ -28,7 +28,16 @@ public:
     // Channels playing an effect right now (0 when silent).
     int busyChannels() const;
 
-    static constexpr int kChannels = 16;
+    // Effects that may sound at once, enough for the busiest moments of play; one asked for
+    // while all are busy is skipped.
+    static constexpr int kChannels = 5;
+    // Volumes of 0..kFullVolume, so that the music and every channel at full scale together still
+    // stay within full scale: nothing the mixer adds up ever clips. The music sits just above one
+    // effect, so effects stand out over it.
+    static constexpr int kFullVolume = 128;
+    static constexpr int kMusicVolume = 23;
+    static constexpr int kEffectVolume = 21;
+    static_assert(kMusicVolume + kChannels * kEffectVolume <= kFullVolume);
 
 private:
     bool ownsSubsystem_ = false;

@@ -124,6 +124,9 @@ TEST_F(AudioTest, EffectsOverlapAndMusicLoopsUntilStopped) {
     audio.playEffect("missing");
     audio.playEffect("never-loaded");
     EXPECT_EQ(audio.busyChannels(), 3);
+    // No more effects sound together than the mixer has channels: the rest are skipped.
+    for (int i = 0; i < MixerAudio::kChannels; ++i) audio.playEffect("BEEP1B");
+    EXPECT_EQ(audio.busyChannels(), MixerAudio::kChannels);
 
     audio.playMusic(music);
     EXPECT_TRUE(audio.musicPlaying());
