@@ -196,8 +196,13 @@ void Main::onFocus(bool gained) {
 
 void Main::handleKeyDown(plat::Key key) {
     if (key != plat::Key::Back) return;
-    // A shown full-screen advert takes the key first and closes.
-    if (plat::AdClient::handleBackKey()) return;
+    // A shown full-screen advert takes the key first and closes, and the keys just after it.
+    const double now = plat::nowMs();
+    if (plat::AdClient::handleBackKey()) {
+        advertClosedMs_ = now;
+        return;
+    }
+    if (advertClosedMs_ && now - *advertClosedMs_ < kAdvertKeyMs) return;
     if (!GameVars::gameRef) GameVars::gameRef = gRoot;
     if (GameVars::gameRef) GameVars::gameRef->tryBackPress();
 }

@@ -33,6 +33,9 @@ public:
 
     // How long the loading screen waits for the network once the first sheets are in.
     static constexpr int kNetworkWaitFrames = 500;
+    // After the back key closed a full-screen advert, back keys within this time (a double press)
+    // are the advert's too: the screen that follows it is not left before the player sees it.
+    static constexpr double kAdvertKeyMs = 500;
 
     // The font files Main registers, as paths inside the media folder.
     static std::vector<std::string> fontFiles();
@@ -72,6 +75,7 @@ private:
 
     bool netInfo_ = false;
     int probeReports_ = 0;
+    std::optional<double> advertClosedMs_;  // when the back key last closed an advert
     bool initDone_ = false;
     std::shared_ptr<Game> game_;
     std::shared_ptr<plat::Image> splash_;
