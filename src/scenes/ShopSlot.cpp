@@ -24,12 +24,14 @@ void fitCentred(plat::Image& img, float w, float h, float cx, float cy) {
 }
 }  // namespace
 
-const ShopSlot::Look ShopSlot::kDressLook{"shop_box_up", 44, ScreenDecor::kPanelInk, false};
-const ShopSlot::Look ShopSlot::kJewelLook{"jewelshop_box_up", 40, ScreenDecor::kJewelInk, true};
+const ShopSlot::Look ShopSlot::kDressLook{"shop_box_up", 44, ScreenDecor::kPanelInk, 1.0f};
+// The jewellery prices dim with their boxes, but only so far that they still read well (about 5:1
+// on the panel's darkest part).
+const ShopSlot::Look ShopSlot::kJewelLook{"jewelshop_box_up", 40, ScreenDecor::kJewelInk, 0.8f};
 
 ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y,
                    const Look& look)
-    : dimLabel_(look.dimLabel) {
+    : dimmedLabel_(look.dimmedLabel) {
     setPosition(D::dw(x), D::dh(y));
     box_ = std::make_shared<plat::Image>(AssetsManager::getTexture(look.box));
     box_->setScale(kBoxScale);
@@ -62,7 +64,7 @@ void ShopSlot::setDim(float alpha) {
     box_->setAlpha(alpha);
     picture_->setAlpha(alpha);
     if (overlay_) overlay_->setAlpha(alpha);
-    if (label_ && dimLabel_) label_->setAlpha(alpha);
+    if (label_) label_->setAlpha(alpha < 1 ? dimmedLabel_ : 1.0f);
 }
 
 void ShopSlot::showState(bool bought, bool buyable) {

@@ -17,12 +17,12 @@ class TextField;
 class ShopSlot : public plat::Sprite {
 public:
     // What one shop's slots look like: the box picture, how far below the box's top the price
-    // stands, its colour, and whether it dims with the box.
+    // stands, its colour, and the price's opacity while the slot is dimmed (1: it stays opaque).
     struct Look {
         const char* box;
         double labelDrop;
         std::uint32_t ink;
-        bool dimLabel;
+        float dimmedLabel;
     };
     static const Look kDressLook;
     static const Look kJewelLook;
@@ -34,7 +34,7 @@ public:
     ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y,
              const Look& look = kDressLook);
 
-    // Box, picture and overlay at `alpha`, the price label too where the look says so.
+    // Box, picture and overlay at `alpha`; below 1 the price label takes the look's dimmed opacity.
     void setDim(float alpha);
     // The slot as the money and its flag leave it: a bought one ticked and opaque, one that can
     // be bought opaque and listening, any other dimmed; only the buyable one listens.
@@ -61,5 +61,5 @@ private:
     std::shared_ptr<plat::TextField> label_;
     std::function<void()> onTouch_;
     plat::ListenerId listener_ = 0;
-    bool dimLabel_ = false;
+    float dimmedLabel_ = 1;
 };

@@ -2,13 +2,18 @@
 // dimming after a purchase, the re-check at the touch, saves and the ways out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "DressScreensKit.h"
 #include "jewelery/ShopSceneJewel.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "scenes/PromoSpot.h"
 #include "scenes/ShopSlot.h"
+#include "support/Contrast.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -48,7 +53,9 @@ void expectDimmed(ShopSlot& s, bool dimmed) {
     const float a = dimmed ? ShopSlot::kDimAlpha : 1.0f;
     EXPECT_FLOAT_EQ(s.box()->alpha(), a);
     EXPECT_FLOAT_EQ(s.picture()->alpha(), a);
-    EXPECT_FLOAT_EQ(s.label()->alpha(), a) << "the price dims with its box";
+    // The price dims with its box, only less, so that it stays readable.
+    EXPECT_FLOAT_EQ(s.label()->alpha(), dimmed ? ShopSlot::kJewelLook.dimmedLabel : 1.0f);
+    if (dimmed) EXPECT_LT(s.label()->alpha(), 1.0f);
 }
 
 // Each upgrade with one unit too little, then with its price exactly: dimmed and deaf, then
@@ -164,6 +171,50 @@ TEST(JewelShop, CloseAndBackKeySaveAndStartTheNextLevel) {
         EXPECT_EQ(k.stored("jewellevels"), "6");
         EXPECT_TRUE(shop.left());
         EXPECT_EQ(shop.numChildren(), 0);
+    }
+}
+
+// Where a text's letters are drawn on the stage: its rendered lines as aligned in its box.
+plat::Rect drawnText(plat::TextField& t) {
+    const float tw = t.textWidth(), th = t.textHeight();
+    const float fx[] = {0, (t.boxWidth() - tw) / 2, t.boxWidth() - tw};
+    const float fy[] = {0, (t.boxHeight() - th) / 2, t.boxHeight() - th};
+    const plat::Point a = t.localToGlobal({fx[static_cast<int>(t.hAlign())], fy[static_cast<int>(t.vAlign())]});
+    const plat::Point b =
+        t.localToGlobal({fx[static_cast<int>(t.hAlign())] + tw, fy[static_cast<int>(t.vAlign())] + th});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+// A price that cannot be bought yet still reads (4.5:1 against what lies under it, measured on
+// the drawn pixels), and it still looks dimmed next to one that can be bought.
+TEST(JewelShop, DimmedPricesStayReadableOnEveryScreenClass) {
+    constexpr double kReadable = 4.5;
+    for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass}) {
+        SCOPED_TRACE(screen.name);
+        DressScreensKit k(nullptr, screen);
+        GameVars::jewelscore = 1000;
+        GameVars::jewelupItem[1] = GameVars::jewelupItem[24] = true;
+        ShopSceneJewel& shop = openShop(k);
+        k.frames(1);
+        const std::string path = k.screenshot(std::string("jewel-shop-dimmed-prices-") + screen.name);
+        const plat::BitmapPtr shot = plat::Bitmap::load(path);
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(shot->width(), screen.width);
+        double brightestDimmed = 1, faintestAffordable = 21;
+        for (const Upgrade& u : kUpgrades) {
+            ShopSlot& s = *shop.slot(u.n);
+            const plat::Rect r = drawnText(*s.label());
+            const testsupport::TextInk ink =
+                testsupport::textInk(*shot, static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                                     static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height)));
+            const bool dimmed = u.price > 1000 && !GameVars::jewelupItem[u.n];
+            EXPECT_GE(ink.ratio, kReadable) << "price of item " << u.n << (dimmed ? " (dimmed)" : "");
+            if (dimmed)
+                brightestDimmed = std::max(brightestDimmed, ink.ratio);
+            else
+                faintestAffordable = std::min(faintestAffordable, ink.ratio);
+        }
+        EXPECT_LT(brightestDimmed + 1, faintestAffordable) << "a price out of reach no longer looks dimmed";
     }
 }
 
