@@ -15,7 +15,10 @@ constexpr double kCellSize = 45;
 constexpr double kHighlightSize = 40;
 constexpr unsigned kHighlightColor = 0xF05BCF;
 constexpr float kHighlightAlpha = 0.75f;
-constexpr double kPadlockY = 22;
+// A locked cell stacks its number in the upper part over a small padlock, so the lock hides no digit.
+constexpr double kLockedNumberTop = 1, kLockedNumberH = 26;
+constexpr double kPadlockY = 27.5;
+constexpr float kPadlockScale = 0.7f;
 constexpr double kNoteW = 100, kNoteH = 20, kNoteSize = 15;
 }  // namespace
 
@@ -50,9 +53,12 @@ void LevelMap::open(int unlocked) {
         c.highlight->setVisible(false);
         c.highlight->setTouchable(false);
         grid_->addChild(c.highlight);
-        c.number = D::text(*grid_, std::to_string(i), x, y, kCellSize, kCellSize, layout_.numberSize);
+        c.number = c.open ? D::text(*grid_, std::to_string(i), x, y, kCellSize, kCellSize, layout_.numberSize)
+                          : D::text(*grid_, std::to_string(i), x, y + kLockedNumberTop, kCellSize, kLockedNumberH,
+                                    layout_.numberSize);
         c.number->setAlpha(c.open ? 1.0f : layout_.lockedNumberAlpha);
         c.padlock = D::picture(*padlocks, "lock_", x, y + kPadlockY);
+        c.padlock->setScale(kPadlockScale);
         c.padlock->setX(D::dw(x) + (D::dw(kCellSize) - c.padlock->width()) / 2);
         c.padlock->setTouchable(false);
         c.padlock->setVisible(!c.open);

@@ -14,6 +14,7 @@
 #include "scenes/PromoSpot.h"
 #include "scenes/ShopSlot.h"
 #include "support/Contrast.h"
+#include "support/DrawnText.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -174,17 +175,6 @@ TEST(JewelShop, CloseAndBackKeySaveAndStartTheNextLevel) {
     }
 }
 
-// Where a text's letters are drawn on the stage: its rendered lines as aligned in its box.
-plat::Rect drawnText(plat::TextField& t) {
-    const float tw = t.textWidth(), th = t.textHeight();
-    const float fx[] = {0, (t.boxWidth() - tw) / 2, t.boxWidth() - tw};
-    const float fy[] = {0, (t.boxHeight() - th) / 2, t.boxHeight() - th};
-    const plat::Point a = t.localToGlobal({fx[static_cast<int>(t.hAlign())], fy[static_cast<int>(t.vAlign())]});
-    const plat::Point b =
-        t.localToGlobal({fx[static_cast<int>(t.hAlign())] + tw, fy[static_cast<int>(t.vAlign())] + th});
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
 // A price that cannot be bought yet still reads (4.5:1 against what lies under it, measured on
 // the drawn pixels), and it still looks dimmed next to one that can be bought.
 TEST(JewelShop, DimmedPricesStayReadableOnEveryScreenClass) {
@@ -203,7 +193,7 @@ TEST(JewelShop, DimmedPricesStayReadableOnEveryScreenClass) {
         double brightestDimmed = 1, faintestAffordable = 21;
         for (const Upgrade& u : kUpgrades) {
             ShopSlot& s = *shop.slot(u.n);
-            const plat::Rect r = drawnText(*s.label());
+            const plat::Rect r = testsupport::drawnText(*s.label());
             const testsupport::TextInk ink =
                 testsupport::textInk(*shot, static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                                      static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height)));

@@ -1,6 +1,9 @@
 // The level map on its own, in both shops' layouts: locks, picks and the note.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "DressScreensKit.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -8,6 +11,7 @@
 #include "platform/display/TextField.h"
 #include "scenes/LevelMap.h"
 #include "scenes/ScreenDecor.h"
+#include "support/DrawnText.h"
 
 namespace {
 
@@ -53,6 +57,43 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
         EXPECT_EQ(map.note(), nullptr);
         scene->removeFromParent(true);
     }
+}
+
+bool overlap(const plat::Rect& a, const plat::Rect& b) {
+    return std::min(a.right(), b.right()) > std::max(a.x, b.x) && std::min(a.bottom(), b.bottom()) > std::max(a.y, b.y);
+}
+bool inside(const plat::Rect& in, const plat::Rect& out) {
+    constexpr float kRounding = 0.5f;
+    return in.x >= out.x - kRounding && in.y >= out.y - kRounding && in.right() <= out.right() + kRounding &&
+           in.bottom() <= out.bottom() + kRounding;
+}
+
+// A locked level shows its number and its padlock side by side in its cell: the padlock covers no
+// part of the number's lines, in both shops' maps, on every screen class.
+TEST(LevelMap, PadlocksLeaveTheNumbersClear) {
+    struct Case {
+        const char* name;
+        LevelMap::Layout layout;
+    };
+    for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass})
+        for (const Case& c : {Case{"dress", LevelMap::kDressLayout}, Case{"jewellery", LevelMap::kJewelLayout}}) {
+            SCOPED_TRACE(std::string(c.name) + " " + screen.name);
+            DressScreensKit k(nullptr, screen);
+            auto scene = std::make_shared<plat::Sprite>();
+            k.h().stage().addChild(scene);
+            LevelMap map(*scene, c.layout, [](int) {});
+            map.open(1);
+            for (int i = 2; i <= LevelMap::kLevels; ++i) {
+                ASSERT_TRUE(map.padlock(i)->visible());
+                const plat::Rect cell = map.cell(i)->bounds(nullptr), lock = map.padlock(i)->bounds(nullptr);
+                const plat::Rect number = testsupport::drawnText(*map.number(i));
+                EXPECT_FALSE(overlap(lock, number)) << "level " << i;
+                EXPECT_TRUE(inside(lock, cell)) << "level " << i;
+                EXPECT_TRUE(inside(number, cell)) << "level " << i;
+            }
+            k.screenshot(std::string("level-map-padlocks-") + c.name + "-" + screen.name);
+            scene->removeFromParent(true);
+        }
 }
 
 }  // namespace
