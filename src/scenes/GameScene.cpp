@@ -287,6 +287,9 @@ void GameScene::buildFurniture() {
             hanger(r, s) = place(hanger1, Bg, kHangerX[r - 1][s - 1], hangerY);
             if (r == 3) hanger(r, s)->setAlpha(0.5f);
         }
+    // The lights hang from the ceiling in front of the rooms and their hangers (a hanger that is
+    // rebuilt later takes its old place in the layer, so it stays behind them).
+    for (const auto& light : decor.lights) Bg->setChildIndex(light.get(), Bg->numChildren() - 1);
     for (auto& p : kSmallMat) decor.smallMats.push_back(place("smallmat", Bg, p[0], p[1]));
     for (auto& p : kSmallMat) decor.smallMatsUp.push_back(place("smallmat1", Bg, p[0], p[1]));
     if (upUpgrade(1)) {

@@ -11,6 +11,7 @@
 #include "GameSceneProbe.h"
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "scenes/GameScene.h"
 #include "support/MemorySecureStore.h"
@@ -297,6 +298,70 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases) {
             EXPECT_EQ(inside(s).currentNode(), 0);
             EXPECT_EQ(inside(s).arraySpriteArr().size(), 27u);
             EXPECT_EQ(inside(s).tileSprite().size(), 64u);
+            s->removeFromParent(true);
+        }
+}
+
+// Every picture drawn in the scene, in drawing order (back first).
+void drawnLeaves(plat::DisplayObject& o, std::vector<plat::DisplayObject*>& out) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o)) {
+        for (const auto& child : c->children()) drawnLeaves(*child, out);
+        return;
+    }
+    out.push_back(&o);
+}
+
+// The share of `o`'s box (stage pixels) that no picture drawn after it covers.
+double uncoveredShare(plat::DisplayObject& o, const std::vector<plat::DisplayObject*>& leaves) {
+    const plat::Rect box = o.bounds(nullptr);
+    const int w = static_cast<int>(box.width), h = static_cast<int>(box.height);
+    std::vector<bool> covered(static_cast<std::size_t>(w * h), false);
+    auto after = std::find_if(leaves.begin(), leaves.end(), [&](const plat::DisplayObject* l) {
+        for (const plat::DisplayObject* p = l; p; p = p->parent())
+            if (p == &o) return true;
+        return false;
+    });
+    for (auto it = after; it != leaves.end(); ++it) {
+        bool own = false;
+        for (const plat::DisplayObject* p = *it; p; p = p->parent()) own = own || p == &o;
+        if (own) continue;
+        const plat::Rect r = (*it)->bounds(nullptr);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (r.contains({box.x + x + 0.5f, box.y + y + 0.5f}))
+                    covered[static_cast<std::size_t>(y * w + x)] = true;
+    }
+    return w * h == 0 ? 0 : 1.0 - static_cast<double>(std::count(covered.begin(), covered.end(), true)) / (w * h);
+}
+
+// Bought ceiling lights hang in front of the dressing rooms and their hangers, plain or curtained,
+// on every screen class: nothing drawn later covers them.
+TEST(DressFloorSetUp, BoughtLightsHangInFullView) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> upgrades;
+    };
+    for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass})
+        for (const Case& c : {Case{"plain rooms", {}}, Case{"curtained rooms", {13}}}) {
+            SCOPED_TRACE(std::string(c.name) + " " + screen.name);
+            FloorTestKit kit(screen);
+            GameVars::level = 10;
+            own({1}, c.upgrades);
+            auto s = buildFloor(kit);
+            kit.harness().stepFrames(1);
+            std::vector<plat::DisplayObject*> leaves;
+            drawnLeaves(*s, leaves);
+            ASSERT_EQ(inside(s).decor().lights.size(), 5u);
+            for (const auto& light : inside(s).decor().lights) {
+                ASSERT_TRUE(light->visible());
+                EXPECT_GE(uncoveredShare(*light, leaves), 0.99) << "light at x " << light->x();
+            }
+            const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
+            std::filesystem::create_directories(dir);
+            std::string file = dir + "/dress-floor-lights-" + c.name + "-" + screen.name + ".png";
+            std::replace(file.begin(), file.end(), ' ', '-');
+            EXPECT_TRUE(kit.harness().screenshot(file));
             s->removeFromParent(true);
         }
 }
