@@ -256,6 +256,8 @@ void CustMain::changeCusts(const std::string& look, std::size_t slot) {
         if (*p && (*p)->parent() == s.figure.get()) (*p)->removeFromParent();
     custAdding& fig = refigure(slot, look, floor_.figureLayer());
     fig.setScaleY(1);
+    // Looking a dress over, she holds the one the assistant let her take.
+    if (look == "custSelection") fig.holdDress(c.dressTook);
     c.walk = true;
 }
 

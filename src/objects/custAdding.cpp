@@ -5,7 +5,9 @@
 #include "objects/FigureAnchor.h"
 #include "objects/PropPicture.h"
 #include "objects/TableLookup.h"
+#include "objects/items.h"
 #include "platform/app/Trace.h"
+#include "platform/display/MovieClip.h"
 
 namespace {
 
@@ -44,6 +46,11 @@ const custAdding::Look kLooks[] = {
     {"custBackWithPack", "_pack_", Bag::None, "", 4, 4, 12, false},
 };
 
+// The held dress's box in shares of the figure's picture: its middle, its top and its height. The
+// dress's top then meets the foot of the hanger the clip draws in her hand.
+constexpr float kHeldMiddleX = 0.535f, kHeldTop = 0.325f, kHeldHeight = 0.426f;
+constexpr int kDressTypes = 6;
+
 }  // namespace
 
 std::span<const custAdding::Look> custAdding::looks() { return kLooks; }
@@ -75,3 +82,21 @@ custAdding::custAdding(const std::string& look, int custNum, int packNum, std::s
 }
 
 void custAdding::anchorFeet() { anchorAtFeet(*this); }
+
+// The dress is the rack dress's own picture without its stand (the one her bubble shows), so it
+// has that dress's colours.
+void custAdding::holdDress(int dressType) {
+    if (heldDress_) heldDress_->removeFromParent(true);
+    heldDress_.reset();
+    if (!clip_ || dressType < 1 || dressType > kDressTypes) return;
+    auto dress = std::make_shared<items>("choice" + std::to_string(dressType));
+    const plat::Rect own = dress->bounds(dress.get());
+    if (own.height <= 0) return;
+    const float w = clip_->width(), h = clip_->height();
+    const float scale = kHeldHeight * h / own.height;
+    dress->setScale(scale);
+    dress->setPosition(kHeldMiddleX * w - own.width * scale / 2, kHeldTop * h);
+    dress->setTouchable(false);
+    addChild(dress);
+    heldDress_ = std::move(dress);
+}

@@ -43,6 +43,11 @@ public:
 
     // Anchors the figure at its bottom centre raised by 9 design units, so its feet stand on its node.
     void anchorFeet();
+    // Hangs the picture of dress type 1..6 from the hanger that a customer looking a dress over
+    // holds up in her clip; another type replaces it, any other number takes it away.
+    void holdDress(int dressType);
+    // The held dress's picture, or null.
+    const std::shared_ptr<plat::Sprite>& heldDress() const { return heldDress_; }
 
     static std::span<const Look> looks();
     static const Look* findLook(const std::string& name);
@@ -52,4 +57,5 @@ public:
 private:
     std::string look_;
     std::shared_ptr<plat::MovieClip> clip_;
+    std::shared_ptr<plat::Sprite> heldDress_;
 };

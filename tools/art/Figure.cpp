@@ -20,6 +20,11 @@ struct Figure::Ctx {
 
 namespace {
 constexpr double kHeadY = 17, kHeadR = 13, kSeatDrop = 16;
+// Where the bar of the hanger that a customer holds up to look a dress over meets its hook; she
+// holds the bar by its right end. In a 40 x 72 picture the bar's foot (the dress's top) lies at
+// 53% of the width and 36% of the height: the game hangs the chosen dress's picture from there.
+constexpr double kHeldHookX = 2, kHeldHookY = 31;
+constexpr double kHeldHandX = kHeldHookX + 5.5, kHeldHandY = kHeldHookY + 3.5;
 
 // A dress on a coat hanger whose hook is at (x, y); `length` from the hook to the hem.
 void hangingDress(cairo_t* cr, double x, double y, double length, Rgb colour, double lw) {
@@ -317,12 +322,18 @@ void Figure::arm(Ctx& c, bool front) {
             // The right hand goes up towards the face (cup, piece) or to hold a dress up.
             const double t = P.armLift;
             // Towards the held dress, the necklace at her throat, or her lips with the cup.
-            const double tx = P.carry == Carry::HeldDress ? 9 : (P.carry == Carry::Piece ? 7.5 : 6);
-            const double ty = (P.carry == Carry::HeldDress ? 36 : (P.carry == Carry::Piece ? 33 : 24)) + drop;
+            const double tx = P.carry == Carry::HeldDress ? kHeldHandX : (P.carry == Carry::Piece ? 7.5 : 6);
+            const double ty = (P.carry == Carry::HeldDress ? kHeldHandY : (P.carry == Carry::Piece ? 33 : 24)) + drop;
             hx = hx + (tx - hx) * t;
             hy = hy + (ty - hy) * t;
         }
-        if (P.carry == Carry::Magazine || (P.carry == Carry::HeldDress && !front && P.armLift > 0.5)) {
+        if (P.carry == Carry::HeldDress && !front) {
+            // Her other hand comes up to her cheek as she grows fond of the dress.
+            const double t = std::min(1.0, P.action / 0.8);
+            hx = hx + (-10.5 - hx) * t;
+            hy = hy + (25 + drop - hy) * t;
+        }
+        if (P.carry == Carry::Magazine) {
             hx = side * 7;
             hy = (P.carry == Carry::Magazine ? 50 : 40) + drop;
         }
@@ -622,20 +633,22 @@ void Figure::carried(Ctx& c) {
         break;
     }
     case Carry::HeldDress: {
-        if (P.armLift < 0.5) break;
-        const double x = 2, y = 28 + drop;
-        // The dress turns a little on its hanger while she looks it over.
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, std::sin(P.action * 2 * M_PI * 1.5) * 0.14);
-        cairo_translate(cr, -x, -y);
-        hangingDress(cr, x, y, 44, P.carryColour, c.lw);
-        cairo_restore(cr);
+        // Only the hanger she holds up by its hook: the game hangs the dress she chose under it,
+        // in that dress's own colours.
+        const double x = kHeldHookX, y = kHeldHookY + drop;
+        strokeLine(cr, x, y - 3, x, y, pal::ink, 1.1);
+        cairo_move_to(cr, x - 5, y + 3);
+        cairo_line_to(cr, x, y);
+        cairo_line_to(cr, x + 5, y + 3);
+        cairo_close_path(cr);
+        setColour(cr, pal::ink);
+        cairo_set_line_width(cr, 1.1);
+        cairo_stroke(cr);
         if (P.action > 0.7) {
             heartPath(cr, 14, 8 + drop - (P.action - 0.7) * 20, 2 + (P.action - 0.7) * 8);
             fillOutline(cr, pal::rose, c.lw * 0.6);
         }
-        ellipse(cr, 9, 36 + drop, 2.9, 2.9);
+        ellipse(cr, kHeldHandX, kHeldHandY + drop, 2.9, 2.9);
         fillOutline(cr, c.look.skin, c.lw * 0.8);
         break;
     }

@@ -1,22 +1,42 @@
 // The dress customer state machine on a small floor: transitions, their frame counts and patience.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "FakeCustFloor.h"
+#include "FloorTestKit.h"
 #include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/CustSteps.h"
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "utils/GameVars.h"
 
 namespace {
 
+// The app a road's floor lives in: a bare one, or one with the real atlas for tests that look.
+struct RoadApp {
+    explicit RoadApp(bool realArt) {
+        if (realArt)
+            kit = std::make_unique<FloorTestKit>();
+        else
+            bare = std::make_unique<plat::Harness>();
+    }
+    plat::Harness& harness() { return kit ? kit->harness() : *bare; }
+    std::unique_ptr<FloorTestKit> kit;
+    std::unique_ptr<plat::Harness> bare;
+};
+
 // One customer on the fake floor; the test plays the assistant's hand-overs.
 struct Road {
-    explicit Road(int level = 2, int seat = 2, int tries = 0) {
+    explicit Road(int level = 2, int seat = 2, int tries = 0, std::vector<int> rack = {1, 2, 3, 1, 2, 3},
+                  bool realArt = false)
+        : app(realArt), f(std::move(rack)) {
         GameVars::resetToLaunch();
         GameVars::level = level;
         m = std::make_shared<CustMain>(f);
@@ -98,7 +118,7 @@ struct Road {
         reach("AskingPack");
     }
 
-    plat::Harness h;
+    RoadApp app;
     FakeCustFloor f;
     std::shared_ptr<CustMain> m;
 };
@@ -442,3 +462,59 @@ TEST(CustStates, LongerWaitBeforeTheFarStands) {
         EXPECT_TRUE(d.fill) << "the wanted dress is held while she looks at it";
     }
 }
+
+namespace {
+
+// The commonest colour of a rectangle of a picture, leaving out `ground`.
+std::uint32_t commonestColour(const plat::Bitmap& shot, const plat::Rect& r, std::uint32_t ground) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.right()); ++x) {
+            const std::uint32_t rgb = shot.pixel(x, y) & 0xffffffu;
+            if (rgb != ground) ++counts[rgb];
+        }
+    std::uint32_t best = ground;
+    int most = 0;
+    for (const auto& [rgb, n] : counts)
+        if (n > most) std::tie(best, most) = std::tie(rgb, n);
+    return best;
+}
+
+// A customer looking over the dress she was brought holds that dress in its own colours: the
+// commonest colour where she holds it is the rack dress's own, for each of the six dresses.
+TEST(CustStates, TheDressLookedOverIsTheOneChosen) {
+    constexpr std::uint32_t kGround = 0x00ff00;
+    for (int type = 1; type <= 6; ++type) {
+        SCOPED_TRACE("dress type " + std::to_string(type));
+        Road r(2, 2, 0, std::vector<int>(6, type), true);
+        r.m->customerArray = {4};  // in yellow, unlike any of the dresses
+        r.toStand(true);
+        r.reach("SelectingDress");
+        plat::Harness& h = r.app.harness();
+        h.stage().setColor(kGround);
+        // The customer and a rack dress of the same type side by side on a bare stage.
+        auto shown = std::make_shared<plat::Sprite>();
+        shown->setScale(3);  // big enough to look at; nearest scaling keeps the colours
+        h.stage().addChild(shown);
+        custAdding& fig = r.fig();
+        shown->addChild(fig.shared_from_this());
+        fig.setPosition(fig.pivotX() + 10, fig.pivotY() + 10);
+        auto rack = std::make_shared<items>("dress" + std::to_string(type));
+        rack->setPosition(fig.x() + fig.width(), 10);
+        shown->addChild(rack);
+        h.stepFrames(60);  // the clip has played to its last frame: she holds the dress up, pleased
+        const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
+        std::filesystem::create_directories(dir);
+        const std::string path = dir + "/customer-looks-over-dress-" + std::to_string(type) + ".png";
+        ASSERT_TRUE(h.screenshot(path));
+        const plat::BitmapPtr shot = plat::Bitmap::load(path);
+        ASSERT_TRUE(shot);
+        const plat::Rect b = fig.bounds(nullptr);
+        // Where she holds it: the middle of her front, below the hanger in her hand.
+        const plat::Rect held{b.x + b.width * 0.35f, b.y + b.height * 0.45f, b.width * 0.35f, b.height * 0.25f};
+        EXPECT_EQ(commonestColour(*shot, held, kGround), commonestColour(*shot, rack->bounds(nullptr), kGround));
+        shown->removeFromParent(true);
+    }
+}
+
+}  // namespace

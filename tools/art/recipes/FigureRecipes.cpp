@@ -39,14 +39,14 @@ void customerBoxWalk(Canvas& c, const Recipe& r) {
     drawFigure(c, customerLook(c.number(1)), p);
 }
 
-// cus<n>_select_ : takes a dress from the rack and holds it up to look it over.
+// cus<n>_select_ : holds up the hanger of the dress she took from the rack and looks it over, more
+// and more pleased; the game hangs that dress, in its own colours, under the hanger.
 void customerSelect(Canvas& c, const Recipe&) {
     const double t = c.progress();
     Pose p;
     p.carry = Carry::HeldDress;
-    p.armLift = std::min(1.0, t * 2.2);
+    p.armLift = 1;
     p.action = t;
-    p.carryColour = pal::white;
     p.mood = t > 0.75 ? Mood::Happy : Mood::Calm;
     drawFigure(c, customerLook(c.number(1)), p);
 }
