@@ -37,7 +37,8 @@ void Extras::splash(const RecipeBook& book, const Fonts& fonts, const std::strin
     place(cr, book, fonts, "menu_curtain_01", 0, 0, 110, 160, sx, sy);
     place(cr, book, fonts, "menu_curtain_02", 370, 0, 110, 160, sx, sy);
     place(cr, book, fonts, "menu_bgmirror", 212, 78, 56, 92, sx, sy);
-    place(cr, book, fonts, "menu_character", 40, 105, 130, 205, sx, sy);
+    // The bride's picture keeps room above her tiara: a taller box gives her the other lady's size.
+    place(cr, book, fonts, "menu_character", 40, 90, 130, 220, sx, sy);
     place(cr, book, fonts, "jewelmenu_character", 310, 105, 130, 205, sx, sy);
     place(cr, book, fonts, "jewelmenu_ornamentbox", 168, 232, 70, 60, sx, sy);
     place(cr, book, fonts, "jewelpack_0002", 248, 236, 60, 55, sx, sy);

@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "objects/items.h"
 #include "platform/ads/AdClient.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -307,6 +308,39 @@ TEST(DressMenu, LinksHelpAndBack) {
         EXPECT_EQ(k.commands, c.commands);
         if (!c.commands.empty()) {
             EXPECT_FALSE(PromoSpot::state().visible);
+        }
+    }
+}
+
+// The link buttons in the top-left corner cover no part of the bride (her tiara included) on any
+// screen class: under each button the screen is the same with her and without her.
+TEST(DressMenu, LinkButtonsLeaveTheBrideClear) {
+    for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass}) {
+        SCOPED_TRACE(screen.name);
+        DressScreensKit k(nullptr, screen);
+        MenuScene& m = openMenu(k);
+        k.passIntro();
+        plat::Image* bride = nullptr;
+        for (const auto& img : m.arrayMenus)
+            if (img->texture() == AssetsManagerTexture("menu_character")) bride = img.get();
+        ASSERT_NE(bride, nullptr);
+        const std::string size = screen.name;
+        k.shoot("dress-menu-links-" + size);
+        const std::vector<std::pair<const char*, plat::Button*>> links = {{"store", m.googleplayBtn.get()},
+                                                                          {"social", m.fbBtn.get()}};
+        for (auto [name, b] : links) b->setVisible(false);
+        k.shoot("dress-menu-under-links-" + size);
+        bride->setVisible(false);
+        k.shoot("dress-menu-under-links-no-bride-" + size);
+        const plat::BitmapPtr with = plat::Bitmap::load(k.shots[1]), without = plat::Bitmap::load(k.shots[2]);
+        ASSERT_TRUE(with && without);
+        for (auto [name, b] : links) {
+            const plat::Rect r = b->bounds(nullptr);
+            int covered = 0;
+            for (int y = static_cast<int>(std::floor(r.y)); y < static_cast<int>(std::ceil(r.bottom())); ++y)
+                for (int x = static_cast<int>(std::floor(r.x)); x < static_cast<int>(std::ceil(r.right())); ++x)
+                    covered += with->pixel(x, y) != without->pixel(x, y);
+            EXPECT_EQ(covered, 0) << "pixels of the bride under the " << name << " button";
         }
     }
 }

@@ -215,6 +215,9 @@ void dressStand(Canvas& c, const Recipe&) {
 }
 
 // The bride (dress menu) or the jewellery lady (jewellery menu) standing large, in floor-length gowns.
+// Share of the bride's picture left empty above her head.
+constexpr double kBrideHeadroom = 0.07;
+
 void lady(Canvas& c, const Recipe& r) {
     const bool bride = r.param == 0;
     Look look = customerLook(bride ? 2 : 6);
@@ -234,7 +237,13 @@ void lady(Canvas& c, const Recipe& r) {
         pose.armLift = 0.0;
         pose.action = 1.0;
     }
-    Figure::draw(c.cr, c.w, c.h, look, pose);
+    // The bride stands a little lower in her picture, so the dress menu's link buttons in the
+    // top-left corner stay clear of her tiara.
+    const double headroom = bride ? c.h * kBrideHeadroom : 0;
+    cairo_save(c.cr);
+    cairo_translate(c.cr, 0, headroom);
+    Figure::draw(c.cr, c.w, c.h - headroom, look, pose);
+    cairo_restore(c.cr);
 }
 
 // A wedding dress on a dress form (mannequin) with its stand.
