@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, ASan+UBSan) in build-fuzz/ and runs every one of them, side
-# by side, from its seed corpus for the given seconds (default 30). Fails on any crash, leak,
-# sanitizer report or slow input. Usage: scripts/fuzz.sh [seconds]
+# Builds the libFuzzer targets (clang, ASan+UBSan) in build-fuzz/ and runs every one of them (or
+# those named), side by side, from its seed corpus for the given seconds (default 30). Fails on any
+# crash, leak, sanitizer report or slow input. Usage: scripts/fuzz.sh [seconds [target...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 SECONDS_EACH=${1:-30}
+shift || true
+ONLY=("$@")
 # One input slower than this many seconds fails the run; generous, since the targets share the cores.
 TIMEOUT_EACH=${FUZZ_TIMEOUT:-25}
+# Except for pictures: a decode does no more work than the picture's own rows, so an input that
+# takes a second is a fault (a stream that inflates far past its rows once took 2.5 s).
+PICTURE_TIMEOUT=${FUZZ_PICTURE_TIMEOUT:-1}
 JOBS=${JOBS:-$(nproc)}
 BUILD=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLISSELLE_FUZZ=ON >/dev/null
@@ -22,10 +27,13 @@ names=()
 pids=()
 for src in fuzz/*_fuzz.cpp; do
   name=$(basename "$src" _fuzz.cpp)
+  if [ ${#ONLY[@]} -gt 0 ] && [[ " ${ONLY[*]} " != *" $name "* ]]; then continue; fi
+  timeout=$TIMEOUT_EACH
+  if [ "$name" = picture ]; then timeout=$PICTURE_TIMEOUT; fi
   seeds="fuzz/corpus/$name"
   work="$BUILD/corpus/$name"   # what the run finds goes here, never into the committed seeds
   mkdir -p "$work" "$seeds"
-  "$BUILD/bin/${name}_fuzz" "$work" "$seeds" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT_EACH" -rss_limit_mb=2048 \
+  "$BUILD/bin/${name}_fuzz" "$work" "$seeds" -max_total_time="$SECONDS_EACH" -timeout="$timeout" -rss_limit_mb=2048 \
     -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/${name}-" \
     >"$BUILD/logs/$name.log" 2>&1 &
   names+=("$name")

@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsodium-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
+  libpng-dev zlib1g-dev libsodium-dev libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev
   libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-comfortaa fonts-quicksand fonts-cantarell fonts-dejavu-core

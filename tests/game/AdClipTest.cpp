@@ -160,6 +160,20 @@ TEST_F(AdClipTest, FailedOrShortRepliesLeaveTheClipEmpty) {
     EXPECT_TRUE(opener->opened().empty());
 }
 
+TEST_F(AdClipTest, BannerWhosePixelsGoOnPastItsRowsIsRefused) {
+    // A sound 320 x 50 banner whose compressed stream carries 64 MiB of zeros after its rows.
+    server.route("/deep.png", answer(200, testsupport::pngWithDataPastRows(320, 50, 64 << 20)));
+    server.route("/md.request.php", answer(200, bannerReply(server.url("/click?id=1"), server.url("/deep.png"))));
+    testing::internal::CaptureStderr();
+    makeClip(server.url(""));
+    const std::string traced = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(clip->showing());
+    EXPECT_EQ(clip->numChildren(), 0);
+    EXPECT_NE(traced.find("AdClip: the banner picture did not load (PNG refused: PNG carries data past its last row)"),
+              std::string::npos)
+        << traced;
+}
+
 TEST_F(AdClipTest, EachTapFetchesTheLinkAndOpensWhatItReturns) {
     server.route("/md.request.php", answer(200, bannerReply(server.url("/click?id=1"), server.url("/banner.png"))));
     makeClip(server.url(""));

@@ -7,8 +7,12 @@
 #include "support/PictureBytes.h"
 #include "support/TempDir.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -144,6 +148,103 @@ TEST(PictureDecoder, FilesGoThroughTheSameChecks) {
     tiny.maxBytes = 16;
     EXPECT_NE(PictureDecoder::decodeFile(dir.file("good.png"), tiny).error.find("larger than 16 bytes"),
               std::string::npos);
+}
+
+// The pixels the image library itself gives for the bytes, as 32-bit ARGB: what pictures were
+// made of before the decoder read PNG rows itself.
+plat::BitmapPtr libraryDecode(const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    return plat::Bitmap::fromSurface(argb);
+}
+
+TEST(PictureDecoder, PngStreamsThatDoNotEndWithTheirRowsAreRefused) {
+    const struct {
+        const char* title;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        // Inflating all of it was what took the time: the rows stop the work.
+        {"64 MiB of zeros past the last row", testsupport::pngWithDataPastRows(320, 50, 64 << 20), "past its last row"},
+        {"one row's worth past the last row", testsupport::pngWithDataPastRows(320, 50, 961), "past its last row"},
+        {"a single byte past the last row", testsupport::pngWithDataPastRows(320, 50, 1), "past its last row"},
+        {"a stream that ends three rows early", testsupport::pngWithRowsMissing(320, 50, 47), "before its last row"},
+        {"a stream without any row", testsupport::pngWithRowsMissing(320, 50, 0), "before its last row"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_FALSE(c.bytes.empty());
+        const auto reply = decodeBounded(c.bytes);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.bitmap, nullptr);
+        EXPECT_NE(reply.error.find(c.error), std::string::npos) << reply.error;
+    }
+    // Ending with the rows, the same stream is a sound picture.
+    const auto sound = decodeBounded(testsupport::pngWithDataPastRows(320, 50, 0));
+    EXPECT_TRUE(sound.ok) << sound.error;
+}
+
+TEST(PictureDecoder, PngOfEveryShapeGivesThePixelsTheImageLibraryGives) {
+    using testsupport::PngShape;
+    const struct {
+        const char* title;
+        PngShape shape;
+        int width, height;
+    } cases[] = {
+        {"RGBA", {PNG_COLOR_TYPE_RGB_ALPHA, 8}, 37, 11},
+        {"RGB", {PNG_COLOR_TYPE_RGB, 8}, 37, 11},
+        {"RGB with a transparent colour", {PNG_COLOR_TYPE_RGB, 8, false, true}, 37, 11},
+        {"16-bit RGBA", {PNG_COLOR_TYPE_RGB_ALPHA, 16}, 19, 7},
+        {"16-bit RGB", {PNG_COLOR_TYPE_RGB, 16}, 19, 7},
+        {"grey", {PNG_COLOR_TYPE_GRAY, 8}, 23, 9},
+        {"grey of 1 bit", {PNG_COLOR_TYPE_GRAY, 1}, 23, 9},
+        {"grey of 4 bits", {PNG_COLOR_TYPE_GRAY, 4}, 23, 9},
+        {"grey and alpha", {PNG_COLOR_TYPE_GRAY_ALPHA, 8}, 23, 9},
+        {"palette", {PNG_COLOR_TYPE_PALETTE, 8}, 29, 13},
+        {"palette with alphas", {PNG_COLOR_TYPE_PALETTE, 8, false, true}, 29, 13},
+        {"palette of 2 bits with alphas", {PNG_COLOR_TYPE_PALETTE, 2, false, true}, 29, 13},
+        {"interlaced RGBA", {PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, 33, 17},
+        {"interlaced palette", {PNG_COLOR_TYPE_PALETTE, 4, true, true}, 9, 9},
+        {"interlaced, one pixel", {PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, 1, 1},
+        {"interlaced, one row", {PNG_COLOR_TYPE_RGB, 8, true}, 7, 1},
+        {"interlaced, one column", {PNG_COLOR_TYPE_GRAY, 8, true}, 1, 6},
+        {"interlaced, 2 x 3", {PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string bytes = testsupport::pngInShape(c.width, c.height, c.shape);
+        const plat::BitmapPtr expected = libraryDecode(bytes);
+        ASSERT_TRUE(expected);
+        const auto reply = decodeBounded(bytes);
+        ASSERT_TRUE(reply.ok) << reply.error;
+        ASSERT_EQ(reply.bitmap->width(), c.width);
+        ASSERT_EQ(reply.bitmap->height(), c.height);
+        int differ = 0;
+        std::string first;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const std::uint32_t want = expected->pixel(x, y);
+                if (reply.bitmap->pixel(x, y) != want) {
+                    if (differ++ == 0) {
+                        char text[96];
+                        std::snprintf(text, sizeof text, "at %d,%d: %08x, the library %08x", x, y,
+                                      reply.bitmap->pixel(x, y), want);
+                        first = text;
+                    }
+                }
+            }
+        EXPECT_EQ(differ, 0) << first;
+    }
+    // Grey with one level transparent, which the image library gets wrong: the level of the
+    // first pixel is clear, the others are opaque greys.
+    const std::string grey = testsupport::pngInShape(23, 9, {PNG_COLOR_TYPE_GRAY, 8, false, true});
+    const auto reply = decodeBounded(grey);
+    ASSERT_TRUE(reply.ok) << reply.error;
+    EXPECT_EQ(reply.bitmap->pixel(0, 0), 0x00000000u);
+    EXPECT_EQ(reply.bitmap->pixel(1, 0), 0xfff4f4f4u);  // 1237 + 31, to 8 bits
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <csetjmp>
 #include <vector>
 
 namespace testsupport {
@@ -15,7 +19,134 @@ void be16(std::string& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v >> 8));
     out.push_back(static_cast<char>(v & 0xff));
 }
+// An 8-bit RGB picture's IHDR, the given compressed stream in IDAT chunks of at most 64 KiB, IEND.
+std::string rgbPngAround(int width, int height, const std::string& stream) {
+    std::string ihdr;
+    be32(ihdr, static_cast<std::uint32_t>(width));
+    be32(ihdr, static_cast<std::uint32_t>(height));
+    ihdr += std::string("\x08\x02\x00\x00\x00", 5);
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    out += pngChunk("IHDR", ihdr);
+    constexpr std::size_t kChunk = 64 * 1024;
+    for (std::size_t at = 0; at < stream.size(); at += kChunk) out += pngChunk("IDAT", stream.substr(at, kChunk));
+    return out + pngChunk("IEND", "");
+}
+
+// `rows` rows of a pattern (filter byte 0, then RGB) followed by `zeros` zero bytes, deflated.
+std::string deflatedRows(int width, int rows, std::size_t zeros) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY);
+    std::string out;
+    std::vector<unsigned char> buffer(1 << 16);
+    const auto feed = [&](const std::string& in, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&z, flush);
+            out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - z.avail_out);
+        } while (z.avail_out == 0 || (flush == Z_FINISH && z.avail_in > 0));
+    };
+    std::string pixels;
+    for (int y = 0; y < rows; ++y) {
+        pixels.push_back('\0');
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) pixels.push_back(static_cast<char>(x * 7 + y * 3 + c * 50));
+    }
+    feed(pixels, Z_NO_FLUSH);
+    const std::string block(1 << 20, '\0');
+    for (std::size_t left = zeros; left > 0;) {
+        const std::size_t n = std::min(left, block.size());
+        feed(block.substr(0, n), Z_NO_FLUSH);
+        left -= n;
+    }
+    feed("", Z_FINISH);
+    deflateEnd(&z);
+    return out;
+}
+
+void appendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
 }  // namespace
+
+std::string pngWithDataPastRows(int width, int height, std::size_t extra) {
+    return rgbPngAround(width, height, deflatedRows(width, height, extra));
+}
+
+std::string pngWithRowsMissing(int width, int height, int rows) {
+    return rgbPngAround(width, height, deflatedRows(width, rows, 0));
+}
+
+std::string pngInShape(int width, int height, const PngShape& shape) {
+    const int channels = shape.colorType == PNG_COLOR_TYPE_RGB          ? 3
+                         : shape.colorType == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                         : shape.colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                        : 1;
+    const int bits = shape.bitDepth;
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * channels * bits + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(height), std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < height; ++y) {
+        auto& row = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c) {
+                const unsigned v = static_cast<unsigned>(x * 1237 + y * 4091 + c * 997 + (x ^ y) * 31);
+                const std::size_t bit = (static_cast<std::size_t>(x) * channels + c) * bits;
+                if (bits == 16) {
+                    row[bit / 8] = static_cast<png_byte>(v >> 8);
+                    row[bit / 8 + 1] = static_cast<png_byte>(v);
+                } else {
+                    const unsigned sample = v & ((1u << bits) - 1);
+                    row[bit / 8] |= static_cast<png_byte>(sample << (8 - bits - bit % 8));
+                }
+            }
+    }
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return "";
+    }
+    png_set_write_fn(png, &out, appendToString, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), bits, shape.colorType,
+                 shape.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    png_color_16 key{};
+    if (shape.colorType == PNG_COLOR_TYPE_PALETTE) {
+        for (int i = 0; i < (1 << bits); ++i)
+            palette.push_back(
+                {static_cast<png_byte>(i * 53), static_cast<png_byte>(255 - i * 17), static_cast<png_byte>(i * 101)});
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        for (int i = 0; i < (1 << bits) && i < 200; ++i) alphas.push_back(static_cast<png_byte>(i % 3 ? i * 37 : 0));
+    }
+    if (shape.transparency) {
+        // The colour of the first pixel, so some pixels match it.
+        const auto sample = [&](int c) {
+            return bits == 16 ? static_cast<png_uint_16>(rows[0][c * 2] << 8 | rows[0][c * 2 + 1])
+                              : static_cast<png_uint_16>(rows[0][0] >> (8 - bits) & ((1 << bits) - 1));
+        };
+        key.gray = sample(0);
+        if (shape.colorType == PNG_COLOR_TYPE_RGB) {
+            key.red = sample(0);
+            key.green = bits == 16 ? sample(1) : rows[0][1];
+            key.blue = bits == 16 ? sample(2) : rows[0][2];
+            if (bits != 16) key.red = rows[0][0];
+        }
+        png_set_tRNS(png, info, alphas.empty() ? nullptr : alphas.data(), static_cast<int>(alphas.size()), &key);
+    }
+    png_write_info(png, info);
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
 
 std::string pngBytes(int width, int height, std::uint32_t rgb) { return pngWithClearLeft(width, height, 0, rgb); }
 

@@ -93,6 +93,15 @@ void Bitmap::setPixel(int x, int y, std::uint32_t argb) {
     reinterpret_cast<std::uint32_t*>(row)[x] = argb;
 }
 
+std::uint32_t* Bitmap::row(int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch);
+}
+
+const std::uint32_t* Bitmap::row(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                                  y * surface_->pitch);
+}
+
 BitmapPtr Bitmap::copyRegion(int x, int y, int w, int h, int outW, int outH) const {
     outW = std::max(1, outW);
     outH = std::max(1, outH);

@@ -30,6 +30,9 @@ public:
     // 0xAARRGGBB; 0 outside the picture.
     std::uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, std::uint32_t argb);
+    // The pixels of row y (0 <= y < height()), width() of them.
+    std::uint32_t* row(int y);
+    const std::uint32_t* row(int y) const;
     // A copy of the region (clipped to the picture) scaled to outW x outH by nearest neighbour,
     // alpha kept, no blending; sizes at least 1.
     BitmapPtr copyRegion(int x, int y, int w, int h, int outW, int outH) const;

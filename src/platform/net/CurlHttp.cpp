@@ -108,13 +108,14 @@ curl_socket_t openSocket(void* user, curlsocktype purpose, curl_sockaddr* addres
 
 }  // namespace
 
-CurlHttp::CurlHttp(QueueSource source) : source_(std::move(source)) {
+CurlHttp::CurlHttp(QueueSource source, PictureDecode decode) : source_(std::move(source)), decode_(std::move(decode)) {
     startLibraries();
     multi_ = curl_multi_init();
     worker_ = std::thread([this] { work(); });
 }
 
-CurlHttp::CurlHttp(std::shared_ptr<CompletionQueue> queue) : CurlHttp(QueueSource([queue] { return queue; })) {}
+CurlHttp::CurlHttp(std::shared_ptr<CompletionQueue> queue, PictureDecode decode)
+    : CurlHttp(QueueSource([queue] { return queue; }), std::move(decode)) {}
 
 CurlHttp::~CurlHttp() {
     {
@@ -281,22 +282,14 @@ void CurlHttp::finishTransfer(Transfer& transfer, int code) {
         error = "HTTP status " + std::to_string(status);
     }
     if (job.picture) {
-        // Decoded on the main thread: the image library keeps per-thread state that a worker
-        // of ours would leave behind.
-        auto queue = job.queue.lock();
-        if (!queue || !job.pictureDone) return;
-        queue->post([state = job.state, done = std::move(job.pictureDone), bytes = std::move(transfer.body),
-                     limits = job.limits, status, error] {
-            if (state->cancelled || state->finished) return;
-            state->finished = true;
-            PictureReply reply;
-            if (error.empty())
-                reply = PictureDecoder::decode(bytes, limits);
-            else
-                reply.error = error;
-            reply.status = status;
-            done(reply);
-        });
+        if (error.empty()) {
+            decodeAndDeliver(job, std::move(transfer.body), status);
+            return;
+        }
+        PictureReply reply;
+        reply.error = error;
+        reply.status = status;
+        deliver(job.queue, job.state, std::move(job.pictureDone), std::move(reply));
     } else {
         HttpReply reply;
         reply.ok = error.empty();
@@ -305,6 +298,29 @@ void CurlHttp::finishTransfer(Transfer& transfer, int code) {
         if (reply.ok) reply.body = std::move(transfer.body);
         deliver(job.queue, job.state, std::move(job.textDone), std::move(reply));
     }
+}
+
+// The picture decodes on the decoder's thread, neither holding up the transfers nor the main
+// loop; until its reply is queued it counts as in flight.
+void CurlHttp::decodeAndDeliver(Job& job, std::string bytes, long status) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++inFlight_;
+    }
+    decoder_.post([this, queue = job.queue, state = job.state, done = std::move(job.pictureDone),
+                   bytes = std::move(bytes), limits = job.limits, status]() mutable {
+        if (!state->cancelled) {
+            PictureReply reply = decode_(bytes, limits);
+            reply.status = status;
+            deliver(queue, state, std::move(done), std::move(reply));
+        }
+        settled();
+    });
+}
+
+void CurlHttp::settled() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--inFlight_ == 0) idle_.notify_all();
 }
 
 void CurlHttp::dropCancelled() {
@@ -320,8 +336,7 @@ void CurlHttp::retire(void* easy) {
     transfers_.erase(
         std::remove_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; }),
         transfers_.end());
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (--inFlight_ == 0) idle_.notify_all();
+    settled();
 }
 
 }  // namespace plat

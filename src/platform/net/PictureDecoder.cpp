@@ -2,13 +2,19 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "platform/net/PictureHeader.h"
+#include "platform/net/PngReader.h"
 
 namespace plat {
 
 namespace {
+
+using Format = PictureHeader::Format;
 
 PictureReply failure(std::string why) {
     PictureReply reply;
@@ -16,43 +22,88 @@ PictureReply failure(std::string why) {
     return reply;
 }
 
-}  // namespace
-
-PictureReply PictureDecoder::decode(const std::string& bytes, const PictureLimits& limits) {
-    if (bytes.size() > limits.maxBytes)
-        return failure("picture larger than " + std::to_string(limits.maxBytes) + " bytes");
-    const PictureHeader::Info info = PictureHeader::inspect(bytes);
-    if (info.format == PictureHeader::Format::Unknown) return failure("not a PNG or JPEG picture");
+// What stops bytes before they reach a decoder: the byte cap, the structure, the declared size.
+// Empty when nothing does; `info` then holds the format and the size.
+std::string refusal(std::string_view bytes, const PictureLimits& limits, PictureHeader::Info& info) {
+    if (bytes.size() > limits.maxBytes) return "picture larger than " + std::to_string(limits.maxBytes) + " bytes";
+    info = PictureHeader::inspect(bytes);
+    if (info.format == Format::Unknown) return "not a PNG or JPEG picture";
     if (info.width > limits.maxWidth || info.height > limits.maxHeight)
-        return failure("picture declares " + std::to_string(info.width) + " x " + std::to_string(info.height) +
-                       " pixels, more than " + std::to_string(limits.maxWidth) + " x " +
-                       std::to_string(limits.maxHeight));
-    if (!info.problem.empty()) return failure("picture refused: " + info.problem);
-    if (info.width <= 0 || info.height <= 0) return failure("picture header without a size");
+        return "picture declares " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+               " pixels, more than " + std::to_string(limits.maxWidth) + " x " + std::to_string(limits.maxHeight);
+    if (!info.problem.empty()) return "picture refused: " + info.problem;
+    if (info.width <= 0 || info.height <= 0) return "picture header without a size";
+    return {};
+}
 
+BitmapPtr decodePng(std::string_view bytes, const PictureHeader::Info& info, std::string& error) {
+    BitmapPtr out = Bitmap::create(info.width, info.height);
+    if (!out) {
+        error = "picture could not be kept";
+        return nullptr;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(info.width) * sizeof(std::uint32_t);
+    error = PngReader::read(bytes, info.width, info.height, [&](int y, const std::uint32_t* row) {
+        std::memcpy(out->row(y), row, rowBytes);
+        return true;
+    });
+    return error.empty() ? out : nullptr;
+}
+
+BitmapPtr decodeJpeg(std::string_view bytes, const PictureHeader::Info& info, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return failure(SDL_GetError());
-    SDL_Surface* decoded = info.format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface* decoded = IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
-    if (!decoded) return failure(std::string("picture does not decode: ") + IMG_GetError());
+    if (!decoded) {
+        error = std::string("picture does not decode: ") + IMG_GetError();
+        return nullptr;
+    }
     if (decoded->w != info.width || decoded->h != info.height) {
         SDL_FreeSurface(decoded);
-        return failure("picture size differs from its header");
+        error = "picture size differs from its header";
+        return nullptr;
     }
+    BitmapPtr out = Bitmap::fromSurface(decoded);  // takes the surface
+    if (!out) error = "picture could not be kept";
+    return out;
+}
+
+// Reads a whole file into a buffer of its own size, when that is within `cap`.
+std::string readFile(const std::string& path, std::size_t cap, std::string& bytes) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return "picture not readable (" + ec.message() + ")";
+    if (size > cap) return "picture larger than " + std::to_string(cap) + " bytes";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "picture not readable";
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return "picture not readable";
+    bytes.resize(static_cast<std::size_t>(in.gcount()));  // a file cut short meanwhile
+    return {};
+}
+
+}  // namespace
+
+PictureReply PictureDecoder::decode(std::string_view bytes, const PictureLimits& limits) {
+    PictureHeader::Info info;
+    if (std::string why = refusal(bytes, limits, info); !why.empty()) return failure(std::move(why));
+    std::string error;
+    BitmapPtr bitmap = info.format == Format::Png ? decodePng(bytes, info, error) : decodeJpeg(bytes, info, error);
+    if (!bitmap) return failure(std::move(error));
     PictureReply reply;
-    reply.bitmap = Bitmap::fromSurface(decoded);  // takes the surface
-    if (!reply.bitmap) return failure("picture could not be kept");
+    reply.bitmap = std::move(bitmap);
     reply.ok = true;
     return reply;
 }
 
 PictureReply PictureDecoder::decodeFile(const std::string& path, const PictureLimits& limits) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return failure("picture not readable: " + path);
-    std::string bytes(limits.maxBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return failure("picture not readable: " + path);
+    std::string bytes;
+    if (std::string why = readFile(path, limits.maxBytes, bytes); !why.empty()) return failure(path + ": " + why);
     PictureReply reply = decode(bytes, limits);
     if (!reply.ok) reply.error = path + ": " + reply.error;
     return reply;

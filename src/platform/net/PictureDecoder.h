@@ -1,6 +1,7 @@
 // The one way pictures become pixels: PNG or JPEG only, structure and size checked before decoding.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/net/HttpReply.h"
 
@@ -10,9 +11,11 @@ class PictureDecoder {
 public:
     // Fills `bitmap` on success; otherwise ok stays false and `error` says why. The bytes
     // reach the image decoder only when they are within the byte cap, their whole structure
-    // is sound (PictureHeader) and they declare a size within the limits.
-    static PictureReply decode(const std::string& bytes, const PictureLimits& limits);
-    // The same for a file, of which at most limits.maxBytes + 1 bytes are read.
+    // is sound (PictureHeader) and they declare a size within the limits. The decoding does no
+    // more work than the picture's rows need.
+    static PictureReply decode(std::string_view bytes, const PictureLimits& limits);
+    // The same for a file, read whole into memory when it is within the byte cap; a failure
+    // names the file.
     static PictureReply decodeFile(const std::string& path, const PictureLimits& limits);
 
     // The limits of the pictures that come with the game (sheets, splash, advert card).

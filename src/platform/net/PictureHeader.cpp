@@ -1,6 +1,7 @@
 #include "platform/net/PictureHeader.h"
 
-#include <array>
+#include <zlib.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -8,19 +9,19 @@ namespace plat {
 
 namespace {
 
-std::uint32_t be32(const std::string& b, std::size_t at) {
+std::uint32_t be32(std::string_view b, std::size_t at) {
     return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
            (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
 }
 
-unsigned be16(const std::string& b, std::size_t at) {
+unsigned be16(std::string_view b, std::size_t at) {
     return (static_cast<unsigned>(static_cast<unsigned char>(b[at])) << 8) |
            static_cast<unsigned>(static_cast<unsigned char>(b[at + 1]));
 }
 
-unsigned char byteAt(const std::string& b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
+unsigned char byteAt(std::string_view b, std::size_t at) { return static_cast<unsigned char>(b[at]); }
 
 int clampDimension(std::uint32_t v) { return v > 0x7fffffffu ? 0x7fffffff : static_cast<int>(v); }
 
@@ -30,26 +31,16 @@ PictureHeader::Info refused(PictureHeader::Info info, const char* problem) {
 }
 
 // The CRC-32 that PNG chunks carry, over the chunk type and data.
-std::uint32_t crc32(const std::string& b, std::size_t from, std::size_t count) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = from; i < from + count; ++i) c = table[(c ^ byteAt(b, i)) & 0xFFu] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+std::uint32_t crc32Of(std::string_view b, std::size_t from, std::size_t count) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(b.data() + from), static_cast<uInt>(count)));
 }
 
-bool chunkTypeIs(const std::string& b, std::size_t typeAt, const char* type) {
+bool chunkTypeIs(std::string_view b, std::size_t typeAt, const char* type) {
     return std::memcmp(b.data() + typeAt, type, 4) == 0;
 }
 
-bool letters(const std::string& b, std::size_t at) {
+bool letters(std::string_view b, std::size_t at) {
     for (std::size_t i = at; i < at + 4; ++i) {
         const unsigned char c = byteAt(b, i);
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -58,7 +49,7 @@ bool letters(const std::string& b, std::size_t at) {
 }
 
 // Signature, then chunks of length, type, data and CRC until IEND; IHDR first.
-PictureHeader::Info png(const std::string& b) {
+PictureHeader::Info png(std::string_view b) {
     PictureHeader::Info info;
     info.format = PictureHeader::Format::Png;
     if (b.size() >= 24 && chunkTypeIs(b, 12, "IHDR")) {
@@ -74,7 +65,7 @@ PictureHeader::Info png(const std::string& b) {
         if (length > 0x7fffffffu || length > b.size() - at - 12) return refused(info, "PNG chunk runs past the end");
         const std::size_t typeAt = at + 4;
         if (!letters(b, typeAt)) return refused(info, "PNG chunk type is not four letters");
-        if (crc32(b, typeAt, 4 + length) != be32(b, typeAt + 4 + length))
+        if (crc32Of(b, typeAt, 4 + length) != be32(b, typeAt + 4 + length))
             return refused(info, "PNG chunk CRC mismatch");
         if (first && (!chunkTypeIs(b, typeAt, "IHDR") || length != 13))
             return refused(info, "PNG does not start with IHDR");
@@ -101,7 +92,7 @@ bool isDecodableFrame(unsigned char marker) {
 bool isStandalone(unsigned char marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
 
 // From just after a scan header to the marker that ends its coded data (or the end of the bytes).
-std::size_t skipCodedData(const std::string& b, std::size_t at) {
+std::size_t skipCodedData(std::string_view b, std::size_t at) {
     while (at < b.size()) {
         if (byteAt(b, at) != 0xFF || at + 1 >= b.size()) {
             ++at;
@@ -119,7 +110,7 @@ std::size_t skipCodedData(const std::string& b, std::size_t at) {
 }
 
 // Start marker, then segments (marker, length, body) and scans up to the end marker.
-PictureHeader::Info jpeg(const std::string& b) {
+PictureHeader::Info jpeg(std::string_view b) {
     PictureHeader::Info info;
     info.format = PictureHeader::Format::Jpeg;
     std::size_t at = 2;
@@ -160,7 +151,7 @@ PictureHeader::Info jpeg(const std::string& b) {
 
 }  // namespace
 
-PictureHeader::Info PictureHeader::inspect(const std::string& bytes) {
+PictureHeader::Info PictureHeader::inspect(std::string_view bytes) {
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return png(bytes);
     if (bytes.size() >= 3 && byteAt(bytes, 0) == 0xFF && byteAt(bytes, 1) == 0xD8 && byteAt(bytes, 2) == 0xFF)

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -13,13 +14,13 @@ public:
         int width = 0;  // 0 when the header does not say
         int height = 0;
         // Empty when the structure is sound: for PNG every chunk lies inside the bytes with a
-        // matching CRC, IHDR first, IDAT present, IEND last; for JPEG every segment lies inside
+        // matching CRC (which the decoder need not check again), IHDR first, IDAT present, IEND last; for JPEG every segment lies inside
         // the bytes, one frame header comes before the first scan, at most kMaxJpegScans scans,
         // and the end marker is there. Otherwise what is wrong. The size is read even then.
         std::string problem;
     };
 
-    static Info inspect(const std::string& bytes);
+    static Info inspect(std::string_view bytes);
 
     // Each scan makes the decoder pass over the whole picture again.
     static constexpr int kMaxJpegScans = 64;

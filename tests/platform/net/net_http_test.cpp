@@ -4,12 +4,15 @@
 #include <SDL.h>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/app/CompletionQueue.h"
 #include "platform/net/CurlHttp.h"
+#include "platform/net/PictureDecoder.h"
 #include "platform/net/Probe.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
@@ -20,6 +23,7 @@ using plat::CompletionQueue;
 using plat::CurlHttp;
 using plat::Http;
 using plat::HttpReply;
+using plat::HttpRequest;
 using plat::PictureReply;
 using plat::Probe;
 using testsupport::LoopbackServer;
@@ -211,6 +215,35 @@ TEST_F(NetTest, PicturesAreCheckedBeforeDecoding) {
         EXPECT_FALSE(reply.ok);
         EXPECT_EQ(reply.bitmap, nullptr);
         EXPECT_FALSE(reply.error.empty());
+    }
+}
+
+TEST(NetPictures, PicturesDecodeOffTheMainThreadAndTheirReplyComesOnIt) {
+    LoopbackServer server;
+    server.route("/banner.png", 200, testsupport::pngBytes(320, 50));
+    const std::thread::id main = std::this_thread::get_id();
+    std::mutex mutex;
+    std::vector<std::thread::id> decodedOn;
+    auto queue = std::make_shared<CompletionQueue>();
+    auto http = std::make_shared<CurlHttp>(queue, [&](std::string_view bytes, const plat::PictureLimits& limits) {
+        std::lock_guard<std::mutex> lock(mutex);
+        decodedOn.push_back(std::this_thread::get_id());
+        return plat::PictureDecoder::decode(bytes, limits);
+    });
+    std::vector<std::thread::id> deliveredOn;
+    std::vector<HttpRequest> requests;
+    for (int i = 0; i < 3; ++i)
+        requests.push_back(http->getPicture(server.url("/banner.png"), [&](const PictureReply& r) {
+            EXPECT_TRUE(r.ok) << r.error;
+            deliveredOn.push_back(std::this_thread::get_id());
+        }));
+    ASSERT_TRUE(http->waitIdle());  // the decoding is part of the request
+    EXPECT_EQ(decodedOn.size(), 3u);
+    queue->drain();
+    ASSERT_EQ(deliveredOn.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NE(decodedOn[i], main);
+        EXPECT_EQ(deliveredOn[i], main);
     }
 }
 
