@@ -193,12 +193,6 @@ void completed(std::size_t i, plat::PackedBitmapPtr bitmap, const std::string& e
     }
 }
 
-plat::BitmapPtr readSheetFile(const std::string& path, std::string& error) {
-    plat::PictureReply decoded = plat::PictureDecoder::decodeFile(path, plat::PictureDecoder::kFileLimits);
-    if (!decoded.ok) error = decoded.error;
-    return decoded.bitmap;
-}
-
 struct LoadJob {
     std::shared_ptr<plat::CompletionQueue> queue;
     AssetsManager::SheetReader reader;
@@ -207,15 +201,28 @@ struct LoadJob {
     unsigned generation;
 };
 
-// Reads a sheet and codes it; the decoded pixels go as soon as they are coded, and the memory
-// they took goes back to the system (the allocator would keep it for later otherwise).
+// Reads a sheet and codes it. The file decodes straight into its coded rows; a sheet from a
+// replaced reader (tests) is coded once it is in.
 plat::PackedBitmapPtr readPacked(const AssetsManager::SheetReader& reader, const std::string& path,
                                  std::string& error) {
-    plat::BitmapPtr decoded = reader(path, error);
-    plat::PackedBitmapPtr packed = decoded ? plat::PackedBitmap::pack(*decoded) : nullptr;
-    decoded.reset();
+    if (!reader) {
+        plat::PictureDecoder::Packed decoded =
+            plat::PictureDecoder::decodeFilePacked(path, plat::PictureDecoder::kFileLimits);
+        error = std::move(decoded.error);
+        return std::move(decoded.bitmap);
+    }
+    const plat::BitmapPtr decoded = reader(path, error);
+    return decoded ? plat::PackedBitmap::pack(*decoded) : nullptr;
+}
+
+// Reads sheet i; after the last one, what the reading of the eight files left free goes back
+// to the system at once (the allocator would keep it for later otherwise), off the main thread
+// while an App runs.
+plat::PackedBitmapPtr readSheet(const AssetsManager::SheetReader& reader, const std::string& path, std::size_t i,
+                                std::string& error) {
+    plat::PackedBitmapPtr packed = readPacked(reader, path, error);
 #ifdef __GLIBC__
-    malloc_trim(0);
+    if (i == kLastSheet) malloc_trim(0);
 #endif
     return packed;
 }
@@ -223,7 +230,7 @@ plat::PackedBitmapPtr readPacked(const AssetsManager::SheetReader& reader, const
 int runLoadJob(void* data) {
     std::unique_ptr<LoadJob> job(static_cast<LoadJob*>(data));
     std::string error;
-    plat::PackedBitmapPtr bitmap = readPacked(job->reader, job->path, error);
+    plat::PackedBitmapPtr bitmap = readSheet(job->reader, job->path, job->sheet, error);
     job->queue->post([i = job->sheet, gen = job->generation, bitmap = std::move(bitmap), error]() mutable {
         if (st().generation == gen) completed(i, std::move(bitmap), error);
     });
@@ -242,11 +249,11 @@ void request(std::size_t i) {
     s.inFlight = i;
     const unsigned gen = s.generation;
     const std::string path = joinPath(s.mediaDir, kSheets[i].file);
-    const AssetsManager::SheetReader reader = s.reader ? s.reader : readSheetFile;
+    const AssetsManager::SheetReader reader = s.reader;
     plat::App* app = plat::App::current();
     if (!app) {
         std::string error;
-        auto bitmap = readPacked(reader, path, error);
+        auto bitmap = readSheet(reader, path, i, error);
         completed(i, std::move(bitmap), error);
         return;
     }
@@ -256,7 +263,7 @@ void request(std::size_t i) {
     if (!thread) {
         delete job;
         std::string error;
-        auto bitmap = readPacked(reader, path, error);
+        auto bitmap = readSheet(reader, path, i, error);
         completed(i, std::move(bitmap), error);
         return;
     }

@@ -181,6 +181,7 @@ TEST(PictureDecoder, PngStreamsThatDoNotEndWithTheirRowsAreRefused) {
         EXPECT_FALSE(reply.ok);
         EXPECT_EQ(reply.bitmap, nullptr);
         EXPECT_NE(reply.error.find(c.error), std::string::npos) << reply.error;
+        EXPECT_EQ(PictureDecoder::decodePacked(c.bytes, {}).bitmap, nullptr);
     }
     // Ending with the rows, the same stream is a sound picture.
     const auto sound = decodeBounded(testsupport::pngWithDataPastRows(320, 50, 0));
@@ -220,18 +221,22 @@ TEST(PictureDecoder, PngOfEveryShapeGivesThePixelsTheImageLibraryGives) {
         ASSERT_TRUE(expected);
         const auto reply = decodeBounded(bytes);
         ASSERT_TRUE(reply.ok) << reply.error;
+        const PictureDecoder::Packed packed = PictureDecoder::decodePacked(bytes, {});
+        ASSERT_TRUE(packed.bitmap) << packed.error;
         ASSERT_EQ(reply.bitmap->width(), c.width);
         ASSERT_EQ(reply.bitmap->height(), c.height);
+        ASSERT_EQ(packed.bitmap->width(), c.width);
+        ASSERT_EQ(packed.bitmap->height(), c.height);
         int differ = 0;
         std::string first;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x) {
                 const std::uint32_t want = expected->pixel(x, y);
-                if (reply.bitmap->pixel(x, y) != want) {
+                if (reply.bitmap->pixel(x, y) != want || packed.bitmap->pixel(x, y) != want) {
                     if (differ++ == 0) {
                         char text[96];
-                        std::snprintf(text, sizeof text, "at %d,%d: %08x, the library %08x", x, y,
-                                      reply.bitmap->pixel(x, y), want);
+                        std::snprintf(text, sizeof text, "at %d,%d: %08x, packed %08x, the library %08x", x, y,
+                                      reply.bitmap->pixel(x, y), packed.bitmap->pixel(x, y), want);
                         first = text;
                     }
                 }

@@ -72,8 +72,7 @@ BitmapPtr Bitmap::create(int width, int height) {
         trace(std::string("picture not created: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(s, nullptr, 0);
-    return fromSurface(s);
+    return fromSurface(s);  // SDL clears a new surface
 }
 
 Bitmap::~Bitmap() { SDL_FreeSurface(surface_); }
@@ -103,19 +102,7 @@ const std::uint32_t* Bitmap::row(int y) const {
 }
 
 BitmapPtr Bitmap::copyRegion(int x, int y, int w, int h, int outW, int outH) const {
-    outW = std::max(1, outW);
-    outH = std::max(1, outH);
-    BitmapPtr out = create(outW, outH);
-    if (!out) return nullptr;
-    // Nearest neighbour: each target pixel takes the source pixel under its centre.
-    for (int ty = 0; ty < outH; ++ty) {
-        const int sy = y + static_cast<int>((ty + 0.5) * h / outH);
-        for (int tx = 0; tx < outW; ++tx) {
-            const int sx = x + static_cast<int>((tx + 0.5) * w / outW);
-            out->setPixel(tx, ty, pixel(sx, sy));
-        }
-    }
-    return out;
+    return cut(width(), height(), x, y, w, h, outW, outH, [this](int sy, int from, int) { return row(sy) + from; });
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -14,13 +15,27 @@ using PackedBitmapPtr = std::shared_ptr<PackedBitmap>;
 
 class PackedBitmap {
 public:
-    // The same pixels as `bitmap`, coded; nullptr for a null bitmap.
+    // Codes a picture as its rows come, top to bottom (straight from a decoder): the picture is
+    // never held whole, and the coded rows are written once, where they stay.
+    class Builder {
+    public:
+        Builder(int width, int height);
+        // Codes the next row (width pixels); false when there is no memory for it or no row left.
+        bool addRow(const std::uint32_t* row);
+        // The coded picture once every row is in; nullptr before, and after the first call.
+        PackedBitmapPtr finish();
+
+    private:
+        PackedBitmapPtr packed_;
+    };
+
+    // The same pixels as `bitmap`, coded.
     static PackedBitmapPtr pack(const Bitmap& bitmap);
 
     int width() const { return width_; }
     int height() const { return height_; }
     // The bytes the coded pixels take.
-    std::size_t byteSize() const { return data_.size() * sizeof(std::uint32_t); }
+    std::size_t byteSize() const { return bytes_; }
     // 0xAARRGGBB; 0 outside the picture.
     std::uint32_t pixel(int x, int y) const;
     // What Bitmap::copyRegion gives on the unpacked picture: the region scaled to outW x outH by
@@ -29,14 +44,27 @@ public:
 
 private:
     PackedBitmap(int width, int height) : width_(width), height_(height) {}
-    // Writes row `y` into `out` (width() pixels).
-    void unpackRow(int y, std::uint32_t* out) const;
+    // Writes the pixels from..to-1 of row y into `out`.
+    void unpackRow(int y, int from, int to, std::uint32_t* out) const;
+    bool addRow(const std::uint32_t* row);
+    void trimLastBlock();
+
+    struct FreeBlock {
+        void operator()(std::uint32_t* p) const { std::free(p); }
+    };
+    // Where a row's coded words lie.
+    struct Row {
+        std::uint32_t block, offset, words;
+    };
 
     int width_, height_;
-    // Per row, a list of spans: a header word (top bit set: a run of one pixel repeated; the
-    // rest: how many pixels), then the run's pixel or the span's pixels as they are.
-    std::vector<std::uint32_t> data_;
-    std::vector<std::size_t> rowStart_;  // where each row's spans begin in data_
+    // Each row is a list of spans: a header word (top bit set: a run of one pixel repeated; the
+    // rest: how many pixels), then the run's pixel or the span's pixels as they are. Rows lie in
+    // large blocks, filled in turn, so coding never moves what is coded.
+    std::vector<std::unique_ptr<std::uint32_t[], FreeBlock>> blocks_;
+    std::vector<Row> rows_;
+    std::size_t blockWords_ = 0, used_ = 0;  // of the last block
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace plat

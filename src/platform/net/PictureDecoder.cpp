@@ -109,4 +109,31 @@ PictureReply PictureDecoder::decodeFile(const std::string& path, const PictureLi
     return reply;
 }
 
+PictureDecoder::Packed PictureDecoder::decodePacked(std::string_view bytes, const PictureLimits& limits) {
+    Packed out;
+    PictureHeader::Info info;
+    out.error = refusal(bytes, limits, info);
+    if (!out.error.empty()) return out;
+    if (info.format == Format::Jpeg) {
+        // Not a format the sheets come in: decoded whole, then coded.
+        if (BitmapPtr decoded = decodeJpeg(bytes, info, out.error)) out.bitmap = PackedBitmap::pack(*decoded);
+    } else {
+        PackedBitmap::Builder builder(info.width, info.height);
+        out.error = PngReader::read(bytes, info.width, info.height,
+                                    [&](int, const std::uint32_t* row) { return builder.addRow(row); });
+        if (out.error.empty()) out.bitmap = builder.finish();
+    }
+    if (!out.bitmap && out.error.empty()) out.error = "picture could not be kept";
+    return out;
+}
+
+PictureDecoder::Packed PictureDecoder::decodeFilePacked(const std::string& path, const PictureLimits& limits) {
+    Packed out;
+    std::string bytes;
+    out.error = readFile(path, limits.maxBytes, bytes);
+    if (out.error.empty()) out = decodePacked(bytes, limits);
+    if (!out.bitmap) out.error = path + ": " + out.error;
+    return out;
+}
+
 }  // namespace plat

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <random>
 
 using namespace plat;
@@ -30,6 +32,20 @@ BitmapPtr mixedPicture(int w, int h) {
         }
     }
     return b;
+}
+
+// The cut as it was first made, a pixel at a time: each target pixel takes the source pixel
+// under its centre, transparent outside the picture.
+BitmapPtr referenceCut(const Bitmap& picture, int x, int y, int w, int h, int outW, int outH) {
+    outW = std::max(1, outW);
+    outH = std::max(1, outH);
+    BitmapPtr out = Bitmap::create(outW, outH);
+    for (int ty = 0; ty < outH; ++ty)
+        for (int tx = 0; tx < outW; ++tx)
+            out->setPixel(tx, ty,
+                          picture.pixel(x + static_cast<int>((tx + 0.5) * w / outW),
+                                        y + static_cast<int>((ty + 0.5) * h / outH)));
+    return out;
 }
 
 void expectSame(const Bitmap& a, const Bitmap& b) {
@@ -66,14 +82,17 @@ TEST(PackedBitmap, CutsMatchCutsOfTheUnpackedPicture) {
         {90, 20, 20, 10, 15, 7},  // running off the picture: the rest stays transparent
         {96, 22, 1, 1, 1, 1},     // the last pixel
         {3, 4, 5, 5, 0, -2},      // sizes below 1 give 1
+        {-4, -3, 10, 8, 10, 8},   // starting before the picture, at its own size
+        {0, 7, 97, 1, 97, 12},    // one row stretched: each target row the same
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.x << "," << c.y << " " << c.w << "x" << c.h << " -> " << c.outW << "x" << c.outH);
-        const BitmapPtr expected = picture->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH);
+        const BitmapPtr expected = referenceCut(*picture, c.x, c.y, c.w, c.h, c.outW, c.outH);
         const BitmapPtr cut = packed->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH);
         ASSERT_TRUE(cut);
         expectSame(*cut, *expected);
+        expectSame(*picture->copyRegion(c.x, c.y, c.w, c.h, c.outW, c.outH), *expected);
     }
 }
 
@@ -86,4 +105,29 @@ TEST(PackedBitmap, FlatArtTakesAFractionOfItsPixels) {
     EXPECT_EQ(packed->pixel(149, 50), 0xffff8800u);
     EXPECT_EQ(packed->pixel(150, 99), 0u);
     EXPECT_EQ(packed->pixel(399, 299), 0xff3366ccu);
+}
+
+TEST(PackedBitmap, RowsCodedAsTheyComeGiveThePictureBackAcrossManyBlocks) {
+    // Lone pixels code to a word each and more, so these rows fill several blocks of coded words.
+    const int w = 2048, h = 300;
+    BitmapPtr picture = Bitmap::create(w, h);
+    std::mt19937 random(9);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) picture->setPixel(x, y, y % 7 == 3 ? 0xff00ff00u : random());
+    PackedBitmap::Builder builder(w, h);
+    for (int y = 0; y < h; ++y) ASSERT_TRUE(builder.addRow(picture->row(y)));
+    EXPECT_FALSE(builder.addRow(picture->row(0))) << "a row past the last";
+    const PackedBitmapPtr packed = builder.finish();
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(builder.finish(), nullptr);
+    EXPECT_LE(packed->byteSize(), static_cast<std::size_t>(h) * (w + 1) * sizeof(std::uint32_t));
+    const BitmapPtr whole = packed->copyRegion(0, 0, w, h, w, h);
+    for (int y = 0; y < h; ++y)
+        ASSERT_EQ(std::memcmp(whole->row(y), picture->row(y), w * sizeof(std::uint32_t)), 0) << "row " << y;
+    expectSame(*packed->copyRegion(1000, 100, 900, 150, 703, 93),
+               *referenceCut(*picture, 1000, 100, 900, 150, 703, 93));
+
+    PackedBitmap::Builder unfinished(w, h);
+    ASSERT_TRUE(unfinished.addRow(picture->row(0)));
+    EXPECT_EQ(unfinished.finish(), nullptr) << "a picture without all its rows";
 }
