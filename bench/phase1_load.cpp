@@ -1,5 +1,6 @@
 // Phase 1 of loading (decode, index and first cuts of the first three sheets) beside a bare
-// decode of the same three PNG files. Prints "ratio phase1/decode <value>".
+// decode of the same three PNG files. Prints "ratio phase1/decode <value>", and what the look at
+// all eight sheets before the splash costs beside that decode.
 #include "AssetsManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Texture.h"
@@ -50,6 +51,17 @@ void BM_Phase1(benchmark::State& state) {
 }
 BENCHMARK(BM_Phase1)->Unit(benchmark::kMillisecond);
 
+// The look at every sheet that start-up takes before the splash: read, structure walked, nothing decoded.
+void BM_SheetCheck(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!AssetsManager::damagedSheet(LISSELLE_MEDIA_DIR).empty()) {
+            state.SkipWithError("a sheet is damaged");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_SheetCheck)->Unit(benchmark::kMillisecond);
+
 // Keeps the mean real time per iteration of each benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -70,6 +82,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double decode = reporter.perIteration["BM_BareDecode"];
     const double phase1 = reporter.perIteration["BM_Phase1"];
+    const double check = reporter.perIteration["BM_SheetCheck"];
+    if (decode > 0 && check > 0)
+        std::printf("sheet check before the splash: %.2f ms, %.3f of the bare decode\n", check, check / decode);
     if (decode > 0 && phase1 > 0)
         std::printf("ratio phase1/decode %.3f\n", phase1 / decode);
     else

@@ -432,6 +432,15 @@ void AssetsManager::playSound(const std::string& name) {
     audio().playEffect(name);
 }
 
+std::string AssetsManager::damagedSheet(const std::string& folder) {
+    for (const auto& sheet : kSheets) {
+        const std::string path = joinPath(folder, sheet.file);
+        const std::string why = plat::PictureDecoder::checkFile(path, plat::PictureDecoder::kFileLimits);
+        if (!why.empty()) return path + ": " + why;
+    }
+    return {};
+}
+
 std::vector<std::string> AssetsManager::mediaFiles() {
     std::vector<std::string> files;
     for (const auto& sheet : kSheets) files.emplace_back(sheet.file);

@@ -67,6 +67,10 @@ public:
     static void playSound(const std::string& name);
     static bool musicStarted();
 
+    // The first sheet in `folder` that is damaged (unreadable, cut short, not a picture of
+    // sound structure, or of more pixels than a sheet may have), looked at without decoding:
+    // "<path>: <what is wrong>". Empty when every sheet is sound.
+    static std::string damagedSheet(const std::string& folder);
     // The files the service reads from the media folder: sheets, built-in pictures, sounds, music.
     static std::vector<std::string> mediaFiles();
     // The media folder (found next to the executable, or installed, unless set).

@@ -77,6 +77,12 @@ int main(int argc, char** argv) {
         std::cerr << "lisselle: cannot start: " << media.problem << "\n";
         return 1;
     }
+    // A damaged sheet is a broken install, like a missing file: said before the splash, not
+    // found out by a loading screen that never ends.
+    if (const std::string damaged = AssetsManager::damagedSheet(media.folder); !damaged.empty()) {
+        std::cerr << "lisselle: cannot start: a sheet of the media folder is damaged: " << damaged << "\n";
+        return 1;
+    }
     // One running game per save folder: a second one would overwrite the first one's saves.
     if (SaveFolder::claim() == SaveFolder::Claim::InUse) {
         tellPlayer("Lisselle is already running with the saved progress in " + SaveFolder::path() +

@@ -3,6 +3,7 @@
 
 #include "AssetsManager.h"
 #include "Main.h"
+#include "support/FileBytes.h"
 #include "support/TempDir.h"
 #include "utils/LaunchOptions.h"
 #include "utils/MediaFolder.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -172,6 +174,61 @@ TEST(LaunchDisplay, WithNoDisplayTheGameSaysSoAndEnds) {
         const auto [output, status] = runGame(unset + driver, 10);
         EXPECT_EQ(status, 1) << output;
         EXPECT_NE(output.find("lisselle: no display to show the game on ("), std::string::npos) << output;
+    }
+}
+
+// The build's sheets, copied into a scratch folder where a test may damage them.
+struct SheetCopies {
+    testsupport::TempDir dir;
+    SheetCopies() {
+        for (std::size_t i = 0; i < AssetsManager::kSheetCount; ++i)
+            fs::copy_file(fs::path(LISSELLE_MEDIA_DIR) / AssetsManager::sheet(i).file,
+                          dir.path() / AssetsManager::sheet(i).file);
+    }
+    std::string path(const std::string& file) const { return dir.file(file); }
+};
+
+TEST(DamagedInstall, EverySheetIsLookedAtBeforeTheGameStarts) {
+    const auto cutTo = [](std::size_t size) {
+        return [size](const std::string& path) { fs::resize_file(path, size); };
+    };
+    const auto declaring = [](std::uint32_t side) {
+        return [side](const std::string& path) {
+            std::string bytes = testsupport::readBytes(path);
+            for (int at : {16, 20})
+                for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(side >> (24 - 8 * i));
+            testsupport::writeBytes(path, bytes);
+        };
+    };
+    const struct {
+        const char* title;
+        const char* file;
+        std::function<void(const std::string&)> damage;
+        const char* why;
+    } cases[] = {
+        {"first sheet cut short", "image1.png", cutTo(20000), "runs past the end"},
+        {"an empty sheet", "jewelimage1.png", cutTo(0), "not a PNG or JPEG picture"},
+        {"a sheet declaring 100000 x 100000", "image2.png", declaring(100000), "declares 100000 x 100000"},
+        {"a later sheet cut short", "image4.png", cutTo(20000), "runs past the end"},
+        {"the last sheet without its end", "jewelimage3.png",
+         [](const std::string& path) { fs::resize_file(path, fs::file_size(path) - 12); }, "no IEND"},
+        {"a sheet that is text", "image5.png", [](const std::string& path) { testsupport::writeBytes(path, "gone"); },
+         "not a PNG or JPEG picture"},
+        {"a folder in a sheet's place", "image3.png",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         },
+         "not readable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        SheetCopies sheets;
+        EXPECT_EQ(AssetsManager::damagedSheet(sheets.dir.path().string()), "");
+        c.damage(sheets.path(c.file));
+        const std::string damaged = AssetsManager::damagedSheet(sheets.dir.path().string());
+        EXPECT_EQ(damaged.rfind(sheets.path(c.file) + ": ", 0), 0u) << damaged;
+        EXPECT_NE(damaged.find(c.why), std::string::npos) << damaged;
     }
 }
 

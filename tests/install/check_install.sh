@@ -101,6 +101,29 @@ set -e
 [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "the game without media exited with $rc"
 grep -q "no media folder found" "$WORK/bare.txt" || fail "no message for missing media: $(cat "$WORK/bare.txt")"
 
+# A damaged sheet is a broken install too: the game says which and stops, before any window,
+# instead of a loading screen that never ends or a shop with a black floor.
+for damage in image1.png:cut image1.png:empty image2.png:huge image4.png:cut; do
+  file=${damage%%:*} how=${damage#*:}
+  rm -rf "$WORK/damaged"
+  mkdir -p "$WORK/damaged/bin" "$WORK/damaged/share"
+  cp "$PREFIX/bin/lisselle" "$WORK/damaged/bin/"
+  cp -a "$DATA" "$WORK/damaged/share/"
+  sheet=$WORK/damaged/share/lisselle/$file
+  case $how in
+    cut) truncate -s 20000 "$sheet" ;;
+    empty) : >"$sheet" ;;
+    huge) printf '\000\001\206\240\000\001\206\240' | dd of="$sheet" bs=1 seek=16 conv=notrunc status=none ;;  # 100000 x 100000
+  esac
+  set +e
+  timeout 60 "$WORK/damaged/bin/lisselle" --windowed >/dev/null 2>"$WORK/damaged.txt"
+  rc=$?
+  set -e
+  [ "$rc" -eq 1 ] || fail "the game with $file $how exited with $rc: $(cat "$WORK/damaged.txt")"
+  grep -q "is damaged: .*/$file: " "$WORK/damaged.txt" || fail "no message naming $file $how: $(cat "$WORK/damaged.txt")"
+done
+rm -rf "$WORK/damaged"
+
 # --- the installed game reaches the top menu ---
 before=$(cd "$PREFIX" && find . | sort)
 "$GAME" --windowed 2>"$WORK/game.log" &

@@ -161,6 +161,32 @@ plat::BitmapPtr libraryDecode(const std::string& bytes) {
     return plat::Bitmap::fromSurface(argb);
 }
 
+TEST(PictureDecoder, FileCheckLooksAtTheLayoutWithoutDecoding) {
+    testsupport::TempDir dir;
+    const std::string png = testsupport::pngBytes(7, 2);
+    const struct {
+        const char* title;
+        std::string bytes;
+        const char* error;  // empty: passes the look
+    } cases[] = {
+        {"a sound picture", png, ""},
+        {"a chunk's data damaged: for the decoding to find", withByteFlipped(png, png.size() - 20), ""},
+        {"cut short", png.substr(0, png.size() - 20), "runs past the end"},
+        {"declaring 100000 x 100000", testsupport::pngHeaderDeclaring(100000, 100000), "declares 100000 x 100000"},
+        {"empty", "", "not a PNG or JPEG picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        testsupport::writeBytes(dir.file("sheet.png"), c.bytes);
+        const std::string why = PictureDecoder::checkFile(dir.file("sheet.png"), PictureDecoder::kFileLimits);
+        if (*c.error == '\0')
+            EXPECT_EQ(why, "");
+        else
+            EXPECT_NE(why.find(c.error), std::string::npos) << why;
+    }
+    EXPECT_NE(PictureDecoder::checkFile(dir.file("missing.png"), {}).find("not readable"), std::string::npos);
+}
+
 TEST(PictureDecoder, PngStreamsThatDoNotEndWithTheirRowsAreRefused) {
     const struct {
         const char* title;

@@ -27,6 +27,9 @@ public:
     // The same checks, the pixels coded as they decode: a PNG is never held whole.
     static Packed decodePacked(std::string_view bytes, const PictureLimits& limits);
     static Packed decodeFilePacked(const std::string& path, const PictureLimits& limits);
+    // Whether a file would pass the checks before decoding, its chunks' CRCs aside, without
+    // decoding it: empty when it would, otherwise why not (without the file's name).
+    static std::string checkFile(const std::string& path, const PictureLimits& limits);
 
     // The limits of the pictures that come with the game (sheets, splash, advert card).
     static constexpr PictureLimits kFileLimits{4096, 4096, 16 * 1024 * 1024};
