@@ -32,20 +32,20 @@ constexpr int kAdvertWaitFrames = 1000;
 }  // namespace
 
 namespace {
-std::map<std::string, Game::Route>& routeTable() {
-    static std::map<std::string, Game::Route> table;
+std::map<Command, Game::Route>& routeTable() {
+    static std::map<Command, Game::Route> table;
     return table;
 }
 [[maybe_unused]] const bool kEnrolled = plat::Statics::enrolValues(Game::scene, Game::getLoaded, routeTable());
 }  // namespace
 
-std::map<std::string, Game::Route>& Game::routes() { return routeTable(); }
+std::map<Command, Game::Route>& Game::routes() { return routeTable(); }
 
-void Game::registerRoute(const std::string& command, Route route) { routes()[command] = std::move(route); }
-void Game::unregisterRoute(const std::string& command) { routes().erase(command); }
-bool Game::hasRoute(const std::string& command) { return routes().count(command) != 0; }
+void Game::registerRoute(Command command, Route route) { routes()[command] = std::move(route); }
+void Game::unregisterRoute(Command command) { routes().erase(command); }
+bool Game::hasRoute(Command command) { return routes().count(command) != 0; }
 
-bool Game::hasBackAction(const std::string& command) {
+bool Game::hasBackAction(Command command) {
     const auto it = routes().find(command);
     return it != routes().end() && it->second.back != nullptr;
 }
@@ -76,7 +76,12 @@ Game::~Game() {
 void Game::handleEvent(plat::Event& e) {
     auto* ge = dynamic_cast<GameEvent*>(&e);
     if (!ge) return;
-    handleCommand(ge->command);
+    const auto command = Commands::named(ge->command);
+    if (!command) {
+        plat::trace("Game: ignored unknown command \"" + ge->command + "\"");
+        return;
+    }
+    handleCommand(*command);
 }
 
 // --- start-up phase 2 and the advert wait ---
@@ -175,7 +180,7 @@ void Game::removeLoader() {
 void Game::showFirstMenu() {
     stage_ = Stage::Running;
     removeEventListener(plat::EventType::EnterFrame, updateListener_);
-    const auto it = routes().find("MainMenu");
+    const auto it = routes().find(Command::MainMenu);
     if (it == routes().end()) {
         plat::trace("Game: no scene for \"MainMenu\"");
         return;
@@ -188,7 +193,7 @@ void Game::showFirstMenu() {
 
 // --- the scene router ---
 
-void Game::handleCommand(const std::string& command) {
+void Game::handleCommand(Command command) {
     if (changing_) {
         // Wait for the change in progress to finish.
         pendingCommands_.push_back(command);
@@ -196,7 +201,7 @@ void Game::handleCommand(const std::string& command) {
     }
     const auto it = routes().find(command);
     if (it == routes().end()) {
-        plat::trace("Game: ignored unknown command \"" + command + "\"");
+        plat::trace("Game: no scene for \"" + std::string(Commands::text(command)) + "\"");
         return;
     }
     changing_ = true;
@@ -204,7 +209,7 @@ void Game::handleCommand(const std::string& command) {
     switchScene(route.build(), route.back);
     changing_ = false;
     if (!pendingCommands_.empty()) {
-        const std::string next = pendingCommands_.front();
+        const Command next = pendingCommands_.front();
         pendingCommands_.pop_front();
         handleCommand(next);
     }

@@ -1,5 +1,6 @@
 // The root of the display tree: start-up phase 2, then the scene router and the back key.
 #pragma once
+#include "events/Command.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
@@ -32,18 +33,18 @@ public:
     };
 
     // Registers the scene built for a command, with the back method the back key calls on it:
-    //   Game::registerScene<HelpScene>("Help", &HelpScene::backToMenu);
+    //   Game::registerScene<HelpScene>(Command::Help, &HelpScene::backToMenu);
     template <class S>
-    static void registerScene(const std::string& command, void (S::*back)()) {
+    static void registerScene(Command command, void (S::*back)()) {
         Route r;
         r.build = [] { return std::static_pointer_cast<plat::DisplayObject>(std::make_shared<S>()); };
         if (back) r.back = [back](plat::DisplayObject& s) { (static_cast<S&>(s).*back)(); };
         routes()[command] = std::move(r);
     }
-    static void registerRoute(const std::string& command, Route route);
-    static void unregisterRoute(const std::string& command);
-    static bool hasRoute(const std::string& command);
-    static bool hasBackAction(const std::string& command);
+    static void registerRoute(Command command, Route route);
+    static void unregisterRoute(Command command);
+    static bool hasRoute(Command command);
+    static bool hasBackAction(Command command);
     // The route table of the game's scenes (GameRoutes.cpp); run once before start-up.
     static void registerGameScenes();
 
@@ -57,8 +58,9 @@ public:
 
     // The back key: runs the current scene's back method once, nothing before the first scene.
     void tryBackPress();
-    // Builds the scene of a command and replaces the current one; unknown commands are ignored.
-    void handleCommand(const std::string& command);
+    // Builds the scene of a command and replaces the current one; a command without a scene is
+    // ignored, and so is an event whose text names no command.
+    void handleCommand(Command command);
     // True while a scene change is running.
     bool changing() const { return changing_; }
 
@@ -72,7 +74,7 @@ public:
     const std::shared_ptr<plat::AdClient>& adClient() const { return ads_; }
 
 private:
-    static std::map<std::string, Route>& routes();
+    static std::map<Command, Route>& routes();
 
     void handleEvent(plat::Event& e);
     void update();
@@ -97,7 +99,7 @@ private:
     bool dismissedHooked_ = false;
     std::uint64_t receivedListener_ = 0;
     std::uint64_t dismissedListener_ = 0;
-    std::deque<std::string> pendingCommands_;
+    std::deque<Command> pendingCommands_;
     BackAction sceneBack_;
     std::shared_ptr<plat::Image> background_;
     std::shared_ptr<plat::MovieClip> loader_;

@@ -19,19 +19,19 @@
 // The route table: one line per scene, the command that builds it and its back method.
 // Scenes add themselves here as they are built; commands without a line are ignored.
 void Game::registerGameScenes() {
-    registerScene<MainMenu>("MainMenu", &MainMenu::tryExit);
-    registerScene<MenuScene>("Menu", &MenuScene::tryExit);
-    registerScene<HelpScene>("Help", &HelpScene::backToMenu);
-    registerScene<GameScene>("Games", &GameScene::tryExit);
-    registerScene<ShopScene>("Shops", &ShopScene::backToGames);
-    registerScene<LevelUpScene>("LevelUp", &LevelUpScene::backToGame);
-    registerScene<GameOverScene>("GameOver", &GameOverScene::backToMenu);
-    registerScene<GameWonScene>("GameWon", &GameWonScene::backToMenu);
-    registerScene<GameSceneJewel>("JewelGame", &GameSceneJewel::tryExit);
-    registerScene<MenuSceneJewel>("JewelMenu", &MenuSceneJewel::tryExit);
-    registerScene<HelpSceneJewel>("JewelHelp", &HelpSceneJewel::backToMenu);
-    registerScene<ShopSceneJewel>("JewelShop", &ShopSceneJewel::backToGames);
-    registerScene<LevelUpSceneJewel>("JewelLevelUp", &LevelUpSceneJewel::backToGames);
-    registerScene<GameOverSceneJewel>("JewelGameOver", &GameOverSceneJewel::backToMenu);
-    registerScene<GameWonSceneJewel>("JewelGameWon", &GameWonSceneJewel::backToMenu);
+    registerScene<MainMenu>(Command::MainMenu, &MainMenu::tryExit);
+    registerScene<MenuScene>(Command::Menu, &MenuScene::tryExit);
+    registerScene<HelpScene>(Command::Help, &HelpScene::backToMenu);
+    registerScene<GameScene>(Command::Games, &GameScene::tryExit);
+    registerScene<ShopScene>(Command::Shops, &ShopScene::backToGames);
+    registerScene<LevelUpScene>(Command::LevelUp, &LevelUpScene::backToGame);
+    registerScene<GameOverScene>(Command::GameOver, &GameOverScene::backToMenu);
+    registerScene<GameWonScene>(Command::GameWon, &GameWonScene::backToMenu);
+    registerScene<GameSceneJewel>(Command::JewelGame, &GameSceneJewel::tryExit);
+    registerScene<MenuSceneJewel>(Command::JewelMenu, &MenuSceneJewel::tryExit);
+    registerScene<HelpSceneJewel>(Command::JewelHelp, &HelpSceneJewel::backToMenu);
+    registerScene<ShopSceneJewel>(Command::JewelShop, &ShopSceneJewel::backToGames);
+    registerScene<LevelUpSceneJewel>(Command::JewelLevelUp, &LevelUpSceneJewel::backToGames);
+    registerScene<GameOverSceneJewel>(Command::JewelGameOver, &GameOverSceneJewel::backToMenu);
+    registerScene<GameWonSceneJewel>(Command::JewelGameWon, &GameWonSceneJewel::backToMenu);
 }

@@ -157,9 +157,9 @@ void MainMenu::clickButtons(plat::Event& e) {
         return;
     }
     if (source == Wedtitle.get()) {
-        leave("Menu");
+        leave(Command::Menu);
     } else if (source == jewltitle.get()) {
-        leave("JewelMenu");
+        leave(Command::JewelMenu);
     } else if (source == soundOut.get()) {
         toggleSound();
     } else if (source == fbBtn.get()) {
@@ -169,7 +169,7 @@ void MainMenu::clickButtons(plat::Event& e) {
     }
 }
 
-void MainMenu::leave(const char* command) {
+void MainMenu::leave(Command command) {
     clearmenus();
     GameEvent event(command);
     dispatchEvent(event);  // the router replaces this scene; nothing below may touch it

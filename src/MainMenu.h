@@ -1,5 +1,6 @@
 // The top menu: the hub that loads saved progress and offers the two shops, sound, links and exit.
 #pragma once
+#include "events/Command.h"
 #include "platform/display/Sprite.h"
 
 #include <memory>
@@ -42,7 +43,7 @@ private:
     void showMenuPieces(bool shown);
     void closeBox(bool quitting);
     void clearmenus();
-    void leave(const char* command);
+    void leave(Command command);
     void showClip();
     std::shared_ptr<plat::Button> makeButton(const char* up, const char* down, double x, double y, double scale);
     std::shared_ptr<plat::Image> addPicture(const char* name, double x, double y);

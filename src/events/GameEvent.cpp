@@ -1,5 +1,3 @@
 #include "events/GameEvent.h"
 
-#include <utility>
-
-GameEvent::GameEvent(std::string cmd) : plat::Event(CONTROL_TYPE, true), command(std::move(cmd)) {}
+GameEvent::GameEvent(Command next) : plat::Event(CONTROL_TYPE, true), command(Commands::text(next)) {}

@@ -20,10 +20,10 @@ void GameOverSceneJewel::build() {
           .lines = {{"Level", std::to_string(GameVars::jewellevel)},
                     {"Cash", D::amount(GameVars::jewelscore)},
                     {"Earned", D::amount(GameVars::scores) + "/" + D::amount(GameVars::targetscore)}},
-          .ways = {{"jewelmenu_0001", "jewelmenu_0002", "JewelMenu"},
-                   {"jewelplayagain_0001", "jewelplayagain_0002", "JewelGame"}}});
+          .ways = {{"jewelmenu_0001", "jewelmenu_0002", Command::JewelMenu},
+                   {"jewelplayagain_0001", "jewelplayagain_0002", Command::JewelGame}}});
     Settings::save();
     promoWhenReachable(kPromo);
 }
 
-void GameOverSceneJewel::backToMenu() { leave("JewelMenu"); }
+void GameOverSceneJewel::backToMenu() { leave(Command::JewelMenu); }

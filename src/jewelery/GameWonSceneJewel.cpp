@@ -17,10 +17,10 @@ void GameWonSceneJewel::build() {
           .title = "jewelgamewon",
           .lines = {{"Level", std::to_string(GameVars::jewellevel)},
                     {"Cash", ScreenDecor::amount(GameVars::jewelscore)}},
-          .ways = {{"jewelplayagain_0001", "jewelplayagain_0002", "MainMenu"}}});
+          .ways = {{"jewelplayagain_0001", "jewelplayagain_0002", Command::MainMenu}}});
     GameVars::jewellevel = 1;
     Settings::save();
     promoWhenReachable(kPromo);
 }
 
-void GameWonSceneJewel::backToMenu() { leave("MainMenu"); }
+void GameWonSceneJewel::backToMenu() { leave(Command::MainMenu); }

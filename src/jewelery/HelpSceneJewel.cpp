@@ -23,4 +23,4 @@ void HelpSceneJewel::build() {
     addButton("jewelback_0001", "jewelback_0002", 240, kBackY, [this] { backToMenu(); });
 }
 
-void HelpSceneJewel::backToMenu() { leave("JewelMenu"); }
+void HelpSceneJewel::backToMenu() { leave(Command::JewelMenu); }

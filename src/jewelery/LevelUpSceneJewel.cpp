@@ -18,11 +18,12 @@ void LevelUpSceneJewel::build() {
           .title = "jewelleveup",
           .lines = {{"Level", std::to_string(GameVars::jewellevel)},
                     {"Cash", ScreenDecor::amount(GameVars::jewelscore)}},
-          .ways = {{"jewelok_0001", "jewelok_0002", "JewelGame"}, {"jewelshop_0001", "jewelshop_0002", "JewelShop"}}});
+          .ways = {{"jewelok_0001", "jewelok_0002", Command::JewelGame},
+                   {"jewelshop_0001", "jewelshop_0002", Command::JewelShop}}});
     GameVars::jewellevel += 1;
     Settings::save();
     promoWhenReachable(kPromo);
     requestBanner();
 }
 
-void LevelUpSceneJewel::backToGames() { leave("JewelGame"); }
+void LevelUpSceneJewel::backToGames() { leave(Command::JewelGame); }

@@ -35,8 +35,8 @@ constexpr float kPromoScale = 0.5f;
 }  // namespace
 
 MenuSceneJewel::MenuSceneJewel()
-    : MenuSceneBase(LevelMap::kJewelLayout, {&GameVars::jewellevel, &GameVars::jewellevels, "JewelGame", "JewelHelp"}) {
-}
+    : MenuSceneBase(LevelMap::kJewelLayout,
+                    {&GameVars::jewellevel, &GameVars::jewellevels, Command::JewelGame, Command::JewelHelp}) {}
 
 // ---- the progress copy
 

@@ -101,6 +101,6 @@ void ShopSceneJewel::leave() {
     cashValue_.reset();
     removeChildren(true);
     Settings::save();
-    GameEvent event("JewelGame");
+    GameEvent event(Command::JewelGame);
     dispatchEvent(event);
 }

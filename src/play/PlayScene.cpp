@@ -39,7 +39,7 @@ void PlayScene::onAdded() {
     setUp();
 }
 
-void PlayScene::raise(const std::string& command) {
+void PlayScene::raise(Command command) {
     GameEvent event(command);
     dispatchEvent(event);
 }

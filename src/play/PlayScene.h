@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "events/Command.h"
 #include "platform/display/Sprite.h"
 #include "play/AdvertWait.h"
 #include "play/PlayBox.h"
@@ -26,10 +27,10 @@ public:
         PlayBox::Shop boxes;
         const PlayHud::Pictures& hud;
         AdvertWait::Plan advert;
-        const char* levelUp;
-        const char* gameWon;
-        const char* gameOver;
-        const char* menu;
+        Command levelUp;
+        Command gameWon;
+        Command gameOver;
+        Command menu;
         int& level;                 // the level in play
         int& levels;                // the level to resume
         int& storelevel;            // the highest level unlocked
@@ -96,7 +97,7 @@ protected:
     void prepareAdvert() { advert_.prepare(); }
     void startFrames() { frames_.start(); }
     void stopFrames() { frames_.stop(); }
-    void raise(const std::string& command);
+    void raise(Command command);
     // Every layer named goes with everything on it, and its field is emptied.
     static void dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*> layers);
 

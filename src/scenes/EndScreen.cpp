@@ -46,7 +46,7 @@ void EndScreen::page(const Page& p) {
     double top = look_->buttonsFoot;
     std::vector<std::shared_ptr<plat::Button>> column;
     for (auto way = p.ways.rbegin(); way != p.ways.rend(); ++way) {
-        const std::string command = way->command;
+        const Command command = way->command;
         auto b = addButton(
             way->up, way->down, kCentreX, 0, [this, command] { leave(command); }, look_->buttonScale);
         top -= b->height() / D::dh(1);
@@ -124,7 +124,7 @@ void EndScreen::requestBanner() {
     ads_->showBanner();
 }
 
-void EndScreen::leave(const std::string& command) {
+void EndScreen::leave(Command command) {
     if (leaving_) return;
     leaving_ = true;
     if (ads_) ads_->dispose();

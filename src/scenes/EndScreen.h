@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Command.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
@@ -34,7 +35,8 @@ public:
 
     // One button of a page: its pictures and the command it leaves with.
     struct Way {
-        std::string up, down, command;
+        std::string up, down;
+        Command command;
     };
     // One whole screen: the panel's scale, the title picture, the lines (label and value, top to
     // bottom) and the buttons, in a column at the panel's foot; the lines stand in the middle of
@@ -89,7 +91,7 @@ protected:
     // Asks for the smart banner at the top centre; the client is disposed when the screen leaves.
     void requestBanner();
     // Releases the children and raises `command`; only the first call does anything.
-    void leave(const std::string& command);
+    void leave(Command command);
 
 private:
     struct Line {

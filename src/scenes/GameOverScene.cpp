@@ -14,8 +14,8 @@ void GameOverScene::build() {
           .lines = {{"Level", std::to_string(GameVars::level)},
                     {"Cash", D::amount(GameVars::score)},
                     {"Earned", D::amount(GameVars::scores) + "/" + D::amount(GameVars::targetscore)}},
-          .ways = {{"menu_001", "menu_002", "Menu"}, {"playagain_01", "playagain_02", "Games"}}});
+          .ways = {{"menu_001", "menu_002", Command::Menu}, {"playagain_01", "playagain_02", Command::Games}}});
     Settings::save();
 }
 
-void GameOverScene::backToMenu() { leave("Menu"); }
+void GameOverScene::backToMenu() { leave(Command::Menu); }

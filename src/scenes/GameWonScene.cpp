@@ -11,13 +11,13 @@ void GameWonScene::build() {
           .panelScaleY = 1.1f,
           .title = "gamewon",
           .lines = {{"Level", std::to_string(GameVars::level)}, {"Cash", ScreenDecor::amount(GameVars::score)}},
-          .ways = {{"playagain_01", "playagain_02", "MainMenu"}}});
+          .ways = {{"playagain_01", "playagain_02", Command::MainMenu}}});
     GameVars::level = 1;
     GameVars::levelOver = true;
     Settings::save();
 }
 
-void GameWonScene::backToMenu() { leave("MainMenu"); }
+void GameWonScene::backToMenu() { leave(Command::MainMenu); }
 
 // Play again and the back key alike: the level to play is 1 again.
 void GameWonScene::onLeave() { GameVars::level = 1; }

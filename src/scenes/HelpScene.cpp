@@ -19,4 +19,4 @@ void HelpScene::build() {
         "back_01", "back_02", 240, 256, [this] { backToMenu(); }, 0.8f);
 }
 
-void HelpScene::backToMenu() { leave("Menu"); }
+void HelpScene::backToMenu() { leave(Command::Menu); }

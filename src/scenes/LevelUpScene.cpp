@@ -24,7 +24,7 @@ void LevelUpScene::build() {
           .panelScaleY = 1.1f,
           .title = "leveup",
           .lines = {{"Level", std::to_string(GameVars::level)}, {"Cash", ScreenDecor::amount(GameVars::score)}},
-          .ways = {{"ok_01", "ok_02", "Games"}, {"shop_01", "shop_02", "Shops"}}});
+          .ways = {{"ok_01", "ok_02", Command::Games}, {"shop_01", "shop_02", Command::Shops}}});
     GameVars::level += 1;
     Settings::save();
     probe([this](bool reachable) { onProbe(reachable); });
@@ -36,6 +36,6 @@ void LevelUpScene::onProbe(bool reachable) {
     if (reachable) PromoSpot::show(promoX(DeviceManager::usesDpi()), kPromoY, kPromoScale);
 }
 
-void LevelUpScene::backToGame() { leave("Games"); }
+void LevelUpScene::backToGame() { leave(Command::Games); }
 
 void LevelUpScene::onLeave() { PromoSpot::hide(); }

@@ -39,7 +39,7 @@ constexpr float kPromoScale = 0.6f;
 }  // namespace
 
 MenuScene::MenuScene()
-    : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, "Games", "Help"}) {}
+    : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, Command::Games, Command::Help}) {}
 
 // ---- the progress copy
 

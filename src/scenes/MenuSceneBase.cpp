@@ -49,7 +49,7 @@ void MenuSceneBase::clickButtons(plat::Event& e) {
     else if (is(from, soundOut))
         soundSwitch();
     else if (is(from, backBtn))
-        leave("MainMenu");
+        leave(Command::MainMenu);
     else if (is(from, backBtn1))
         closeMap();
 }
@@ -90,7 +90,7 @@ void MenuSceneBase::tryExit() {
     if (levelmappage)
         closeMap();
     else
-        leave("MainMenu");
+        leave(Command::MainMenu);
 }
 
 void MenuSceneBase::clearMenus() {
@@ -109,7 +109,7 @@ void MenuSceneBase::clearMenus() {
     removeChildren(true);
 }
 
-void MenuSceneBase::leave(const std::string& command) {
+void MenuSceneBase::leave(Command command) {
     if (leaving_) return;
     clearMenus();
     GameEvent event(command);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "events/Command.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "scenes/LevelMap.h"
@@ -23,8 +24,8 @@ public:
     struct Routes {
         int* level;
         int* levels;
-        const char* play;
-        const char* help;
+        Command play;
+        Command help;
     };
 
     MenuSceneBase(const LevelMap::Layout& layout, Routes routes);
@@ -65,7 +66,7 @@ protected:
     // Shows the map's banner, making the advertising client the first time.
     void askBanner();
     // Clears the menu and raises `command`.
-    void leave(const std::string& command);
+    void leave(Command command);
 
     bool leaving_ = false;
     plat::ListenerId frameListener_ = 0;

@@ -235,6 +235,6 @@ void ShopScene::leave() {
     ok_ = pageBtn_ = chooserBtn_ = nullptr;
     chooser_.reset();
     removeChildren(true);
-    GameEvent event("Games");
+    GameEvent event(Command::Games);
     dispatchEvent(event);
 }

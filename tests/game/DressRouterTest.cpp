@@ -42,10 +42,10 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     Settings::setStore(std::make_shared<plat::MemorySecureStore>());
     Settings::progressObject = {{"levels", 2.0}};
     Game::registerGameScenes();
-    Game::registerScene<EndScreen>("GameOver", &EndScreen::back);
+    Game::registerScene<EndScreen>(Command::GameOver, &EndScreen::back);
     auto game = std::make_shared<Game>();
     h.stage().addChild(game);
-    game->handleCommand("Games");
+    game->handleCommand(Command::Games);
     auto scene = std::dynamic_pointer_cast<GameScene>(Game::scene);
     ASSERT_TRUE(scene);
     std::weak_ptr<GameScene> played = scene;

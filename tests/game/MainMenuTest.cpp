@@ -444,7 +444,7 @@ TEST_F(MainMenuTest, ThroughTheRouterTheBackKeyReachesTheMenuAndShopsLeadOn) {
     Game::registerGameScenes();
     auto game = std::make_shared<Game>();
     harness.stage().addChild(game);
-    game->handleCommand("MainMenu");
+    game->handleCommand(Command::MainMenu);
     settle();
     menu = std::dynamic_pointer_cast<MainMenu>(Game::scene);
     ASSERT_NE(menu, nullptr);

@@ -18,10 +18,6 @@
 
 namespace {
 
-const char* const kCommands[] = {"MainMenu",  "Menu",      "Help",         "Games",         "Shops",
-                                 "LevelUp",   "GameOver",  "GameWon",      "JewelMenu",     "JewelGame",
-                                 "JewelHelp", "JewelShop", "JewelLevelUp", "JewelGameOver", "JewelGameWon"};
-
 // The game's own route table: every command that has a scene builds a fresh one, the old one
 // is released, and the back key has a method to call on it.
 TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
@@ -46,20 +42,21 @@ TEST(RouteTableTest, EveryRegisteredSceneBuildsAndReplacesTheOld) {
     auto raiser = std::make_shared<plat::Sprite>();
     game->addChild(raiser);
     int built = 0;
-    for (const char* command : kCommands) {
+    for (const Command command : Commands::kAll) {
         if (!Game::hasRoute(command)) continue;
-        EXPECT_TRUE(Game::hasBackAction(command)) << command;
+        SCOPED_TRACE(Commands::text(command));
+        EXPECT_TRUE(Game::hasBackAction(command));
         std::weak_ptr<plat::DisplayObject> old = Game::scene;
         GameEvent e(command);
         if (Game::scene)
             Game::scene->dispatchEvent(e);
         else
             raiser->dispatchEvent(e);
-        ASSERT_NE(Game::scene, nullptr) << command;
-        EXPECT_NE(Game::scene, old.lock()) << command;
-        EXPECT_EQ(Game::scene->parent(), game.get()) << command;
+        ASSERT_NE(Game::scene, nullptr);
+        EXPECT_NE(Game::scene, old.lock());
+        EXPECT_EQ(Game::scene->parent(), game.get());
         h.stepFrames(2);
-        EXPECT_TRUE(old.expired()) << command << ": the old scene is released";
+        EXPECT_TRUE(old.expired()) << "the old scene is released";
         ++built;
     }
     game->removeFromParent(true);

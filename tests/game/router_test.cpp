@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +22,12 @@ namespace {
 
 std::vector<std::string> calls;  // "<command>.<method>" in the order they ran
 int liveScenes = 0;
+
+// An event carrying any text, as a scene's command event carries its command's text: the router
+// reads only the text.
+struct TextEvent : GameEvent {
+    explicit TextEvent(std::string text) : GameEvent(Command::MainMenu) { command = std::move(text); }
+};
 
 // A scene of the table: it remembers the command that built it and logs its back methods.
 class TestScene : public plat::Sprite {
@@ -60,7 +66,7 @@ public:
 
     // Raises a command on itself, then keeps using its own members as real handlers do.
     void raise(const std::string& command) {
-        GameEvent e(command);
+        TextEvent e(command);
         dispatchEvent(e);
         afterRaise = command;
         marker->setX(3);
@@ -76,23 +82,35 @@ private:
     void log(const std::string& method) { calls.push_back(kind + "." + method); }
 };
 
-// Every command and the back method of the scene it builds.
-const std::map<std::string, std::string> kBackMethods = {
-    {"MainMenu", "tryExit"},         {"Menu", "tryExit"},
-    {"JewelMenu", "tryExit"},        {"Games", "tryExit"},
-    {"JewelGame", "tryExit"},        {"Help", "backToMenu"},
-    {"JewelHelp", "backToMenu"},     {"Shops", "backToGames"},
-    {"JewelShop", "backToGames"},    {"LevelUp", "backToGame"},
-    {"JewelLevelUp", "backToGames"}, {"GameOver", "backToMenu"},
-    {"JewelGameOver", "backToMenu"}, {"GameWon", "backToMenu"},
-    {"JewelGameWon", "backToMenu"},
+// Every command, the text its event carries, and the back method of the scene it builds.
+struct Row {
+    Command command;
+    std::string text;
+    std::string method;
+};
+const Row kRows[] = {
+    {.command = Command::MainMenu, .text = "MainMenu", .method = "tryExit"},
+    {.command = Command::Menu, .text = "Menu", .method = "tryExit"},
+    {.command = Command::Help, .text = "Help", .method = "backToMenu"},
+    {.command = Command::Games, .text = "Games", .method = "tryExit"},
+    {.command = Command::Shops, .text = "Shops", .method = "backToGames"},
+    {.command = Command::LevelUp, .text = "LevelUp", .method = "backToGame"},
+    {.command = Command::GameOver, .text = "GameOver", .method = "backToMenu"},
+    {.command = Command::GameWon, .text = "GameWon", .method = "backToMenu"},
+    {.command = Command::JewelMenu, .text = "JewelMenu", .method = "tryExit"},
+    {.command = Command::JewelGame, .text = "JewelGame", .method = "tryExit"},
+    {.command = Command::JewelHelp, .text = "JewelHelp", .method = "backToMenu"},
+    {.command = Command::JewelShop, .text = "JewelShop", .method = "backToGames"},
+    {.command = Command::JewelLevelUp, .text = "JewelLevelUp", .method = "backToGames"},
+    {.command = Command::JewelGameOver, .text = "JewelGameOver", .method = "backToMenu"},
+    {.command = Command::JewelGameWon, .text = "JewelGameWon", .method = "backToMenu"},
 };
 
 void registerTestScenes() {
-    for (const auto& [command, method] : kBackMethods) {
+    for (const Row& row : kRows) {
         Game::Route r;
-        r.build = [cmd = command] { return std::make_shared<TestScene>(cmd); };
-        const std::string m = method;
+        r.build = [text = row.text] { return std::make_shared<TestScene>(text); };
+        const std::string m = row.method;
         r.back = [m](plat::DisplayObject& s) {
             auto& t = static_cast<TestScene&>(s);
             if (m == "tryExit")
@@ -104,7 +122,7 @@ void registerTestScenes() {
             else
                 t.backToGame();
         };
-        Game::registerRoute(command, r);
+        Game::registerRoute(row.command, r);
     }
 }
 
@@ -124,7 +142,7 @@ protected:
         game->removeFromParent(true);
         game.reset();
         h.stepFrames(1);
-        for (const auto& [command, method] : kBackMethods) Game::unregisterRoute(command);
+        for (const Row& row : kRows) Game::unregisterRoute(row.command);
         Game::registerGameScenes();  // later tests in this process see the real routes
     }
     TestScene* current() const { return dynamic_cast<TestScene*>(Game::scene.get()); }
@@ -135,7 +153,7 @@ protected:
         } else {
             auto child = std::make_shared<plat::Sprite>();
             game->addChild(child);
-            GameEvent e(command);
+            TextEvent e(command);
             child->dispatchEvent(e);
             child->removeFromParent(true);
         }
@@ -147,7 +165,7 @@ protected:
 
 TEST_F(RouterTest, EveryCommandBuildsAFreshSceneAndReleasesTheOld) {
     std::vector<std::string> commands;
-    for (const auto& [command, method] : kBackMethods) commands.push_back(command);
+    for (const Row& row : kRows) commands.push_back(row.text);
     commands.push_back("Games");  // a kind shown before gets a new instance
     std::weak_ptr<plat::DisplayObject> previous;
     for (const auto& command : commands) {
@@ -175,6 +193,23 @@ TEST_F(RouterTest, EveryCommandBuildsAFreshSceneAndReleasesTheOld) {
         previous = Game::scene;
         EXPECT_EQ(liveScenes, 1) << command;
     }
+}
+
+// A scene names the next scene by a command; its event carries that command's exact text, and
+// only an exact text names a command.
+TEST(CommandTexts, EachCommandCarriesItsOwnText) {
+    std::set<Command> seen;
+    for (const Row& row : kRows) {
+        EXPECT_EQ(GameEvent(row.command).command, row.text);
+        EXPECT_EQ(Commands::text(row.command), row.text);
+        EXPECT_EQ(Commands::named(row.text), row.command) << row.text;
+        EXPECT_TRUE(GameEvent(row.command).bubbles()) << row.text;
+        EXPECT_EQ(GameEvent(row.command).type(), "gamecontrol") << row.text;
+        seen.insert(row.command);
+    }
+    EXPECT_EQ(seen, std::set<Command>(Commands::kAll.begin(), Commands::kAll.end())) << "every command has a row";
+    for (const char* bad : {"games", "MAINMENU", "", "Menu ", " Menu", "Jewel", "JewelGames", "Menu\n"})
+        EXPECT_EQ(Commands::named(bad), std::nullopt) << bad;
 }
 
 TEST_F(RouterTest, UnknownAndDetachedCommandsChangeNothing) {
@@ -243,12 +278,12 @@ TEST_F(RouterTest, BackKeyCallsTheCurrentScenesMethodOnce) {
     calls.clear();
     game->tryBackPress();  // no scene yet: nothing
     EXPECT_TRUE(calls.empty());
-    for (const auto& [command, method] : kBackMethods) {
-        raise(command);
+    for (const Row& row : kRows) {
+        raise(row.text);
         calls.clear();
         game->tryBackPress();
-        ASSERT_EQ(calls.size(), 1u) << command;
-        EXPECT_EQ(calls[0], command + "." + method);
+        ASSERT_EQ(calls.size(), 1u) << row.text;
+        EXPECT_EQ(calls[0], row.text + "." + row.method);
         h.stepFrames(1);
     }
     // Help leads to Menu, and the same press does not also run the menu's tryExit.

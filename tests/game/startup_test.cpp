@@ -60,7 +60,7 @@ protected:
                                                                  {"loader0004", 24, 0, 8, 8}}}});
             tiny->install();
         }
-        Game::registerScene<FirstMenu>("MainMenu", &FirstMenu::tryExit);
+        Game::registerScene<FirstMenu>(Command::MainMenu, &FirstMenu::tryExit);
         std::filesystem::create_directories(std::string(LISSELLE_BUILD_DIR) + "/screens");
     }
     void TearDown() override {
@@ -74,7 +74,7 @@ protected:
         AssetsManager::reset();
         AssetsManager::setDescriptorSource(nullptr);
         tiny.reset();
-        Game::unregisterRoute("MainMenu");
+        Game::unregisterRoute(Command::MainMenu);
         Game::registerGameScenes();  // later tests in this process see the real routes
         GameVars::resetToLaunch();
     }

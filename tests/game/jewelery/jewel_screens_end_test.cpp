@@ -207,7 +207,7 @@ TEST(JewelEndScreens, ClipPlaceByScreenClassAndTheLevelUpBanner) {
 TEST(JewelEndScreens, LateProbeAnswerIsDropped) {
     DressScreensKit k;
     endOfLevel("JewelLevelUp");
-    k.game->handleCommand("JewelLevelUp");  // an empty address answers on a later loop turn
+    k.game->handleCommand(Command::JewelLevelUp);  // an empty address answers on a later loop turn
     auto* screen = k.scene<EndScreen>();
     ASSERT_NE(screen, nullptr);
     auto keep = Game::scene;

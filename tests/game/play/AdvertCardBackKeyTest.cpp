@@ -52,7 +52,7 @@ constexpr int kFramesAfter = 200;  // frames watched after the level-up screen c
 template <class Kit, class Scene, class LevelUp>
 struct Shop {
     const char* name;
-    const char* play;
+    Command play;
     int level;   // the level passed
     int linger;  // frames the cover stays once the card is closed
     int* field;  // the level in play, raised by the level-up screen
@@ -148,12 +148,12 @@ void run(const Shop<Kit, Scene, LevelUp>& shop, const Script& script) {
 }  // namespace
 
 TEST(AdvertCardBackKey, DressShopCardClosedByTheBackKey) {
-    const Shop<DressPlayKit, GameScene, LevelUpScene> dress{"dress", "Games", 2, 100, &GameVars::level};
+    const Shop<DressPlayKit, GameScene, LevelUpScene> dress{"dress", Command::Games, 2, 100, &GameVars::level};
     for (const Script& s : kScripts) run(dress, s);
 }
 
 TEST(AdvertCardBackKey, JewelleryShopCardClosedByTheBackKey) {
-    const Shop<JewelPlayKit, GameSceneJewel, LevelUpSceneJewel> jewel{"jewellery", "JewelGame", 2, 0,
+    const Shop<JewelPlayKit, GameSceneJewel, LevelUpSceneJewel> jewel{"jewellery", Command::JewelGame, 2, 0,
                                                                       &GameVars::jewellevel};
     for (const Script& s : kScripts) run(jewel, s);
 }

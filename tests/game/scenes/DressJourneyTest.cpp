@@ -60,7 +60,7 @@ TEST(DressJourney, FreshInstallToLevelTwoAndBackAfterARestart) {
             play->h.tap(b.x + b.width / 2, b.y + b.height / 2);
         };
 
-        game->handleCommand("Menu");
+        game->handleCommand(Command::Menu);
         auto* menu = dynamic_cast<MenuScene*>(Game::scene.get());
         ASSERT_NE(menu, nullptr);
         play->h.stepFrames(90);
@@ -198,7 +198,9 @@ TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
             Game::registerGameScenes();
             auto game = std::make_shared<Game>();
             play.h.stage().addChild(game);
-            game->handleCommand(c.command);
+            const auto next = Commands::named(c.command);
+            ASSERT_TRUE(next) << c.command;
+            game->handleCommand(*next);
             ASSERT_NE(dynamic_cast<EndScreen*>(Game::scene.get()), nullptr);
             money = GameVars::score;
             EXPECT_GT(money, kStartMoney) << "the level's sales are in the money";

@@ -72,8 +72,13 @@ DressScreensKit::~DressScreensKit() {
     plat::Fonts::closeAll();
 }
 
-void DressScreensKit::go(const std::string& command) {
-    game->handleCommand(command);
+void DressScreensKit::go(std::string_view command) {
+    const auto next = Commands::named(command);
+    if (!next) {
+        ADD_FAILURE() << "no command is named \"" << command << "\"";
+        return;
+    }
+    game->handleCommand(*next);
     frames(1);
 }
 

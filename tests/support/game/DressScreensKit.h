@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FloorTestKit.h"
@@ -29,8 +30,9 @@ public:
         return dynamic_cast<T*>(Game::scene.get());
     }
 
-    // Raises a command as a scene would and lets a frame run.
-    void go(const std::string& command);
+    // Raises the command of an exact command text as a scene would and lets a frame run; a text
+    // that names no command fails the test.
+    void go(std::string_view command);
     void frames(int n);
     // Begins and ends a touch at the middle of an object.
     void tap(const plat::DisplayObject& target);
