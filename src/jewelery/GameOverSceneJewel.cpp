@@ -1,6 +1,6 @@
 #include "jewelery/GameOverSceneJewel.h"
 
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 

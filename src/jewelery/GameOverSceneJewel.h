@@ -1,6 +1,6 @@
 // The jewellery screen after a failed level: it keeps the money the level left, then the menu or a replay.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class GameOverSceneJewel : public EndScreen {
 public:

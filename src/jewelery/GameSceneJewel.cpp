@@ -23,7 +23,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/net/Probe.h"
 #include "play/PlayHud.h"
-#include "scenes/PromoSpot.h"
+#include "screens/PromoSpot.h"
 #include "utils/Counter.h"
 #include "utils/GameVars.h"
 #include "utils/ProgressCopy.h"

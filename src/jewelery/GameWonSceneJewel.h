@@ -1,6 +1,6 @@
 // The jewellery screen after level 25 is passed: the shop starts over from level 1 with every level open.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class GameWonSceneJewel : public EndScreen {
 public:

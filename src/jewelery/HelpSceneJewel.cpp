@@ -1,7 +1,7 @@
 #include "jewelery/HelpSceneJewel.h"
 
 #include "platform/display/Image.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 
 namespace {
 constexpr double kRulesY = 100, kRulesW = 205;

@@ -1,6 +1,6 @@
 // The jewellery shop's help screen: the rules picture, and Back to the jewellery menu.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class HelpSceneJewel : public EndScreen {
 public:

@@ -1,6 +1,6 @@
 // The jewellery screen after a passed level below 25: the next level, or the upgrade shop.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class LevelUpSceneJewel : public EndScreen {
 public:

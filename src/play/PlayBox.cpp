@@ -5,7 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 
 namespace {
 

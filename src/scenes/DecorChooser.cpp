@@ -2,9 +2,9 @@
 
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
-#include "scenes/ScreenDecor.h"
-#include "scenes/ShopSlot.h"
-#include "scenes/ShopTable.h"
+#include "screens/ScreenDecor.h"
+#include "screens/ShopSlot.h"
+#include "screens/ShopTable.h"
 #include "utils/GameVars.h"
 
 namespace {

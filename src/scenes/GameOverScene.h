@@ -1,6 +1,6 @@
 // The screen after a failed dress level: it keeps the money the level left, then the menu or a replay.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class GameOverScene : public EndScreen {
 public:

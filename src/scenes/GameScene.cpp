@@ -24,7 +24,7 @@
 #include "play/PlayHud.h"
 #include "scenes/DressLevelTable.h"
 #include "scenes/GameSceneFloor.h"
-#include "scenes/PromoSpot.h"
+#include "screens/PromoSpot.h"
 #include "utils/Counter.h"
 #include "utils/GameVars.h"
 #include "utils/ProgressCopy.h"

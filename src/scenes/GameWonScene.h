@@ -1,6 +1,6 @@
 // The screen after dress level 25 is passed: the game starts over from level 1 with every level open.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class GameWonScene : public EndScreen {
 public:

@@ -1,7 +1,7 @@
 #include "scenes/HelpScene.h"
 
 #include "platform/display/TextField.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 
 const char* HelpScene::helpText() {
     return "You are a wedding shoppe manager, your duty is to help customers to select their wedding dress. "

@@ -1,6 +1,6 @@
 // The dress shop's help screen: how to play, and Back to the dress menu.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class HelpScene : public EndScreen {
 public:

@@ -1,7 +1,7 @@
 #include "scenes/LevelUpScene.h"
 
-#include "scenes/PromoSpot.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/PromoSpot.h"
+#include "screens/ScreenDecor.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"

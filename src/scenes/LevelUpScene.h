@@ -1,6 +1,6 @@
 // The screen after a passed dress level below 25: the next level, or the upgrade shop.
 #pragma once
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 class LevelUpScene : public EndScreen {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/MenuSceneBase.h"
+#include "screens/MenuSceneBase.h"
 
 namespace plat {
 class Button;

@@ -9,7 +9,7 @@
 #include "platform/app/Harness.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
-#include "scenes/LevelMap.h"
+#include "screens/LevelMap.h"
 #include "utils/GameVars.h"
 
 namespace {

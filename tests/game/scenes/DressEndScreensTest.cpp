@@ -14,7 +14,7 @@
 #include "scenes/GameWonScene.h"
 #include "scenes/HelpScene.h"
 #include "scenes/LevelUpScene.h"
-#include "scenes/PromoSpot.h"
+#include "screens/PromoSpot.h"
 #include "support/LoopbackServer.h"
 #include "support/MemorySecureStore.h"
 #include "utils/DeviceManager.h"

@@ -14,7 +14,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/net/LinkOpener.h"
 #include "scenes/GameScene.h"
-#include "scenes/PromoSpot.h"
+#include "screens/PromoSpot.h"
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
 #include "support/RecordingLinkOpener.h"

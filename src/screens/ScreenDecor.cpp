@@ -1,4 +1,4 @@
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 
 #include "AssetsManager.h"
 #include "Main.h"

@@ -7,8 +7,8 @@
 #include "events/Command.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
-#include "scenes/LevelMap.h"
-#include "scenes/MenuButtons.h"
+#include "screens/LevelMap.h"
+#include "screens/MenuButtons.h"
 
 namespace plat {
 class AdClient;

@@ -1,4 +1,4 @@
-#include "scenes/MenuButtons.h"
+#include "screens/MenuButtons.h"
 
 #include "platform/display/Button.h"
 #include "platform/net/LinkOpener.h"

@@ -9,8 +9,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "scenes/LevelMap.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/LevelMap.h"
+#include "screens/ScreenDecor.h"
 #include "support/DrawnText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/PromoSpot.h"
+#include "screens/PromoSpot.h"
 
 #include "AdClip.h"
 #include "AssetsManager.h"

@@ -1,10 +1,10 @@
-#include "scenes/ShopSlot.h"
+#include "screens/ShopSlot.h"
 
 #include "AssetsManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 
 #include <algorithm>
 

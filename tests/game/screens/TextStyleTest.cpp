@@ -11,7 +11,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 #include "utils/GameVars.h"
 
 namespace {

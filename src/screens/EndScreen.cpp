@@ -1,4 +1,4 @@
-#include "scenes/EndScreen.h"
+#include "screens/EndScreen.h"
 
 #include "Main.h"
 #include "events/GameEvent.h"
@@ -8,8 +8,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/net/Probe.h"
-#include "scenes/PromoSpot.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/PromoSpot.h"
+#include "screens/ScreenDecor.h"
 #include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
 

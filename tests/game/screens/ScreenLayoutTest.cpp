@@ -18,7 +18,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "scenes/GameScene.h"
-#include "scenes/ShopSlot.h"
+#include "screens/ShopSlot.h"
 #include "utils/GameVars.h"
 
 namespace {

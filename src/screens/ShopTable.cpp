@@ -1,4 +1,4 @@
-#include "scenes/ShopTable.h"
+#include "screens/ShopTable.h"
 
 #include "utils/GameVars.h"
 

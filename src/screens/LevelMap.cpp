@@ -1,11 +1,11 @@
-#include "scenes/LevelMap.h"
+#include "screens/LevelMap.h"
 
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
-#include "scenes/ScreenDecor.h"
+#include "screens/ScreenDecor.h"
 
 #include <string>
 
