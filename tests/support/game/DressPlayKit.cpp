@@ -1,5 +1,6 @@
 #include "DressPlayKit.h"
 
+#include <algorithm>
 #include <random>
 
 #include "AssetsManager.h"
@@ -20,21 +21,18 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-namespace {
-
-// The middle of an object's picture (its first child when it is a container) in stage pixels.
-plat::Point pictureMiddle(plat::DisplayObject& o) {
-    plat::DisplayObject* pic = &o;
-    if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o); c && c->numChildren() > 0) pic = c->childAt(0).get();
-    const plat::Rect b = pic->bounds(nullptr);
-    return {b.x + b.width / 2, b.y + b.height / 2};
-}
-
-}  // namespace
-
 DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money, int windowWidth,
                            int windowHeight)
     : PlayKit(seed, windowWidth, windowHeight) {
+    start(level, owned, money);
+}
+
+DressPlayKit::DressPlayKit(ScreenClass screen, int level, std::vector<std::string> owned, uint64_t seed, double money)
+    : PlayKit(seed, 0, 0, DeviceManager::Profile{screen.dpi, {screen.width, screen.height}}) {
+    start(level, owned, money);
+}
+
+void DressPlayKit::start(int level, const std::vector<std::string>& owned, double money) {
     Settings::setStore(store);
     Settings::progressObject.clear();
     Settings::progressObject["levels"] = static_cast<double>(level);
@@ -43,7 +41,55 @@ DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t s
     enter();
 }
 
+plat::Point DressPlayKit::pictureMiddle(plat::DisplayObject& o) {
+    plat::DisplayObject* pic = &o;
+    if (auto* c = dynamic_cast<plat::DisplayObjectContainer*>(&o); c && c->numChildren() > 0) pic = c->childAt(0).get();
+    const plat::Rect b = pic->bounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+plat::DisplayObject* DressPlayKit::thingAt(plat::Point stagePoint) {
+    const GameSceneProbe in = inside(scene);
+    const plat::DisplayObject* layers[] = {in.Bg().get(), in.Bg1().get(), in.Bg2().get(), in.Bg3().get()};
+    plat::DisplayObject* hit = h.stage().hitTest(stagePoint);
+    while (hit && std::find(std::begin(layers), std::end(layers), hit->parent()) == std::end(layers))
+        hit = hit->parent();
+    return hit;
+}
+
+std::shared_ptr<DressCust> DressPlayKit::askAtStand(int stand, int tries) {
+    const auto state = [](const std::shared_ptr<DressCust>& c) { return c ? c->State : DressState::None; };
+    std::shared_ptr<DressCust> c;
+    if (!runUntil([&] { return state(c = customer(0)) == DressState::sitWait; }, 600)) return nullptr;
+    tapCustomer(*c);
+    if (!runUntil([&] { return c->State == DressState::Ordered; }, 600)) return nullptr;
+    items& dress = *inside(scene).MainDressArr().at(stand - 1);
+    c->dressNum = dress.dressNum;  // she wishes the dress of that stand
+    c->dressTestNum = tries;
+    tap(dress);
+    const DressState asks = tries > 0 ? DressState::AskDressingRoom : DressState::AskCashCounter;
+    if (!runUntil([&] { return c->State == asks; }, 900)) return nullptr;
+    return c;
+}
+
+DressPlayKit::Landing DressPlayKit::landing(const plat::DisplayObject& target, plat::Point stagePoint) {
+    const plat::DisplayObject* hit = h.stage().hitTest(stagePoint);
+    for (const plat::DisplayObject* o = hit; o; o = o->parent())
+        if (o == &target) return Landing::Target;
+    if (inside(scene).customer())
+        for (const CustSlot<DressCust>& s : inside(scene).customer()->arrayCust)
+            if (s.figure && hit &&
+                (hit == s.figure.get() || (s.figure->numChildren() > 0 && hit == s.figure->childAt(0).get())))
+                return Landing::Body;
+    return Landing::Other;
+}
+
 void DressPlayKit::tap(plat::DisplayObject& target) {
+    lostTaps += landing(target, pictureMiddle(target)) == Landing::Other;
+    press(target);
+}
+
+void DressPlayKit::press(plat::DisplayObject& target) {
     const plat::Point p = pictureMiddle(target);
     h.tap(p.x, p.y);
     ++taps;
@@ -169,7 +215,7 @@ void DressPlayKit::randomTap(std::mt19937& rng) {
     if (targets.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
     plat::DisplayObject* t = targets[pick(rng)];
-    if (t && t->visible() && t->stage()) tap(*t);
+    if (t && t->visible() && t->stage()) press(*t);  // it may lie under an open box
 }
 
 int DressPlayKit::seatedCount() const {

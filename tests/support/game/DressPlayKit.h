@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorTestKit.h"
 #include "GameSceneProbe.h"
 #include "PlayKit.h"
 #include "objects/CustMain.h"
@@ -25,15 +26,33 @@ public:
     // window of the stage's size unless another is given.
     explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1, double money = 0,
                           int windowWidth = 0, int windowHeight = 0);
+    // Level `level` on a stage of that screen class.
+    DressPlayKit(ScreenClass screen, int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
+                 double money = 0);
 
-    // A touch that begins and ends at the middle of an object's picture.
+    // A touch that begins and ends at the middle of an object's picture; counted in `taps`, and
+    // in `lostTaps` when something else than the object or a customer's body lies there.
     void tap(plat::DisplayObject& target);
+    // What a touch beginning at a stage point meets: `target` itself (or a part of it), the body of
+    // a customer, or something else (a bubble, a patience icon, another prop, nothing).
+    enum class Landing { Target, Body, Other };
+    Landing landing(const plat::DisplayObject& target, plat::Point stagePoint);
+    // The middle of an object's picture (its first child when it is a container), in stage pixels.
+    static plat::Point pictureMiddle(plat::DisplayObject& o);
+    // What a touch beginning at a stage point lands on: the figure or floor prop (a child of one
+    // of the scene's layers) that holds the object hit, or none.
+    plat::DisplayObject* thingAt(plat::Point stagePoint);
+
+    // The first customer to sit down, served until she stands at rack stand `stand` (1..6) and
+    // asks for a dressing room (`tries` > 0) or the counter (`tries` 0); none when that never came.
+    std::shared_ptr<DressCust> askAtStand(int stand, int tries);
     // Closes the target box.
     void startPlay();
 
     // The serving player: one tap toward serving the customers whenever the assistant is free.
     void serveStep();
-    // A random tap on a customer, a prop, a HUD button or a box button (never one that leaves).
+    // A random tap on a customer, a prop, a HUD button or a box button (never one that leaves),
+    // wherever it lands.
     void randomTap(std::mt19937& rng);
 
     bool assistantIdle() const;
@@ -45,8 +64,11 @@ public:
     static std::vector<std::string> everythingOwned();
 
     int taps = 0;
+    int lostTaps = 0;
 
 private:
+    void press(plat::DisplayObject& target);  // a tap at the middle of its picture, wherever it lands
+    void start(int level, const std::vector<std::string>& owned, double money);
     items* freeRoom();
     items* dressOfType(int type, bool free);
     void tapCustomer(const DressCust& c);
