@@ -35,6 +35,9 @@ public:
     virtual items* counterProp() = 0;
     virtual items* bagType1() = 0;  // `pack2`
     virtual items* cashPile() = 0;
+    // Every prop a player taps to serve: the six room pictures, the counter, the bags, the cash
+    // pile, the rack dresses and the magazines.
+    virtual std::vector<items*> servingProps() = 0;
     // The door prop and the hangers (room 1..3, slot 1..3), replaced in place by the customers.
     virtual std::shared_ptr<items>& doorProp() = 0;
     virtual std::shared_ptr<items>& hanger(int room, int slot) = 0;

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "AssetsManager.h"
+#include "objects/BubbleSpot.h"
 #include "objects/CustSteps.h"
 #include "objects/DressPayment.h"
 #include "objects/items.h"
 #include "platform/app/Trace.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
 
@@ -333,68 +335,108 @@ void CustMain::removeBubble(std::size_t slot) {
     c.custTime.reset();
 }
 
-// Bubble above the figure's head, its picture inside, the patience icon at its right.
+// A bubble's pictures laid out from the bubble's top left corner: the bubble (mirrored when it
+// stands at her left, so that its tail points at her), what she wishes in its middle, the patience
+// icon at its top right (a lone icon at the corner itself). None of them takes a tap: a tap there
+// reaches the prop below, or the customer where her body is.
+void CustMain::placeBubble(DressCust& c, plat::DisplayObjectContainer& into, plat::Point at, bool mirrored) {
+    const auto put = [&into](const std::shared_ptr<items>& p, float x, float y) {
+        detach(p);
+        p->setTouchable(false);
+        p->setX(x);
+        p->setY(y);
+        into.addChild(p);
+    };
+    const plat::Rect b = bubbleOutline(c);
+    if (c.iconName) {
+        put(c.iconName, mirrored ? at.x + b.width : at.x, at.y);
+        c.iconName->setScaleX(mirrored ? -kBubbleScale : kBubbleScale);
+    }
+    if (c.dressItem)
+        put(c.dressItem, at.x + (b.width - c.dressItem->width()) / 2, at.y + (b.height - c.dressItem->height()) / 2);
+    if (c.custTime) put(c.custTime, c.iconName ? at.x + b.width - dw(4) : at.x, c.iconName ? at.y - dh(6) : at.y);
+}
+
+// The bubble's own size (at its scale), or a stand-in size when she shows a lone icon.
+plat::Rect CustMain::bubbleOutline(DressCust& c) {
+    if (!c.iconName) return {0, 0, dw(32), dh(32)};
+    c.iconName->setScale(kBubbleScale);
+    return {0, 0, c.iconName->width(), c.iconName->height()};
+}
+
+// Everything the bubble and its icon cover, from the bubble's top left corner.
+plat::Rect CustMain::bubbleArea(DressCust& c) {
+    const plat::Rect b = bubbleOutline(c);
+    plat::Rect area = c.iconName ? b : plat::Rect{};
+    if (c.custTime) {
+        const plat::Rect icon{c.iconName ? b.width - dw(4) : 0, c.iconName ? -dh(6) : 0, c.custTime->width(),
+                              c.custTime->height()};
+        if (!c.iconName) return icon;
+        const float x = std::min(area.x, icon.x), y = std::min(area.y, icon.y);
+        area = {x, y, std::max(area.right(), icon.right()) - x, std::max(area.bottom(), icon.bottom()) - y};
+    }
+    return area;
+}
+
+// Where the bubble may stand, best first, as the bubble's top left corner in the figure's space
+// (`w` the figure's picture width): above her head to the right, beside her head to the right a
+// little lower step by step (the assistant stands at her left), then the same on her left.
+std::vector<plat::Point> CustMain::bubbleSpots(const DressCust& c, float w, const plat::Rect& area) {
+    const float above = c.iconName ? -dh(40) : -dh(18);
+    const float right = w - area.x, left = -area.right(), head = -area.y;
+    return {
+        {w * 0.5f, above},
+        {right, head},
+        {right, head + dh(12)},
+        {right, head + dh(24)},
+        {w * 0.5f - area.right(), above},
+        {left, head},
+        {left, head + dh(12)},
+        {left, head + dh(24)},
+    };
+}
+
+// The bubble takes the first of its spots that hides no prop the player taps to serve (a room,
+// the counter, a bag, the cash pile's place, a rack dress, a magazine), each spot moved onto the
+// screen if it stuck out. A bubble at her left is mirrored.
 void CustMain::attachBubble(std::size_t slot) {
     CustSlot<DressCust>& s = arrayCust[slot];
     DressCust& c = *s.rec;
-    auto [w, h] = pictureSize(*s.figure);
-    (void)h;
-    float bx = w * 0.5f, by = -dh(40);
-    if (c.iconName) {
-        detach(c.iconName);
-        c.iconName->setScale(kBubbleScale);
-        c.iconName->setX(bx);
-        c.iconName->setY(by);
-        s.figure->addChild(c.iconName);
+    const plat::Rect area = bubbleArea(c);
+    const std::vector<plat::Point> spots = bubbleSpots(c, pictureSize(*s.figure).first, area);
+    const plat::Matrix toStage = s.figure->transformationMatrixTo(nullptr);
+    const plat::Matrix toFigure = toStage.inverted();
+    const plat::Rect screen{0, 0, dw(480), dh(320)};
+    std::vector<plat::Point> origins;
+    std::vector<plat::Rect> candidates;
+    for (const plat::Point& p : spots) {
+        plat::Rect r = toStage.transformRect({p.x + area.x, p.y + area.y, area.width, area.height});
+        const plat::Point move = BubbleSpot::intoScreen(r, screen);
+        r.x += move.x;
+        r.y += move.y;
+        const plat::Point o = toStage.transform(p);
+        origins.push_back(toFigure.transform({o.x + move.x, o.y + move.y}));
+        candidates.push_back(r);
     }
-    const float bw = c.iconName ? c.iconName->width() : dw(32);
-    const float bh = c.iconName ? c.iconName->height() : dh(32);
-    if (c.dressItem) {
-        detach(c.dressItem);
-        c.dressItem->setX(bx + (bw - c.dressItem->width()) / 2);
-        c.dressItem->setY(by + (bh - c.dressItem->height()) / 2);
-        s.figure->addChild(c.dressItem);
-    }
-    if (c.custTime) {
-        detach(c.custTime);
-        c.custTime->setX(c.iconName ? bx + bw - dw(4) : bx);
-        c.custTime->setY(c.iconName ? by - dh(6) : -dh(18));
-        s.figure->addChild(c.custTime);
-    }
+    const std::size_t spot = BubbleSpot::pick(candidates, servingPropAreas());
+    placeBubble(c, *s.figure, origins[spot], spot >= spots.size() / 2);
 }
 
-// The next-dress bubble stands on the back layer at the room; it takes no taps, so the room does.
+// The stage areas of the shown serving props, and of the cash pile's place even while it is hidden.
+std::vector<plat::Rect> CustMain::servingPropAreas() {
+    std::vector<plat::Rect> areas;
+    for (items* p : floor_.servingProps())
+        if (p->visible() || p == floor_.cashPile()) areas.push_back(p->bounds(nullptr));
+    return areas;
+}
+
+// The next-dress bubble stands on the back layer at the room, the customer being hidden inside.
 void CustMain::putBubbleAtRoom(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
-    for (auto* p : {&c.iconName, &c.dressItem, &c.custTime})
-        if (*p) (*p)->setTouchable(false);
     const int room = c.positionNum - 10;
     items* at = roomProp(room, true);
     if (!at) return;
-    plat::Sprite& bg = floor_.backLayer();
-    const float bx = at->x() + (room == 3 ? dw(10) : 0), by = at->y();
-    float bw = dw(32), bh = dh(32);
-    if (c.iconName) {
-        detach(c.iconName);
-        c.iconName->setScale(kBubbleScale);
-        c.iconName->setX(bx);
-        c.iconName->setY(by);
-        bg.addChild(c.iconName);
-        bw = c.iconName->width();
-        bh = c.iconName->height();
-    }
-    if (c.dressItem) {
-        detach(c.dressItem);
-        c.dressItem->setX(bx + (bw - c.dressItem->width()) / 2);
-        c.dressItem->setY(by + (bh - c.dressItem->height()) / 2);
-        bg.addChild(c.dressItem);
-    }
-    if (c.custTime) {
-        detach(c.custTime);
-        c.custTime->setX(bx + bw - dw(4));
-        c.custTime->setY(by - dh(6));
-        bg.addChild(c.custTime);
-    }
+    placeBubble(c, floor_.backLayer(), {at->x() + (room == 3 ? dw(10) : 0), at->y()}, false);
 }
 
 void CustMain::setIcon(std::size_t slot) {
@@ -482,6 +524,7 @@ void CustMain::replaceHanger(int room, int hangerSlot, bool withDress) {
     std::shared_ptr<items>& h = floor_.hanger(room, hangerSlot);
     auto next = std::make_shared<items>(floor_.hangerKey(withDress));
     next->fill = withDress;
+    next->setTouchable(false);  // a tap on a hanger reaches its room
     plat::Sprite& bg = floor_.backLayer();
     int index = bg.numChildren();
     if (h) {

@@ -7,10 +7,13 @@
 #include "objects/CustCrowd.h"
 #include "objects/CustFloor.h"
 #include "objects/DressCust.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rect.h"
 
 namespace plat {
+class DisplayObjectContainer;
 class Event;
-}
+}  // namespace plat
 class CustSteps;
 
 class CustMain : public CustCrowd<DressCust> {
@@ -70,6 +73,11 @@ private:
     void leave(std::size_t slot);
     void replaceHanger(int room, int hangerSlot, bool withDress);
     void putBubbleAtRoom(std::size_t slot);
+    void placeBubble(DressCust& c, plat::DisplayObjectContainer& into, plat::Point at, bool mirrored);
+    plat::Rect bubbleOutline(DressCust& c);
+    plat::Rect bubbleArea(DressCust& c);
+    std::vector<plat::Point> bubbleSpots(const DressCust& c, float w, const plat::Rect& area);
+    std::vector<plat::Rect> servingPropAreas();
     int dressTries();
 
     CustFloor& floor_;

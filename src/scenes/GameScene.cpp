@@ -120,6 +120,7 @@ void GameScene::buildFloor() {
     buildFloorPicture();
     buildNodes();
     buildFurniture();
+    untouchableDecor();
     fillRack();
     createActors();
     applyPurchases();
@@ -320,6 +321,20 @@ void GameScene::buildFurniture() {
          {&decor.lights, &decor.pots, &decor.smallMats, &decor.smallMatsUp, &decor.bigMats, &decor.bigMatsUp})
         for (auto& p : *group) p->setVisible(false);
     decor.cooler->setVisible(false);
+}
+
+// The decoration and the hangers take no taps: a tap on a pot before a room, a hanger in it or a
+// mat under a stand reaches the room or the rack dress, as the player means it to.
+void GameScene::untouchableDecor() {
+    for (const auto* p :
+         {&decor.cooler, &decor.wallpaper, &decor.bagDecoration, &decor.hud, &decor.bookStand1, &decor.bookStand2})
+        if (*p) (*p)->setTouchable(false);
+    for (const auto* group : {&decor.lights, &decor.blinds, &decor.sofas, &decor.pots, &decor.smallMats,
+                              &decor.smallMatsUp, &decor.bigMats, &decor.bigMatsUp})
+        for (const auto& p : *group) p->setTouchable(false);
+    for (int r = 1; r <= 3; ++r)
+        for (int s = 1; s <= 3; ++s)
+            if (hanger(r, s)) hanger(r, s)->setTouchable(false);
 }
 
 std::vector<int> GameScene::rackForLevel(int level) {

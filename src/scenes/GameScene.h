@@ -156,6 +156,7 @@ private:
     void buildFloorPicture();
     void buildNodes();
     void buildFurniture();
+    void untouchableDecor();
     void fillRack();
     void createActors();
     void applyPurchases();

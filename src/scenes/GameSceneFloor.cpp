@@ -35,6 +35,16 @@ items* GameSceneFloor::room(int n) { return s_.dressingRoom(n).get(); }
 items* GameSceneFloor::counterProp() { return s_.counter.get(); }
 items* GameSceneFloor::bagType1() { return s_.pack2.get(); }
 items* GameSceneFloor::cashPile() { return s_.cash.get(); }
+
+std::vector<items*> GameSceneFloor::servingProps() {
+    std::vector<items*> props;
+    for (int n = 1; n <= 6; ++n) props.push_back(s_.dressingRoom(n).get());
+    for (const auto* p : {&s_.counter, &s_.pack1, &s_.pack2, &s_.pack3, &s_.cash, &s_.book1, &s_.book2})
+        props.push_back(p->get());
+    for (const auto& d : s_.MainDressArr) props.push_back(d.get());
+    std::erase(props, nullptr);
+    return props;
+}
 std::shared_ptr<items>& GameSceneFloor::doorProp() { return s_.doors; }
 std::shared_ptr<items>& GameSceneFloor::hanger(int room, int slot) { return s_.hanger(room, slot); }
 std::string GameSceneFloor::hangerKey(bool withDress) const { return withDress ? s_.hanger2 : s_.hanger1; }

@@ -21,6 +21,7 @@ public:
     items* counterProp() override;
     items* bagType1() override;
     items* cashPile() override;
+    std::vector<items*> servingProps() override;
     std::shared_ptr<items>& doorProp() override;
     std::shared_ptr<items>& hanger(int room, int slot) override;
     std::string hangerKey(bool withDress) const override;

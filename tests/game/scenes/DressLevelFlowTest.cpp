@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "DressPlayKit.h"
 #include "GameSceneProbe.h"
@@ -50,8 +51,12 @@ Played serveLevel(DressPlayKit& k, int limit) {
 
 }  // namespace
 
-TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection) {
-    DressPlayKit k(1);
+// Every seed puts the two customers on other seats and stands, and every screen class sizes the
+// pictures anew, so each one's bubble stands somewhere else while the guided step waits for its tap.
+class GuidedLevel : public ::testing::TestWithParam<std::tuple<ScreenClass, uint64_t>> {};
+
+TEST_P(GuidedLevel, PassesAtTheSecondCashCollection) {
+    DressPlayKit k(std::get<0>(GetParam()), 1, {}, std::get<1>(GetParam()));
     ASSERT_TRUE(k.art) << "played on the real atlas";
     k.startPlay();
     ASSERT_TRUE(inside(k.scene).arrow());
@@ -71,13 +76,23 @@ TEST(DressLevelFlow, GuidedLevelPassesAtTheSecondCashCollection) {
         }
         k.frame();
     }
-    ASSERT_EQ(k.commands, std::vector<std::string>{"LevelUp"});
+    ASSERT_EQ(k.commands, std::vector<std::string>{"LevelUp"}) << "after " << k.taps << " taps";
     EXPECT_EQ(collections, 2);
     EXPECT_GE(tapsWithArrow, 12);
+    EXPECT_EQ(k.lostTaps, 0) << "every tap met what it was aimed at";
+    EXPECT_EQ(k.taps, 14) << "the target box's OK, then one tap for each of the 13 guided steps: none is lost";
     EXPECT_EQ(GameVars::levels, 2);
     EXPECT_EQ(stored(k, "levels"), "2");
     EXPECT_EQ(GameVars::timer, 0) << "the guided level's clock ran out without effect";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuidedLevel,
+                         ::testing::Combine(::testing::Values(kDesignClass, kHdpiClass, kXhdpiClass),
+                                            ::testing::Range<uint64_t>(1, 17)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "Seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst) {
     struct Case {

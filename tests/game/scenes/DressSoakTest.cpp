@@ -39,13 +39,14 @@ void checkShop(DressPlayKit& k, int level, int frame) {
     }
 }
 
-// Plays `count` levels from `firstRun` on; run r plays level 2 + r % 24 with seed r.
-void soak(int firstRun, int count) {
+// Plays `count` levels from `firstRun` on, on one screen class; run r plays level 2 + r % 24 with
+// seed r.
+void soak(const ScreenClass& screen, int firstRun, int count) {
     for (int run = firstRun; run < firstRun + count; ++run) {
         const int level = 2 + run % 24;
         SCOPED_TRACE("run " + std::to_string(run) + ", level " + std::to_string(level));
         std::mt19937 rng(static_cast<unsigned>(run));
-        DressPlayKit k(level, {}, static_cast<uint64_t>(run), 100);
+        DressPlayKit k(screen, level, {}, static_cast<uint64_t>(run), 100);
         k.startPlay();
         const int timeFrames = DressLevelTable::seconds(level) * kFps;
         int played = 0, frame = 0;
@@ -74,22 +75,30 @@ void soak(int firstRun, int count) {
             if (frame > 20 * (timeFrames + kClosingSeconds * kFps)) break;
         }
         ASSERT_EQ(k.commands.size(), 1u) << "played " << played << " of " << timeFrames << " frames";
+        EXPECT_EQ(k.lostTaps, 0) << "of " << k.taps << " taps, these met a bubble, an icon or another prop";
         EXPECT_LE(played, timeFrames + kClosingSeconds * kFps);
         EXPECT_TRUE(std::isfinite(GameVars::score));
         EXPECT_GE(GameVars::score, 0);
     }
 }
 
+constexpr int kRunsPerCase = 60;
+// Each case plays on another screen class, where the bubbles stand elsewhere.
+constexpr ScreenClass kSoakClasses[] = {kHdpiClass, kDesignClass, kXhdpiClass};
+
+const ScreenClass& soakClass(int param) { return kSoakClasses[param % std::size(kSoakClasses)]; }
+
 }  // namespace
 
 class DressSoak : public ::testing::TestWithParam<int> {};
 
-constexpr int kRunsPerCase = 60;
+TEST_P(DressSoak, RandomTapsOverLevelsTwoToTwentyFive) {
+    soak(soakClass(GetParam()), GetParam() * kRunsPerCase, kRunsPerCase);
+}
 
-TEST_P(DressSoak, RandomTapsOverLevelsTwoToTwentyFive) { soak(GetParam() * kRunsPerCase, kRunsPerCase); }
-
-// "Runs0To59", "Runs60To119", ...
+// "Runs0To59On800x480", "Runs60To119On480x320", ...
 INSTANTIATE_TEST_SUITE_P(Runs, DressSoak, ::testing::Range(0, 5), [](const auto& info) {
     const int first = info.param * kRunsPerCase;
-    return "Runs" + std::to_string(first) + "To" + std::to_string(first + kRunsPerCase - 1);
+    return "Runs" + std::to_string(first) + "To" + std::to_string(first + kRunsPerCase - 1) + "On" +
+           soakClass(info.param).name;
 });

@@ -2,10 +2,17 @@
 // pile, the magazines and the sound switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "DressPlayKit.h"
 #include "GameSceneProbe.h"
 #include "Main.h"
 #include "StateText.h"
+#include "objects/BubbleSpot.h"
 #include "objects/CustMain.h"
 #include "objects/custAdding.h"
 #include "objects/hero.h"
@@ -166,3 +173,228 @@ TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches) {
     EXPECT_TRUE(inside(k.scene).book1()->visible());
     EXPECT_EQ(inside(k.scene).customer()->arrayCust[seated[0]].figure->look(), "custSitHappy");
 }
+
+// ---- taps on what a customer asks for, wherever she stands, on every screen class
+
+namespace {
+
+// One prop tapped at the middle of its picture, and the prop whose order that queues (none: the
+// cash pile, which is collected and queues nothing). `standIns` may take that tap in its place
+// with the same effect: the bags on the counter, whose orders lead to the counter too (the
+// reception desk reaches past the screen's edge, so its picture's middle lies under a bag).
+struct Aim {
+    std::string what;
+    items* tapped;
+    items* queued;
+    std::vector<items*> standIns = {};
+};
+
+// A moment at which a customer asks for something, and the props she may want then.
+struct Moment {
+    std::string what;
+    std::function<std::shared_ptr<DressCust>(DressPlayKit&)> bring;  // the customer, asking
+    std::function<std::vector<Aim>(GameSceneProbe)> aims;
+};
+
+bool isServingProp(GameSceneProbe in, const plat::DisplayObject* o) {
+    for (const auto* p :
+         {&in.dressingRoom1(), &in.dressingRoom2(), &in.dressingRoom3(), &in.dressingRoom4(), &in.dressingRoom5(),
+          &in.dressingRoom6(), &in.counter(), &in.pack1(), &in.pack2(), &in.pack3(), &in.cash()})
+        if (o == p->get()) return true;
+    for (const auto& d : in.MainDressArr())
+        if (o == d.get()) return true;
+    return false;
+}
+
+// Over a grid of 10 x 10 points of the prop's picture: the points that a touch would carry to
+// something else than the prop, a serving prop lying in front of it (a bag on the counter) or a
+// customer's body: a bubble, a patience icon, a hanger, a pot.
+int lostPoints(DressPlayKit& k, items& prop) {
+    const plat::Rect b = prop.childAt(0)->bounds(nullptr);
+    int lost = 0;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j) {
+            const plat::Point p{b.x + b.width * (i + 0.5f) / 10, b.y + b.height * (j + 0.5f) / 10};
+            if (k.landing(prop, p) != DressPlayKit::Landing::Other) continue;
+            lost += !isServingProp(inside(k.scene), k.thingAt(p));
+        }
+    return lost;
+}
+
+std::vector<Aim> rooms(GameSceneProbe in) {
+    return {{"room 1", in.dressingRoom1().get(), in.dressingRoom4().get()},
+            {"room 2", in.dressingRoom2().get(), in.dressingRoom5().get()},
+            {"room 3", in.dressingRoom3().get(), in.dressingRoom6().get()}};
+}
+
+std::vector<Aim> bags(GameSceneProbe in) {
+    return {{"bag type 1", in.pack2().get(), in.pack2().get()},
+            {"bag type 2", in.pack3().get(), in.pack3().get()},
+            {"bag type 3", in.pack1().get(), in.pack1().get()}};
+}
+
+std::vector<Aim> counterAndBags(GameSceneProbe in) {
+    std::vector<Aim> aims = {{"counter", in.counter().get(), in.counter().get(), {}}};
+    for (const Aim& a : bags(in)) {
+        aims.push_back(a);
+        aims.front().standIns.push_back(a.tapped);
+    }
+    return aims;
+}
+
+std::vector<Aim> rack(GameSceneProbe in) {
+    std::vector<Aim> aims;
+    for (const auto& d : in.MainDressArr())
+        aims.push_back({"rack dress on stand " + std::to_string(d->posNum), d.get(), d.get()});
+    return aims;
+}
+
+// The first customer sits on `seat` and orders.
+std::shared_ptr<DressCust> orderedOn(DressPlayKit& k, int seat) {
+    inside(k.scene).customer()->seatArr = {seat};
+    std::shared_ptr<DressCust> c;
+    if (!k.runUntil([&] { return (c = k.customer(0)) && c->State == "sitWait"; }, 600)) return nullptr;
+    k.tap(*inside(k.scene).customer()->arrayCust[0].figure);
+    return k.runUntil([&] { return c->State == "Ordered"; }, 600) ? c : nullptr;
+}
+
+std::vector<Moment> moments() {
+    std::vector<Moment> out;
+    for (int seat = 1; seat <= 3; ++seat)
+        out.push_back({"seat " + std::to_string(seat) + ", she asks for a dress",
+                       [seat](DressPlayKit& k) { return orderedOn(k, seat); }, rack});
+    for (int stand = 1; stand <= 6; ++stand) {
+        const std::string at = "rack stand " + std::to_string(stand);
+        out.push_back({at + ", she asks for a dressing room",
+                       [stand](DressPlayKit& k) { return k.askAtStand(stand, 1); }, rooms});
+        out.push_back({at + ", she asks for the counter", [stand](DressPlayKit& k) { return k.askAtStand(stand, 0); },
+                       counterAndBags});
+    }
+    out.push_back({"the counter, she asks for a bag",
+                   [](DressPlayKit& k) -> std::shared_ptr<DressCust> {
+                       auto c = k.askAtStand(4, 0);
+                       if (!c) return nullptr;
+                       k.tap(*inside(k.scene).counter());
+                       return k.runUntil([&] { return c->State == "AskingPack"; }, 900) ? c : nullptr;
+                   },
+                   bags});
+    out.push_back({"room 1, she asks for her next dress",
+                   [](DressPlayKit& k) -> std::shared_ptr<DressCust> {
+                       auto c = k.askAtStand(1, 2);
+                       if (!c) return nullptr;
+                       k.tap(*inside(k.scene).dressingRoom1());
+                       return k.runUntil([&] { return c->State == "AskingNextDress"; }, 900) ? c : nullptr;
+                   },
+                   [](GameSceneProbe in) {
+                       std::vector<Aim> aims = rack(in);
+                       aims.push_back({"her room", in.dressingRoom4().get(), in.dressingRoom4().get()});
+                       return aims;
+                   }});
+    return out;
+}
+
+}  // namespace
+
+class TapsWhileSheAsks : public ::testing::TestWithParam<ScreenClass> {};
+
+// A tap on the picture of what she may want reaches it, wherever her bubble and patience icon
+// stand; only her body takes a tap, and then only where it lies over the prop's edge.
+TEST_P(TapsWhileSheAsks, ReachWhatSheAsksFor) {
+    // The bags of types 2 and 3 on the counter; then every purchase, with the pots before the
+    // rooms, the mats, the lamps, the curtained rooms and the reception desk.
+    const std::vector<std::string> purchases[] = {{"upItem6", "upItem7"}, DressPlayKit::everythingOwned()};
+    for (const auto& owned : purchases)
+        for (const Moment& m : moments()) {
+            SCOPED_TRACE(m.what + (owned.size() > 2 ? ", everything bought" : ""));
+            DressPlayKit k(GetParam(), 6, owned);  // level 6 opens room 3
+            k.startPlay();
+            const std::shared_ptr<DressCust> c = m.bring(k);
+            ASSERT_TRUE(c) << "she never came to ask";
+            ASSERT_TRUE(c->iconName && c->iconName->stage()) << "her bubble shows";
+            const GameSceneProbe in = inside(k.scene);
+            const std::size_t queuedBefore = in.arrayMovieName().size();
+            std::vector<Aim> aims = m.aims(in);
+            aims.push_back({"cash pile", in.cash().get(), nullptr});
+            in.cash()->setVisible(true);  // a pile may lie on the counter while she asks
+            for (const Aim& a : aims) {
+                SCOPED_TRACE(a.what);
+                EXPECT_EQ(lostPoints(k, *a.tapped), 0) << "points of its picture that reach no prop and no body";
+                // Beside her, the bubble and the icon hide none of it either (the next-dress bubble
+                // stands on her room).
+                if (c->State == "AskingNextDress" || !a.tapped->visible()) continue;
+                for (const auto* p : {&c->iconName, &c->custTime})
+                    if (*p) {
+                        EXPECT_EQ(BubbleSpot::overlap((*p)->bounds(nullptr), a.tapped->bounds(nullptr)), 0);
+                    }
+            }
+            in.cash()->setVisible(false);
+            for (const Aim& a : aims) {
+                SCOPED_TRACE(a.what);
+                const std::size_t before = in.arrayMovieName().size();
+                if (!a.queued) {
+                    in.cash()->setVisible(true);
+                    in.counter()->fill = true;
+                }
+                const plat::Point centre = DressPlayKit::pictureMiddle(*a.tapped);
+                items* reached = dynamic_cast<items*>(k.thingAt(centre));
+                const bool standIn = std::ranges::find(a.standIns, reached) != a.standIns.end();
+                EXPECT_TRUE(k.landing(*a.tapped, centre) == DressPlayKit::Landing::Target || standIn)
+                    << "its centre reaches it";
+                k.tap(*a.tapped);
+                if (!a.queued) {
+                    EXPECT_FALSE(in.cash()->visible()) << "collected";
+                    EXPECT_EQ(in.arrayMovieName().size(), before);
+                    continue;
+                }
+                ASSERT_EQ(in.arrayMovieName().size(), before + 1);
+                EXPECT_EQ(in.arrayMovieName().back().prop.get(), standIn ? reached : a.queued);
+            }
+            ASSERT_EQ(in.arrayMovieName().size(), queuedBefore + aims.size() - 1);
+            for (std::size_t i = queuedBefore; i < in.arrayMovieName().size(); ++i)
+                EXPECT_NE(in.arrayMovieName()[i].cust, c) << "no tap went to her";
+        }
+}
+
+// Pictures of the customers at rack stands 1 and 4 asking for a room and for the counter, with a
+// cash pile on the counter, in build/screens.
+TEST_P(TapsWhileSheAsks, ScreenshotsAtStandsOneAndFour) {
+    const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
+    std::filesystem::create_directories(dir);
+    for (int stand : {1, 4})
+        for (int tries : {1, 0}) {
+            const std::string name =
+                "dress_asking_stand" + std::to_string(stand) + (tries ? "_room_" : "_counter_") + GetParam().name;
+            SCOPED_TRACE(name);
+            DressPlayKit k(GetParam(), 6);
+            k.startPlay();
+            const std::shared_ptr<DressCust> c = k.askAtStand(stand, tries);
+            ASSERT_TRUE(c);
+            inside(k.scene).cash()->setVisible(true);
+            const std::string path = dir + "/" + name + ".png";
+            std::filesystem::remove(path);
+            ASSERT_TRUE(k.h.screenshot(path));
+            // Drawn again without her bubble: it shows where it stands, and nothing she may want
+            // looks otherwise at its centre.
+            const plat::Point bubble = DressPlayKit::pictureMiddle(*c->iconName);
+            for (const auto* p : {&c->iconName, &c->dressItem, &c->custTime})
+                if (*p) (*p)->setVisible(false);
+            const std::string bare = std::string(LISSELLE_BUILD_DIR) + "/" + name + "_without_bubble.png";
+            ASSERT_TRUE(k.h.screenshot(bare));
+            const auto pixel = [](const std::string& file, plat::Point p) {
+                return plat::Harness::readPixel(file, static_cast<int>(p.x), static_cast<int>(p.y));
+            };
+            ASSERT_TRUE(pixel(path, bubble));
+            EXPECT_NE(pixel(path, bubble), pixel(bare, bubble)) << "her bubble is drawn";
+            const GameSceneProbe in = inside(k.scene);
+            for (items* prop :
+                 {in.dressingRoom1().get(), in.dressingRoom2().get(), in.counter().get(), in.cash().get()}) {
+                SCOPED_TRACE(prop->key());
+                const plat::Point centre = DressPlayKit::pictureMiddle(*prop);
+                EXPECT_EQ(pixel(path, centre), pixel(bare, centre));
+            }
+            std::filesystem::remove(bare);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenClasses, TapsWhileSheAsks, ::testing::Values(kDesignClass, kHdpiClass, kXhdpiClass),
+                         [](const auto& info) { return std::string("On") + info.param.name; });

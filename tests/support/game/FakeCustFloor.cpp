@@ -74,3 +74,12 @@ void FakeCustFloor::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(),
 double FakeCustFloor::random01() { return std::uniform_real_distribution<double>(0, 1)(rng); }
 
 int FakeCustFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }
+
+std::vector<items*> FakeCustFloor::servingProps() {
+    std::vector<items*> props;
+    for (int n = 1; n <= 6; ++n) props.push_back(rooms[n].get());
+    for (const auto* p : {&counter, &bag1, &cash}) props.push_back(p->get());
+    for (const auto& d : dresses) props.push_back(d.get());
+    std::erase(props, nullptr);
+    return props;
+}

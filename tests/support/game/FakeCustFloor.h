@@ -54,6 +54,7 @@ public:
     items* counterProp() override { return counter.get(); }
     items* bagType1() override { return bag1.get(); }
     items* cashPile() override { return cash.get(); }
+    std::vector<items*> servingProps() override;
     std::shared_ptr<items>& doorProp() override { return door; }
     std::shared_ptr<items>& hanger(int room, int slot) override { return hangers[room - 1][slot - 1]; }
     std::string hangerKey(bool withDress) const override { return withDress ? "hangers2" : "hangers1"; }

@@ -1,0 +1,57 @@
+// Where a customer's bubble goes: the first spot clear of the props, else the least covering one.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "objects/BubbleSpot.h"
+
+TEST(BubbleSpot, PicksTheFirstClearSpotElseTheLeastCovering) {
+    const plat::Rect prop{100, 100, 50, 50};
+    struct Case {
+        const char* what;
+        std::vector<plat::Rect> spots;
+        std::size_t picked;
+    };
+    const Case cases[] = {
+        {"the first spot is clear", {{0, 0, 20, 20}, {200, 200, 20, 20}}, 0},
+        {"the first covers the prop, the second is clear", {{90, 90, 20, 20}, {200, 200, 20, 20}}, 1},
+        {"touching edges cover nothing", {{130, 80, 20, 20}, {0, 0, 20, 20}}, 0},
+        {"all cover: the one covering least", {{100, 100, 20, 20}, {140, 140, 20, 20}, {95, 95, 20, 20}}, 1},
+        {"all cover alike: the first of them", {{100, 100, 10, 10}, {130, 130, 10, 10}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(BubbleSpot::pick(c.spots, std::vector<plat::Rect>{prop}), c.picked);
+    }
+}
+
+TEST(BubbleSpot, CoverCountsEveryPropItLiesOn) {
+    const std::vector<plat::Rect> props = {{0, 0, 10, 10}, {20, 0, 10, 10}};
+    // The first spot lies on both props (25 + 25), the second on one of them (40): less of
+    // either prop than the second, but more in all.
+    const std::vector<plat::Rect> spots = {{5, 5, 20, 10}, {22, 0, 4, 10}};
+    EXPECT_EQ(BubbleSpot::overlap(spots[0], props[0]) + BubbleSpot::overlap(spots[0], props[1]), 50.f);
+    EXPECT_EQ(BubbleSpot::pick(spots, props), 1u);
+}
+
+TEST(BubbleSpot, ShiftsASpotBackOnTheScreen) {
+    const plat::Rect screen{0, 0, 480, 320};
+    struct Case {
+        const char* what;
+        plat::Rect spot;
+        float dx, dy;
+    };
+    const Case cases[] = {
+        {"inside", {10, 10, 40, 30}, 0, 0},
+        {"over the top", {10, -6, 40, 30}, 0, 6},
+        {"past the right edge", {460, 100, 40, 30}, -20, 0},
+        {"past the left and bottom edges", {-3, 300, 40, 30}, 3, -10},
+        {"wider than the screen: its left edge on the screen's", {-10, 0, 500, 30}, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const plat::Point move = BubbleSpot::intoScreen(c.spot, screen);
+        EXPECT_EQ(move.x, c.dx);
+        EXPECT_EQ(move.y, c.dy);
+    }
+}
