@@ -7,10 +7,12 @@
 // Input: five kind bytes (store, key, record, lock, aside copies), eight numbers of set-aside
 // copies, then the bytes of the store, the key and the record, split by "\n--\n".
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -62,15 +64,25 @@ std::string read(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+constexpr const char* kRootPrefix = "lisselle-save-folder-fuzz-";
+
+// Folders left by runs that ended on a finding (each input clears its own folder when it passes).
+void removeFoldersOfEndedRuns(const fs::path& base) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(base, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kRootPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + std::string(kRootPrefix).size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+    }
+}
+
 // A folder of this process's own, on a memory file system where there is one (syncs are free).
 const fs::path& root() {
     static const fs::path path = [] {
         const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(root(), ec);
-        });
-        return base / ("lisselle-save-folder-fuzz-" + std::to_string(::getpid()));
+        removeFoldersOfEndedRuns(base);
+        return base / (kRootPrefix + std::to_string(::getpid()));
     }();
     return path;
 }
@@ -236,5 +248,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string name = entry.path().filename().string();
         check(name.find(".tmp-") == std::string::npos);
     }
+    fs::remove_all(root(), ec);
     return 0;
 }
