@@ -13,6 +13,7 @@
 #include "objects/CustSlot.h"
 #include "objects/custAdding.h"
 #include "objects/items.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Sprite.h"
 
 // `Record` is the shop's customer record (a CustRecord with the shop's state and fields). A shop's
@@ -25,7 +26,7 @@ public:
 
     ~CustCrowd() override {
         for (Slot& s : arrayCust)
-            if (s.figure) s.figure->removeEventListeners("touch");
+            if (s.figure) s.figure->removeEventListeners(plat::EventType::Touch);
     }
 
     // One slot per customer who came in during the level, in order of arrival; a leaver leaves an
@@ -78,7 +79,7 @@ public:
     void clearIntervals() {
         for (Slot& s : arrayCust) {
             if (!s.figure) continue;
-            s.figure->removeEventListeners("touch");
+            s.figure->removeEventListeners(plat::EventType::Touch);
             s.figure->removeFromParent(true);
         }
         arrayCust.clear();
@@ -203,7 +204,7 @@ protected:
             fig->setPosition(old->x(), old->y());
             fig->setScaleX(old->scaleX());
             fig->setScaleY(old->scaleY());
-            old->removeEventListeners("touch");
+            old->removeEventListeners(plat::EventType::Touch);
             old->removeFromParent(true);
         }
         layer.addChild(fig);

@@ -10,6 +10,7 @@
 #include "objects/DressPayment.h"
 #include "objects/items.h"
 #include "platform/app/Trace.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/GameVars.h"
@@ -242,7 +243,7 @@ void CustMain::leave(std::size_t slot) {
     showDoor(false);
     CustSlot<DressCust>& s = arrayCust[slot];
     if (s.figure) {
-        s.figure->removeEventListeners("touch");
+        s.figure->removeEventListeners(plat::EventType::Touch);
         s.figure->removeFromParent(true);
     }
     s.clear();
@@ -265,8 +266,8 @@ void CustMain::changeCusts(const std::string& look, std::size_t slot) {
 
 void CustMain::attachTap(std::size_t slot) {
     custAdding* fig = figure(slot);
-    if (!fig || fig->hasEventListener("touch")) return;
-    fig->addEventListener("touch", [this](plat::Event& e) { clickCusts(e); });
+    if (!fig || fig->hasEventListener(plat::EventType::Touch)) return;
+    fig->addEventListener(plat::EventType::Touch, [this](plat::Event& e) { clickCusts(e); });
 }
 
 void CustMain::clickCusts(plat::Event& event) {
@@ -277,7 +278,7 @@ void CustMain::clickCusts(plat::Event& event) {
         if (s.empty() || !s.figure || !te->getTouch(s.figure.get(), plat::TouchPhase::Began)) continue;
         floor_.playSound("BEEP1B");
         if (GameVars::level == 1) {
-            s.figure->removeEventListeners("touch");
+            s.figure->removeEventListeners(plat::EventType::Touch);
             if (items* arrow = floor_.tutorialArrow()) arrow->setVisible(false);
         }
         const auto col = s.rec->node(0), row = s.rec->node(1);

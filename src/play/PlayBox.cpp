@@ -46,25 +46,25 @@ void PlayBox::buildDress(int level, int target) {
         addPanel(0.7f, 0.7f);
         addText("Level " + std::to_string(level), -30, 200, 24, 16, ink);
         addText("Target " + std::to_string(target), 0, 200, 24, 16, ink);
-        addButton("ok_01", "ok_02", 0, 40);
+        addButton(Action::Ok, "ok_01", "ok_02", 0, 40);
         break;
     case Kind::Pause:
         addPanel(0.7f, 0.7f);
         addPicture("gamepaused", -40);
-        addButton("menu_001", "menu_002", -45, 30);
-        addButton("continue_01", "continue_02", 45, 30);
+        addButton(Action::Menu, "menu_001", "menu_002", -45, 30);
+        addButton(Action::Continue, "continue_01", "continue_02", 45, 30);
         break;
     case Kind::Help:
         addPanel(1, 1);
         addPicture("help", -110);
         addText(helpText(), 0, 230, 200, 14, ink);
-        addButton("back_01", "back_02", 0, 100, 0.8f);
+        addButton(Action::Back, "back_01", "back_02", 0, 100, 0.8f);
         break;
     case Kind::Exit:
         addPanel(1, 0.7f);
         addPicture("exitgame", -30);
-        addButton("yes_01", "yes_02", -50, 35);
-        addButton("No_01", "No_02", 50, 35);
+        addButton(Action::Yes, "yes_01", "yes_02", -50, 35);
+        addButton(Action::No, "No_01", "No_02", 50, 35);
         break;
     }
 }
@@ -78,25 +78,25 @@ void PlayBox::buildJewel(int level, int target) {
         addPanel(0.7f, 0.7f, "jewelmenu_box");
         addText("Level " + std::to_string(level), -30, 150, 24, 16, ink, true);
         addText("Target " + std::to_string(target), 0, 150, 24, 16, ink, true);
-        addButton("jewelok_0001", "jewelok_0002", 0, 40, 0.7f);
+        addButton(Action::Ok, "jewelok_0001", "jewelok_0002", 0, 40, 0.7f);
         break;
     case Kind::Pause:
         addPanel(1.2f, 0.7f, "jewelmenu_box");
         addPicture("jewelgamepaused", -35);
-        addButton("jewelmenu_0001", "jewelmenu_0002", -60, 30);
-        addButton("jewelcontinue_0001", "jewelcontinue_0002", 60, 30);
+        addButton(Action::Menu, "jewelmenu_0001", "jewelmenu_0002", -60, 30);
+        addButton(Action::Continue, "jewelcontinue_0001", "jewelcontinue_0002", 60, 30);
         break;
     case Kind::Help:
         addPanel(1.3f, 1.1f, "jewelmenu_box");
         addPicture("jewelhelp", -105);
         addPicture("jewelhelp_text", 0);
-        addButton("jewelback_0001", "jewelback_0002", 0, 100, 0.8f);
+        addButton(Action::Back, "jewelback_0001", "jewelback_0002", 0, 100, 0.8f);
         break;
     case Kind::Exit:
         addPanel(1.3f, 0.7f, "jewelmenu_box");
         addPicture("exitgame", -30);
-        addButton("jewelyes_0001", "jewelyes_0002", -55, 35);
-        addButton("jewelno_0001", "jewelno_0002", 55, 35);
+        addButton(Action::Yes, "jewelyes_0001", "jewelyes_0002", -55, 35);
+        addButton(Action::No, "jewelno_0001", "jewelno_0002", 55, 35);
         break;
     }
 }
@@ -133,40 +133,25 @@ void PlayBox::addText(const std::string& text, float designY, float w, float h, 
     texts_.push_back(field);
 }
 
-void PlayBox::addButton(const std::string& up, const std::string& down, float designX, float designY, float scale) {
+void PlayBox::addButton(Action action, const std::string& up, const std::string& down, float designX, float designY,
+                        float scale) {
     auto b = std::make_shared<plat::Button>(AssetsManager::getTexture(up), "", AssetsManager::getTexture(down));
     b->setName(up);
     b->setScale(scale);
     b->setX(dw(kDesignW / 2 + designX) - b->width() / 2);
     b->setY(dh(kDesignH / 2 + designY) - b->height() / 2);
     addChild(b);
-    buttons_.push_back(b);
+    buttons_.push_back({b, action});
 }
 
 PlayBox::Action PlayBox::actionOf(const plat::EventDispatcher* target) const {
-    struct Entry {
-        const char* dress;
-        const char* jewel;
-        Action action;
-    };
-    static constexpr Entry kActions[] = {
-        {"ok_01", "jewelok_0001", Action::Ok},
-        {"menu_001", "jewelmenu_0001", Action::Menu},
-        {"continue_01", "jewelcontinue_0001", Action::Continue},
-        {"back_01", "jewelback_0001", Action::Back},
-        {"yes_01", "jewelyes_0001", Action::Yes},
-        {"No_01", "jewelno_0001", Action::No},
-    };
-    for (const auto& b : buttons_) {
-        if (static_cast<const plat::EventDispatcher*>(b.get()) != target) continue;
-        for (const Entry& e : kActions)
-            if (b->name() == e.dress || b->name() == e.jewel) return e.action;
-    }
+    for (const BoxButton& b : buttons_)
+        if (static_cast<const plat::EventDispatcher*>(b.button.get()) == target) return b.action;
     return Action::None;
 }
 
 plat::Button* PlayBox::button(const std::string& upPicture) const {
-    for (auto& b : buttons_)
-        if (b->name() == upPicture) return b.get();
+    for (const BoxButton& b : buttons_)
+        if (b.button->name() == upPicture) return b.button.get();
     return nullptr;
 }

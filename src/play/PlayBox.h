@@ -29,6 +29,12 @@ public:
     // What a box button does, whichever shop's pictures it shows.
     enum class Action { None, Ok, Menu, Continue, Back, Yes, No };
 
+    // A button of the box with the action given to it when it was made.
+    struct BoxButton {
+        std::shared_ptr<plat::Button> button;
+        Action action;
+    };
+
     Kind kind() const { return kind_; }
     // The action of the box button that `target` is (None for anything else).
     Action actionOf(const plat::EventDispatcher* target) const;
@@ -36,7 +42,7 @@ public:
     // "yes_01", "No_01"; "jewelok_0001", "jewelmenu_0001", "jewelcontinue_0001", "jewelback_0001",
     // "jewelyes_0001", "jewelno_0001"); nullptr when the box has no such button.
     plat::Button* button(const std::string& upPicture) const;
-    const std::vector<std::shared_ptr<plat::Button>>& buttons() const { return buttons_; }
+    const std::vector<BoxButton>& buttons() const { return buttons_; }
     const std::vector<std::shared_ptr<plat::TextField>>& texts() const { return texts_; }
 
 private:
@@ -45,10 +51,11 @@ private:
     void addPanel(float scaleX, float scaleY, const char* picture = "upgradebox");
     void addPicture(const std::string& name, float designY);
     void addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold = false);
-    void addButton(const std::string& up, const std::string& down, float designX, float designY, float scale = 1);
+    void addButton(Action action, const std::string& up, const std::string& down, float designX, float designY,
+                   float scale = 1);
 
     Kind kind_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // the panel, device units
-    std::vector<std::shared_ptr<plat::Button>> buttons_;
+    std::vector<BoxButton> buttons_;
     std::vector<std::shared_ptr<plat::TextField>> texts_;
 };

@@ -94,7 +94,7 @@ void PlayScene::soundUp() {
 void PlayScene::openBox(PlayBox::Kind kind) {
     closeBox();
     box = std::make_shared<PlayBox>(kind, shop_.level, static_cast<int>(targetScore), shop_.boxes);
-    for (auto& b : box->buttons()) listenButton(*b);
+    for (const auto& b : box->buttons()) listenButton(*b.button);
     if (kind == PlayBox::Kind::Exit)
         addChild(box);
     else

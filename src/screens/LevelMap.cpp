@@ -1,5 +1,6 @@
 #include "screens/LevelMap.h"
 
+#include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -45,7 +46,7 @@ void LevelMap::open(int unlocked) {
         c.open = isOpen(i, unlocked);
         c.picture = D::picture(*grid_, "lockbox_", x, y);
         c.picture->setName("cell" + std::to_string(i));
-        c.picture->addEventListener("touch", [this](plat::Event& e) { clicklock(e); });
+        c.picture->addEventListener(plat::EventType::Touch, [this](plat::Event& e) { clicklock(e); });
         const double inset = (kCellSize - kHighlightSize) / 2;
         c.highlight = std::make_shared<plat::Quad>(D::dw(kHighlightSize), D::dh(kHighlightSize), kHighlightColor);
         c.highlight->setPosition(D::dw(x + inset), D::dh(y + inset));

@@ -1,6 +1,7 @@
 #include "screens/ShopSlot.h"
 
 #include "AssetsManager.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
@@ -79,9 +80,9 @@ void ShopSlot::showTick(bool shown) { tick_->setVisible(shown); }
 bool ShopSlot::tickShown() const { return tick_->visible(); }
 
 void ShopSlot::setListening(bool on) {
-    if (on && !listener_) listener_ = addEventListener("touch", [this](plat::Event& e) { touched(e); });
+    if (on && !listener_) listener_ = addEventListener(plat::EventType::Touch, [this](plat::Event& e) { touched(e); });
     if (!on && listener_) {
-        removeEventListener("touch", listener_);
+        removeEventListener(plat::EventType::Touch, listener_);
         listener_ = 0;
     }
 }

@@ -14,6 +14,7 @@
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/EventType.h"
 #include "platform/display/Stage.h"
 #include "utils/GameVars.h"
 
@@ -306,11 +307,11 @@ TEST(CustStates, SeatedCustomerIsSetUpOneFrameAfterSitting) {
         SCOPED_TRACE(seat);
         Road r(2, seat);
         r.reach("Askorder");
-        EXPECT_FALSE(r.fig().hasEventListener("touch"));
+        EXPECT_FALSE(r.fig().hasEventListener(plat::EventType::Touch));
         EXPECT_TRUE(r.c().walk) << "the rebuilt figure walks onto its seat again";
         r.frames(1);
         EXPECT_EQ(r.state(), "sitWait");
-        EXPECT_TRUE(r.fig().hasEventListener("touch"));
+        EXPECT_TRUE(r.fig().hasEventListener(plat::EventType::Touch));
         ASSERT_TRUE(r.c().custTime);
         EXPECT_EQ(r.c().custTime->key(), "time_0001");
         EXPECT_EQ(r.c().positionNum, 7 + seat);

@@ -210,8 +210,9 @@ void DressPlayKit::randomTap(std::mt19937& rng) {
             targets.push_back(b->get());
     // Every box button but the two that leave the level.
     if (inside(scene).box())
-        for (auto& b : inside(scene).box()->buttons())
-            if (b->name() != "yes_01" && b->name() != "menu_001") targets.push_back(b.get());
+        for (const auto& b : inside(scene).box()->buttons())
+            if (b.action != PlayBox::Action::Yes && b.action != PlayBox::Action::Menu)
+                targets.push_back(b.button.get());
     if (targets.empty()) return;
     std::uniform_int_distribution<std::size_t> pick(0, targets.size() - 1);
     plat::DisplayObject* t = targets[pick(rng)];
