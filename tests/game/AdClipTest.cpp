@@ -11,6 +11,7 @@
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
 #include "support/RecordingLinkOpener.h"
+#include "support/TraceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -164,9 +165,9 @@ TEST_F(AdClipTest, BannerWhosePixelsGoOnPastItsRowsIsRefused) {
     // A sound 320 x 50 banner whose compressed stream carries 64 MiB of zeros after its rows.
     server.route("/deep.png", answer(200, testsupport::pngWithDataPastRows(320, 50, 64 << 20)));
     server.route("/md.request.php", answer(200, bannerReply(server.url("/click?id=1"), server.url("/deep.png"))));
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     makeClip(server.url(""));
-    const std::string traced = testing::internal::GetCapturedStderr();
+    const std::string traced = lines.text();
     EXPECT_FALSE(clip->showing());
     EXPECT_EQ(clip->numChildren(), 0);
     EXPECT_NE(traced.find("AdClip: the banner picture did not load (PNG refused: PNG carries data past its last row)"),
@@ -294,9 +295,9 @@ TEST_F(AdClipTest, ServerSettingWithAQueryOrWithoutSchemeIsRefusedAtStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(AdClip::requestAddress(c.setting, AdClip::kDefaultSiteId, AdClip::kDefaultDeviceId), "");
-        testing::internal::CaptureStderr();
+        const testsupport::TraceLines lines;
         makeClip(c.setting);
-        const std::string traced = testing::internal::GetCapturedStderr();
+        const std::string traced = lines.text();
         EXPECT_NE(traced.find("AdClip: the house-advert server setting is refused"), std::string::npos) << traced;
         EXPECT_EQ(clip->loadlink(), "");
         EXPECT_FALSE(clip->showing());
@@ -401,9 +402,9 @@ struct FakeClip {
 TEST(AdClipPicture, ABrokenBannerPictureLeavesTheClipEmptyWithATrace) {
     // In a child with a time limit: a decoder that hangs fails the test instead of the run.
     const auto code = testsupport::runBounded([] {
-        testing::internal::CaptureStderr();
+        const testsupport::TraceLines lines;
         FakeClip fake("ad-qz-http://127.0.0.1:9/c?id=1-qz-http://127.0.0.1:9/b.png", testsupport::pngWithShortIdat());
-        const std::string traced = testing::internal::GetCapturedStderr();
+        const std::string traced = lines.text();
         return (fake.clip->showing() ? 1 : 0) | (fake.clip->numChildren() != 0 ? 2 : 0) |
                (traced.find("AdClip: the banner picture did not load") == std::string::npos ? 4 : 0);
     });

@@ -7,6 +7,7 @@
 #include "support/FakeAudio.h"
 #include "support/FileBytes.h"
 #include "support/PictureBytes.h"
+#include "support/TraceLines.h"
 #include "utils/DeviceManager.h"
 
 #include <gtest/gtest.h>
@@ -119,10 +120,10 @@ TEST_F(AssetsTest, FrameListsCachedByPrefixAndDestroySemantics) {
 TEST_F(AssetsTest, MissingNamesGiveEmptyTextureAndUncachedLists) {
     TinySheets sheets(standardRegions());
     loadAll(sheets, false);
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     const auto missing = AssetsManager::getTexture("no_such_region");
     const auto again = AssetsManager::getTexture("no_such_region");
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = lines.text();
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing, again);
     EXPECT_EQ(missing->width(), 1);
@@ -192,9 +193,9 @@ TEST_F(AssetsTest, FailedSheetEndsTheChainWithOneTrace) {
     for (const auto& c : cases) {
         AssetsManager::reset();
         TinySheets sheets(standardRegions(), {c.missing});
-        testing::internal::CaptureStderr();
+        const testsupport::TraceLines lines;
         loadAll(sheets, true);
-        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string err = lines.text();
         EXPECT_EQ(AssetsManager::loadCount(), c.count) << c.missing;
         EXPECT_EQ(AssetsManager::initialised(), c.initialised) << c.missing;
         EXPECT_FALSE(AssetsManager::sheetLoaded("jewelimage3.png")) << c.missing;
@@ -220,9 +221,7 @@ TEST_F(AssetsTest, BadDescriptorEntriesAreSkippedAndClamped) {
         if (file == "jewelimage1.png") xml = "<TextureAtlas><SubTexture name=";  // broken
         return xml;
     });
-    testing::internal::CaptureStderr();
     AssetsManager::initialiseAtlas();
-    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(AssetsManager::initialised());
     EXPECT_TRUE(AssetsManager::hasTexture("ok"));
     for (const char* bad : {"neg", "zero", "outside", "text", "nowidth"})
@@ -324,9 +323,9 @@ TEST_F(SoundTest, EffectsLoadOnceAndPlayOnlyWithSoundOn) {
     AssetsManager::playSound("dollar");
     AssetsManager::playSound("BEEP1B");
     Main::soundOn = true;
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     AssetsManager::playSound("no_such_sound");
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = lines.text();
     EXPECT_NE(err.find("no_such_sound"), std::string::npos);
     EXPECT_EQ(audio->log(), (Log{"load BEEP1B /media-dir/BEEP1B.wav", "effect BEEP1B", "effect BEEP1B",
                                  "load door1 /media-dir/door1.wav", "effect door1"}));
@@ -359,9 +358,9 @@ TEST_F(AssetsTest, ABrokenSheetFileEndsTheChainWithATrace) {
                 handled.push_back(file);
                 lastFailed = !ok;
             });
-            testing::internal::CaptureStderr();
+            const testsupport::TraceLines lines;
             loadAll(sheets, true);
-            const std::string traced = testing::internal::GetCapturedStderr();
+            const std::string traced = lines.text();
             return (handled != c.handled ? 1 : 0) | (!lastFailed ? 2 : 0) |
                    (AssetsManager::loadCount() != c.handled.size() - 1 ? 4 : 0) |
                    (traced.find(std::string("could not load ") + sheets.dir() + "/" + c.broken) == std::string::npos

@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
+#include "support/TraceLines.h"
 #include "utils/GameVars.h"
 
 #include <gtest/gtest.h>
@@ -215,9 +216,9 @@ TEST(CommandTexts, EachCommandCarriesItsOwnText) {
 TEST_F(RouterTest, UnknownAndDetachedCommandsChangeNothing) {
     raise("Menu");
     auto* menu = current();
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     for (const char* bad : {"games", "MAINMENU", "", "Menu "}) raise(bad);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = lines.text();
     EXPECT_EQ(current(), menu);
     EXPECT_NE(err.find("games"), std::string::npos);
 

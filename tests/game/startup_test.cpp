@@ -12,6 +12,7 @@
 #include "support/LoopbackServer.h"
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
+#include "support/TraceLines.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
@@ -277,9 +278,9 @@ TEST_F(StartupTest, FailedFirstPhaseSheetKeepsTheLoadingScreenWithOneTrace) {
     AssetsManager::setSheetHook(
         [&](const std::string& file, bool ok) { failed = failed || (!ok && file == "jewelimage1.png"); });
     launch(reachable());
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     spinUntil([&] { return failed; }, "the failed sheet");
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = lines.text();
     EXPECT_NE(err.find("jewelimage1.png: unreadable for the test"), std::string::npos) << err;
     h->stepFrames(100);
     EXPECT_TRUE(main->loadingShown());

@@ -6,6 +6,7 @@
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
 #include "utils/Settings.h"
@@ -332,14 +333,14 @@ TEST_F(SettingsTest, PassingReadErrorKeepsTheSavedProgress) {
 
     GameVars::resetToLaunch();
     Settings::progressObject.clear();
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     store->failReads(1, plat::StoreStatus::Unavailable);
     Settings::loads();
     EXPECT_EQ(Settings::property("levels"), nullptr);  // the copies fall back on their defaults
     GameVars::levels = 2;
     EXPECT_FALSE(Settings::save());
     EXPECT_FALSE(Settings::save());
-    const std::string traces = testing::internal::GetCapturedStderr();
+    const std::string traces = lines.text();
     EXPECT_NE(traces.find("left as it is"), std::string::npos) << traces;
     EXPECT_NE(traces.find("not saved"), std::string::npos) << traces;
     EXPECT_EQ(store->commitCount(), commits);
@@ -385,12 +386,12 @@ TEST_F(SettingsTest, LockHeldElsewhereIsAPassingReadError) {
         [&] {
             plat::FileLock elsewhere(file->storePath() + ".lock");
             if (!elsewhere.held()) return 1;
-            testing::internal::CaptureStderr();
+            const testsupport::TraceLines lines;
             Settings::loads();
             const bool readNothing = Settings::property("levels") == nullptr;
             GameVars::levels = 2;
             const bool saved = Settings::save();
-            const std::string traces = testing::internal::GetCapturedStderr();
+            const std::string traces = lines.text();
             if (!readNothing || saved) return 2;
             if (traces.find("lock") == std::string::npos || traces.find("left as it is") == std::string::npos) return 3;
             return LocalStorage::scoreBoard ? 0 : 4;
@@ -422,12 +423,12 @@ TEST_F(SettingsTest, NoDataFolderPlaysWithoutSavingAndLeavesTheCurrentFolderAlon
                 if (::chdir(here.path().c_str()) != 0) return 1;
                 Settings::setStore(nullptr);
                 LocalStorage::setRecordStore(nullptr);
-                testing::internal::CaptureStderr();
+                const testsupport::TraceLines lines;
                 Settings::loads();
                 GameVars::levels = 5;
                 const bool saved = Settings::save();
                 Settings::loads();
-                const std::string traces = testing::internal::GetCapturedStderr();
+                const std::string traces = lines.text();
                 if (saved) return 2;
                 if (traces.find("without saving") == std::string::npos) return 3;
                 return LocalStorage::scoreBoard && LocalStorage::scoreBoard->total() == 10 ? 0 : 4;

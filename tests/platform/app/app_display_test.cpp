@@ -2,6 +2,7 @@
 // it was asked for by name; with none, a clear refusal instead of a window nobody sees.
 #include "platform/app/App.h"
 #include "support/Bounded.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,12 @@ struct Case {
     const char* openedOn;  // the driver in use when opened
 };
 
-// In a child: no X11 or Wayland session, the video driver as the case sets it.
-Outcome open(const Case& c, std::string* driverUsed) {
+// In a child: no X11 or Wayland session, the video driver as the case sets it. The session's
+// own folder is an empty one, where no Wayland display waits under its default name.
+Outcome open(const Case& c, const std::string& emptyFolder, std::string* driverUsed) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    setenv("XDG_RUNTIME_DIR", emptyFolder.c_str(), 1);
     if (c.driver)
         setenv("SDL_VIDEODRIVER", c.driver, 1);
     else
@@ -61,12 +64,13 @@ TEST(AppDisplay, WithoutADisplayTheAppSaysSoUnlessAskedToShowNothing) {
         {"the offscreen driver named", "offscreen", false, kOpened, "offscreen"},
         {"the headless mode", nullptr, true, kOpened, "dummy"},
     };
+    const testsupport::TempDir runtimeFolder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         if (consoleGraphics && c.outcome == kRefusedClearly && !c.driver) continue;
-        const auto got = testsupport::runBounded([&c] {
+        const auto got = testsupport::runBounded([&c, &runtimeFolder] {
             std::string used;
-            const Outcome outcome = open(c, &used);
+            const Outcome outcome = open(c, runtimeFolder.path().string(), &used);
             if (outcome == kOpened && used != c.openedOn) return 3;
             return static_cast<int>(outcome);
         });

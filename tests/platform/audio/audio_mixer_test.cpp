@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 
 #include "platform/audio/MixerAudio.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -168,6 +170,7 @@ TEST_F(AudioTest, WithoutASoundCardOnlyOurOneLineIsPrinted) {
         SCOPED_TRACE(driver);
         ScopedEnv env("SDL_AUDIODRIVER", driver);
         StderrCapture err(dir.file("stderr.txt"));
+        const testsupport::TraceLines traces;
         bool silent = false;
         {
             MixerAudio audio;
@@ -176,11 +179,13 @@ TEST_F(AudioTest, WithoutASoundCardOnlyOurOneLineIsPrinted) {
         const std::vector<std::string> lines = err.lines();
         std::ostringstream all;
         for (const auto& l : lines) all << l << "\n";
+        EXPECT_TRUE(lines.empty()) << all.str();  // nothing of the library's own
+        const std::string ours = traces.text();
         if (silent) {
-            ASSERT_EQ(lines.size(), 1u) << all.str();
-            EXPECT_EQ(lines[0].rfind("audio: no sound", 0), 0u) << all.str();
+            ASSERT_EQ(std::count(ours.begin(), ours.end(), '\n'), 1) << ours;
+            EXPECT_EQ(ours.rfind("audio: no sound", 0), 0u) << ours;
         } else {
-            EXPECT_TRUE(lines.empty()) << all.str();  // a machine with a card: nothing to tell
+            EXPECT_EQ(ours, "");  // a machine with a card: nothing to tell
         }
     }
 }

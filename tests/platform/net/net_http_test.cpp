@@ -16,6 +16,7 @@
 #include "platform/net/Probe.h"
 #include "support/LoopbackServer.h"
 #include "support/PictureBytes.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -168,11 +169,11 @@ TEST_F(NetTest, ARefusedConnectionIsTracedWithTheHopThatWasRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
         std::optional<HttpReply> got;
-        testing::internal::CaptureStderr();
+        const testsupport::TraceLines lines;
         auto request = http->getText(
             c.request, [&](const HttpReply& r) { got = r; }, fromLoopbackServer);
         settle();
-        const std::string traced = testing::internal::GetCapturedStderr();
+        const std::string traced = lines.text();
         ASSERT_TRUE(got.has_value());
         EXPECT_FALSE(got->ok);
         EXPECT_EQ(got->error, "address refused (private or local host)");

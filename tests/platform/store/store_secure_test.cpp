@@ -21,6 +21,7 @@
 #include "support/FileBytes.h"
 #include "support/FileFaults.h"
 #include "support/TempDir.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -474,7 +475,7 @@ std::string hex(const std::string& bytes) {
 
 TEST(SecureStore, KeyFileIsOwnerOnlyAndTheKeyNeverLeaks) {
     TempDir dir;
-    testing::internal::CaptureStderr();
+    const testsupport::TraceLines lines;
     std::string key;
     std::string storeBytes;
     {
@@ -495,7 +496,7 @@ TEST(SecureStore, KeyFileIsOwnerOnlyAndTheKeyNeverLeaks) {
         ASSERT_EQ(::stat(store.storePath().c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0077, 0u);
     }
-    const std::string traces = testing::internal::GetCapturedStderr();
+    const std::string traces = lines.text();
     ASSERT_EQ(key.size(), 32u);
     EXPECT_FALSE(traces.empty());
     EXPECT_EQ(traces.find(key), std::string::npos);
