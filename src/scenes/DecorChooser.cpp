@@ -46,7 +46,7 @@ DecorChooser::DecorChooser(std::function<void()> onBack) : onBack_(std::move(onB
 }
 
 void DecorChooser::showTicks(int pair) {
-    const double c = *GameVars::choice(ShopTable::pairs()[static_cast<std::size_t>(pair)].choice);
+    const double c = GameVars::choice(ShopTable::pairs()[static_cast<std::size_t>(pair)].choice);
     slots_[static_cast<std::size_t>(2 * pair)]->showTick(c == 1);
     slots_[static_cast<std::size_t>(2 * pair + 1)]->showTick(c == 2);
 }
@@ -54,7 +54,7 @@ void DecorChooser::showTicks(int pair) {
 // Switches a pair to the touched look when that look is owned and the other one is in use.
 void DecorChooser::touch(int pair, bool upgraded) {
     const ShopTable::Pair& p = ShopTable::pairs()[static_cast<std::size_t>(pair)];
-    double& c = *GameVars::choice(p.choice);
+    double& c = GameVars::choice(p.choice);
     if (!upgraded && c == 2 && ShopTable::owned(p.basicPage, p.basicNumber))
         c = 1;
     else if (upgraded && c == 1 && ShopTable::owned(p.upgradedPage, p.upgradedNumber))

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "utils/GameVars.h"
+
 class ShopTable {
 public:
     // The jewellery shop's one page.
@@ -16,14 +18,14 @@ public:
         int page;
         int number;
         const char* picture;
-        const char* overlay;  // drawn over the picture, or nullptr
-        const char* choice;   // the decoration choice a purchase selects, or nullptr
-        double choiceValue;   // 1 basic look, 2 upgraded look
+        const char* overlay;                         // drawn over the picture, or nullptr
+        std::optional<GameVars::Decoration> choice;  // the decoration choice a purchase selects, if any
+        double choiceValue;                          // 1 basic look, 2 upgraded look
     };
     // One decoration pair of the chooser: its choice field and both looks with the slot that
     // owns each (page 0 = owned without a purchase).
     struct Pair {
-        const char* choice;
+        GameVars::Decoration choice;
         const char* basicPicture;
         int basicPage, basicNumber;
         const char* upgradedPicture;

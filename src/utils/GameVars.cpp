@@ -6,15 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace {
-
-template <std::size_t N>
-bool* familySlot(std::array<bool, N>& table, int n) {
-    if (n < 1 || n >= static_cast<int>(N)) return nullptr;
-    return &table[static_cast<std::size_t>(n)];
-}
 
 template <std::size_t N>
 std::optional<double> priceSlot(const std::array<double, N>& table, int n) {
@@ -56,16 +51,19 @@ void GameVars::resetToLaunch() {
     gameRef = nullptr;
 }
 
-bool* GameVars::flag(std::string_view family, int n) {
-    bool* slot = nullptr;
-    if (family == "upItem")
-        slot = familySlot(upItem, n);
-    else if (family == "upUpgrade")
-        slot = familySlot(upUpgrade, n);
-    else if (family == "jewelupItem")
-        slot = familySlot(jewelupItem, n);
-    if (!slot) traceMissing("flag", family, n);
-    return slot;
+bool& GameVars::flag(Purchase family, int n) {
+    struct Family {
+        std::span<bool> table;
+        const char* name;
+    };
+    const Family f = family == Purchase::UpItem      ? Family{upItem, "upItem"}
+                     : family == Purchase::UpUpgrade ? Family{upUpgrade, "upUpgrade"}
+                                                     : Family{jewelupItem, "jewelupItem"};
+    if (n >= 1 && n < static_cast<int>(f.table.size())) return f.table[static_cast<std::size_t>(n)];
+    traceMissing("flag", f.name, n);
+    static bool spare;
+    spare = false;
+    return spare;
 }
 
 std::optional<double> GameVars::priceOf(std::string_view family, int n) {
@@ -80,14 +78,14 @@ std::optional<double> GameVars::priceOf(std::string_view family, int n) {
     return p;
 }
 
-double* GameVars::choice(std::string_view name) {
-    if (name == "forMatSmall") return &forMatSmall;
-    if (name == "forMatBig") return &forMatBig;
-    if (name == "forFlower") return &forFlower;
-    if (name.size() == 7 && name.substr(0, 6) == "forBag") {
-        const int n = name[6] - '0';
-        if (n >= 1 && n <= kBags) return &forBag[static_cast<std::size_t>(n)];
+double& GameVars::choice(Decoration decoration) {
+    switch (decoration) {
+    case Decoration::MatSmall: return forMatSmall;
+    case Decoration::MatBig: return forMatBig;
+    case Decoration::Flower: return forFlower;
+    case Decoration::Bag1: return forBag[1];
+    case Decoration::Bag2: return forBag[2];
+    case Decoration::Bag3: return forBag[3];
     }
-    plat::trace("GameVars: no decoration choice " + std::string(name));
-    return nullptr;
+    return forMatSmall;  // not reached: the switch names every decoration
 }

@@ -66,11 +66,16 @@ public:
     // Puts every field back to its value at launch (for tests: init is not a full reset).
     static void resetToLaunch();
 
-    // Family access by composed name: flag("upItem", 3) is upItem3. Out-of-range numbers or an
-    // unknown family give nullptr (with a trace line), never an index past the table.
-    static bool* flag(std::string_view family, int n);
+    // The purchase flag families and the decoration choices.
+    enum class Purchase { UpItem, UpUpgrade, JewelUpItem };
+    enum class Decoration { MatSmall, MatBig, Flower, Bag1, Bag2, Bag3 };
+
+    // A purchase flag: flag(Purchase::UpItem, 3) is upItem3. A number outside the family gives,
+    // with a trace line, a spare flag that reads false and keeps nothing written to it: never an
+    // index past the table.
+    static bool& flag(Purchase family, int n);
     // "price" / "upprice" / "pricejewel" n; empty when there is no such price.
     static std::optional<double> priceOf(std::string_view family, int n);
-    // "forMatSmall", "forMatBig", "forFlower", "forBag1".."forBag3"; nullptr when unknown.
-    static double* choice(std::string_view name);
+    // A decoration choice's field: choice(Decoration::Bag2) is forBag2.
+    static double& choice(Decoration decoration);
 };

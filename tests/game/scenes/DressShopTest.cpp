@@ -25,13 +25,15 @@
 namespace {
 
 using Floor = std::function<bool(GameScene&)>;
+using D = GameVars::Decoration;
+using P = GameVars::Purchase;
 
 bool shown(const std::vector<std::shared_ptr<items>>& group) { return !group.empty() && group.front()->visible(); }
 
 struct Row {
     int page, number;
     double price;
-    const char* choice;  // nullptr: none changes
+    std::optional<D> choice;  // none: no choice changes
     double choiceValue;
     int payBonus;
     Floor onFloor;
@@ -39,34 +41,39 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {1, 1, 400, nullptr, 0, 0, [](GameScene& s) { return shown(inside(s).decor().lights); }},
-        {1, 2, 500, "forMatSmall", 1, 0, [](GameScene& s) { return shown(inside(s).decor().smallMats); }},
-        {1, 3, 1000, "forFlower", 1, 0,
+        {1, 1, 400, {}, 0, 0, [](GameScene& s) { return shown(inside(s).decor().lights); }},
+        {1, 2, 500, D::MatSmall, 1, 0, [](GameScene& s) { return shown(inside(s).decor().smallMats); }},
+        {1, 3, 1000, D::Flower, 1, 0,
          [](GameScene& s) { return shown(inside(s).decor().pots) && inside(s).decor().pots[0]->key() == "pot"; }},
-        {1, 4, 2000, "forMatBig", 1, 0, [](GameScene& s) { return shown(inside(s).decor().bigMats); }},
-        {1, 5, 2500, nullptr, 0, 0, [](GameScene& s) { return inside(s).decor().cooler->visible(); }},
-        {1, 6, 1000, "forBag2", 1, 0,
+        {1, 4, 2000, D::MatBig, 1, 0, [](GameScene& s) { return shown(inside(s).decor().bigMats); }},
+        {1, 5, 2500, {}, 0, 0, [](GameScene& s) { return inside(s).decor().cooler->visible(); }},
+        {1, 6, 1000, D::Bag2, 1, 0,
          [](GameScene& s) { return inside(s).pack3()->visible() && inside(s).pack3()->key() == "pack2"; }},
-        {1, 7, 1500, "forBag3", 1, 0,
+        {1, 7, 1500, D::Bag3, 1, 0,
          [](GameScene& s) { return inside(s).pack1()->visible() && inside(s).pack1()->key() == "pack3"; }},
-        {2, 1, 500, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().bookStand1 && inside(s).book1(); }},
-        {2, 2, 800, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().bookStand2 && inside(s).book2(); }},
-        {2, 3, 1000, "forMatSmall", 2, 4, [](GameScene& s) { return shown(inside(s).decor().smallMatsUp); }},
-        {2, 4, 2500, "forMatBig", 2, 4, [](GameScene& s) { return shown(inside(s).decor().bigMatsUp); }},
+        {2, 1, 500, {}, 0, 4, [](GameScene& s) { return inside(s).decor().bookStand1 && inside(s).book1(); }},
+        {2, 2, 800, {}, 0, 4, [](GameScene& s) { return inside(s).decor().bookStand2 && inside(s).book2(); }},
+        {2, 3, 1000, D::MatSmall, 2, 4, [](GameScene& s) { return shown(inside(s).decor().smallMatsUp); }},
+        {2, 4, 2500, D::MatBig, 2, 4, [](GameScene& s) { return shown(inside(s).decor().bigMatsUp); }},
         // Upgraded pots bought without the basic ones are still shown.
-        {2, 5, 1600, "forFlower", 2, 4,
+        {2, 5, 1600, D::Flower, 2, 4,
          [](GameScene& s) { return shown(inside(s).decor().pots) && inside(s).decor().pots[0]->key() == "pot1"; }},
-        {2, 6, 1500, "forBag1", 2, 4, [](GameScene& s) { return inside(s).pack2()->key() == "pack11"; }},
-        {2, 7, 1700, "forBag2", 2, 4,
+        {2, 6, 1500, D::Bag1, 2, 4, [](GameScene& s) { return inside(s).pack2()->key() == "pack11"; }},
+        {2, 7, 1700, D::Bag2, 2, 4,
          [](GameScene& s) { return inside(s).pack3()->visible() && inside(s).pack3()->key() == "pack21"; }},
-        {2, 8, 1900, "forBag3", 2, 4,
+        {2, 8, 1900, D::Bag3, 2, 4,
          [](GameScene& s) { return inside(s).pack1()->visible() && inside(s).pack1()->key() == "pack31"; }},
-        {2, 9, 2000, nullptr, 0, 4, [](GameScene& s) { return inside(s).counter()->key() == "receptiontable"; }},
-        {2, 10, 2200, nullptr, 0, 4, [](GameScene& s) { return !inside(s).decor().blinds.empty(); }},
-        {2, 11, 2400, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().sofas[0]->key() == "sofanew"; }},
-        {2, 12, 2600, nullptr, 0, 4, [](GameScene& s) { return inside(s).decor().wallpaper != nullptr; }},
-        {2, 13, 2800, nullptr, 0, 10, [](GameScene& s) { return inside(s).dressingRoom1()->key() == "room11"; }},
-        {2, 14, 3000, nullptr, 0, 20,
+        {2, 9, 2000, {}, 0, 4, [](GameScene& s) { return inside(s).counter()->key() == "receptiontable"; }},
+        {2, 10, 2200, {}, 0, 4, [](GameScene& s) { return !inside(s).decor().blinds.empty(); }},
+        {2, 11, 2400, {}, 0, 4, [](GameScene& s) { return inside(s).decor().sofas[0]->key() == "sofanew"; }},
+        {2, 12, 2600, {}, 0, 4, [](GameScene& s) { return inside(s).decor().wallpaper != nullptr; }},
+        {2, 13, 2800, {}, 0, 10, [](GameScene& s) { return inside(s).dressingRoom1()->key() == "room11"; }},
+        {2,
+         14,
+         3000,
+         {},
+         0,
+         20,
          [](GameScene& s) { return inside(s).decor().floor->texture() == AssetsManager::getTexture("gamebg_new"); }},
     };
     return table;
@@ -89,7 +96,15 @@ ShopScene& openShop(DressScreensKit& k, double money, int page = 1) {
     return *s;
 }
 
-const char* choiceNames[] = {"forMatSmall", "forMatBig", "forFlower", "forBag1", "forBag2", "forBag3"};
+const std::pair<D, const char*> kChoices[] = {{D::MatSmall, "forMatSmall"}, {D::MatBig, "forMatBig"},
+                                              {D::Flower, "forFlower"},     {D::Bag1, "forBag1"},
+                                              {D::Bag2, "forBag2"},         {D::Bag3, "forBag3"}};
+// The saved field of a decoration choice.
+std::string fieldOf(D d) {
+    for (const auto& [c, name] : kChoices)
+        if (c == d) return name;
+    return {};
+}
 
 TEST(DressShop, EverySlotOfBothPagesBuysItsOwnThing) {
     ASSERT_EQ(ShopTable::page(1).size() + ShopTable::page(2).size(), rows().size());
@@ -108,18 +123,18 @@ TEST(DressShop, EverySlotOfBothPagesBuysItsOwnThing) {
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->label()->text(), Settings::numberText(r.price));
         EXPECT_TRUE(slot->listening()) << "the exact money buys it";
-        std::map<std::string, double> choicesBefore;
-        for (const char* c : choiceNames) choicesBefore[c] = *GameVars::choice(c);
+        std::map<D, double> choicesBefore;
+        for (const auto& [c, name] : kChoices) choicesBefore[c] = GameVars::choice(c);
         const int commits = k.store->commitCount();
         k.tap(*slot);
         EXPECT_EQ(GameVars::score, 0);
-        EXPECT_TRUE(*GameVars::flag(r.page == 1 ? "upItem" : "upUpgrade", r.number));
+        EXPECT_TRUE(GameVars::flag(r.page == 1 ? P::UpItem : P::UpUpgrade, r.number));
         EXPECT_EQ(k.store->commitCount(), commits + 1) << "a purchase saves";
         EXPECT_EQ(k.stored(std::string(r.page == 1 ? "upItem" : "upUpgrade") + std::to_string(r.number)), "true");
         EXPECT_EQ(k.stored("score"), "0");
-        for (const char* c : choiceNames) {
-            const double expected = r.choice && std::string(r.choice) == c ? r.choiceValue : choicesBefore[c];
-            EXPECT_EQ(*GameVars::choice(c), expected) << c;
+        for (const auto& [c, name] : kChoices) {
+            const double expected = r.choice == c ? r.choiceValue : choicesBefore[c];
+            EXPECT_EQ(GameVars::choice(c), expected) << name;
         }
         k.frames(1);
         EXPECT_TRUE(slot->tickShown());
@@ -295,10 +310,10 @@ TEST(DressChooser, SwitchesOwnedLooksOnly) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         for (const std::string& f : c.owned)
-            *GameVars::flag(f.rfind("upItem", 0) == 0 ? "upItem" : "upUpgrade",
-                            std::stoi(f.substr(f.find_first_of("0123456789")))) = true;
-        const char* field = ShopTable::pairs()[static_cast<std::size_t>(c.pair)].choice;
-        *GameVars::choice(field) = c.choice;
+            GameVars::flag(f.rfind("upItem", 0) == 0 ? P::UpItem : P::UpUpgrade,
+                           std::stoi(f.substr(f.find_first_of("0123456789")))) = true;
+        const D field = ShopTable::pairs()[static_cast<std::size_t>(c.pair)].choice;
+        GameVars::choice(field) = c.choice;
         ShopScene& shop = openShop(k, 0);
         k.tap(*shop.chooserButton());
         ASSERT_NE(shop.chooser(), nullptr);
@@ -312,13 +327,13 @@ TEST(DressChooser, SwitchesOwnedLooksOnly) {
         EXPECT_EQ(right.tickShown(), c.choice == 2);
         const int commits = k.store->commitCount();
         k.tap(c.touchUpgraded ? right : left);
-        EXPECT_EQ(*GameVars::choice(field), c.after);
+        EXPECT_EQ(GameVars::choice(field), c.after);
         EXPECT_EQ(left.tickShown(), c.after == 1);
         EXPECT_EQ(right.tickShown(), c.after == 2);
         EXPECT_EQ(k.store->commitCount(), commits) << "touches do not save";
         k.tap(ch.back());
         EXPECT_EQ(k.store->commitCount(), commits + 1) << "Back saves";
-        EXPECT_EQ(k.stored(field), Settings::numberText(c.after));
+        EXPECT_EQ(k.stored(fieldOf(field)), Settings::numberText(c.after));
         EXPECT_EQ(shop.page(), 1);
         EXPECT_EQ(shop.slotCount(), 7);
         EXPECT_NE(shop.chooserButton(), nullptr);

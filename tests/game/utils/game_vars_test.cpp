@@ -1,13 +1,29 @@
 #include "utils/GameVars.h"
 
+#include "support/TraceLines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The purchase flag families: each one's name, count and members (slot 0 unused).
+struct Family {
+    GameVars::Purchase family;
+    const char* name;
+    int count;
+    std::span<bool> members;
+};
+const Family kFamilies[] = {
+    {.family = GameVars::Purchase::UpItem, .name = "upItem", .count = 7, .members = GameVars::upItem},
+    {.family = GameVars::Purchase::UpUpgrade, .name = "upUpgrade", .count = 14, .members = GameVars::upUpgrade},
+    {.family = GameVars::Purchase::JewelUpItem, .name = "jewelupItem", .count = 28, .members = GameVars::jewelupItem},
+};
 
 class GameVarsTest : public ::testing::Test {
 protected:
@@ -49,18 +65,12 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
     EXPECT_FALSE(GameVars::levelOver);
     EXPECT_EQ(GameVars::gameRef, nullptr);
 
-    struct Family {
-        const char* name;
-        int count;
-    };
-    for (const auto& f : {Family{"upItem", 7}, Family{"upUpgrade", 14}, Family{"jewelupItem", 28}}) {
+    for (const Family& f : kFamilies) {
+        ASSERT_EQ(f.members.size(), static_cast<std::size_t>(f.count) + 1) << f.name;
         for (int n = 1; n <= f.count; ++n) {
-            bool* slot = GameVars::flag(f.name, n);
-            ASSERT_NE(slot, nullptr) << f.name << n;
-            EXPECT_FALSE(*slot) << f.name << n;
+            EXPECT_EQ(&GameVars::flag(f.family, n), &f.members[static_cast<std::size_t>(n)]) << f.name << n;
+            EXPECT_FALSE(GameVars::flag(f.family, n)) << f.name << n;
         }
-        EXPECT_EQ(GameVars::flag(f.name, 0), nullptr) << f.name;
-        EXPECT_EQ(GameVars::flag(f.name, f.count + 1), nullptr) << f.name;
     }
 
     // Row n: price n, upprice n, pricejewel n (0 where the family has no such entry).
@@ -142,22 +152,38 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
     EXPECT_EQ(GameVars::gameRef, root);
 }
 
-TEST_F(GameVarsTest, ChoicesByName) {
+TEST_F(GameVarsTest, EachDecorationIsItsOwnField) {
+    using D = GameVars::Decoration;
     struct Case {
+        D decoration;
         const char* name;
         double* field;
     };
-    const Case cases[] = {{"forMatSmall", &GameVars::forMatSmall},
-                          {"forMatBig", &GameVars::forMatBig},
-                          {"forFlower", &GameVars::forFlower},
-                          {"forBag1", &GameVars::forBag[1]},
-                          {"forBag2", &GameVars::forBag[2]},
-                          {"forBag3", &GameVars::forBag[3]},
-                          {"forBag0", nullptr},
-                          {"forBag4", nullptr},
-                          {"forBag", nullptr},
-                          {"formatsmall", nullptr}};
-    for (const auto& c : cases) EXPECT_EQ(GameVars::choice(c.name), c.field) << c.name;
+    const Case cases[] = {
+        {D::MatSmall, "forMatSmall", &GameVars::forMatSmall}, {D::MatBig, "forMatBig", &GameVars::forMatBig},
+        {D::Flower, "forFlower", &GameVars::forFlower},       {D::Bag1, "forBag1", &GameVars::forBag[1]},
+        {D::Bag2, "forBag2", &GameVars::forBag[2]},           {D::Bag3, "forBag3", &GameVars::forBag[3]}};
+    for (const auto& c : cases) EXPECT_EQ(&GameVars::choice(c.decoration), c.field) << c.name;
+}
+
+// A number outside its family never reaches past the table: it gives a spare flag that reads
+// false and keeps nothing written to it, and says so in a trace line.
+TEST_F(GameVarsTest, AFlagNumberOutsideItsFamilyKeepsNothing) {
+    for (const Family& f : kFamilies) {
+        for (const int n : {0, -1, f.count + 1, 1000}) {
+            SCOPED_TRACE(std::string(f.name) + std::to_string(n));
+            const testsupport::TraceLines lines;
+            bool& spare = GameVars::flag(f.family, n);
+            const std::string trace = lines.text();
+            EXPECT_NE(trace.find(std::string("no flag ") + f.name + std::to_string(n)), std::string::npos) << trace;
+            EXPECT_FALSE(spare);
+            EXPECT_TRUE(&spare < f.members.data() || &spare >= f.members.data() + f.members.size());
+            spare = true;
+            EXPECT_FALSE(GameVars::flag(f.family, n)) << "what was written is not kept";
+            for (const Family& g : kFamilies)
+                for (const bool member : g.members) EXPECT_FALSE(member) << g.name;
+        }
+    }
 }
 
 }  // namespace
