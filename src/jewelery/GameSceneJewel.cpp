@@ -13,7 +13,6 @@
 #include "objects/itemjewels.h"
 #include "objects/items.h"
 #include "objects/tileNodesJewel.h"
-#include "platform/app/App.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
@@ -51,10 +50,6 @@ constexpr float kBoxX = -10, kBoxY = 90;
 constexpr float kResetX = 5, kResetY = 152;
 constexpr float kCupX = 442, kCupY = 135;
 constexpr int kAdvertFrames = 600;
-
-bool intersects(const plat::Rect& a, const plat::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 }  // namespace
 
@@ -94,16 +89,6 @@ std::shared_ptr<itemjewels> GameSceneJewel::pieceOf(int itemCount, int variant) 
     for (const auto& p : ornamentsArr)
         if (p->itemCount == itemCount && p->numCount == variant) return p;
     return nullptr;
-}
-
-std::mt19937& GameSceneJewel::random() { return plat::random().engine(); }
-
-void GameSceneJewel::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), random()); }
-
-double GameSceneJewel::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(random()); }
-
-bool GameSceneJewel::sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b) {
-    return a.y() + a.height() < b.y() + b.height();
 }
 
 void GameSceneJewel::pointArrowAt(const plat::DisplayObject& target, float dx, float dy) {
@@ -244,7 +229,7 @@ void GameSceneJewel::leveladding() {
 void GameSceneJewel::actions() {
     if (!Paused && !ended_) {
         customer->custActions();
-        Bg1->sortChildren(&GameSceneJewel::sortStuff1);
+        Bg1->sortChildren(&PlayScene::depthOrder);
         refreshHud();
         if (checkTimer()) return;  // the level is over: nothing of the scene is touched any more
     }
@@ -327,7 +312,7 @@ void GameSceneJewel::dropTest(Drag& d, const plat::DisplayObject& dragged, Jewel
     for (std::size_t i = 0; i < customer->arrayCust.size(); ++i) {
         CustSlot<JewelCust>& s = customer->arrayCust[i];
         if (s.empty() || !s.figure || !custMainjewel::takes(s.rec->State, given)) continue;
-        const bool hit = s.rec->quadName && s.rec->quadName->parent() && intersects(db, dropZone(*s.rec->quadName));
+        const bool hit = s.rec->quadName && s.rec->quadName->parent() && db.intersects(dropZone(*s.rec->quadName));
         s.rec->coolidetype = hit;
         auto same = std::find_if(d.candidates.begin(), d.candidates.end(),
                                  [&](const Candidate& c) { return c.slot == i && c.figure.lock() == s.figure; });
@@ -369,7 +354,7 @@ void GameSceneJewel::movePiece(itemjewels& piece, const plat::Touch& t) {
 bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const {
     if (boxDrag_.active() || !jewelBox) return false;
     if (GameVars::jewellevel == 1 && tutorialState() != JewelState::AskingPack) return false;
-    return intersects(piece.bounds(this), jewelBox->bounds(this));
+    return piece.bounds(this).intersects(jewelBox->bounds(this));
 }
 
 void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {

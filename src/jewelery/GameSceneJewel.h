@@ -2,7 +2,6 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,11 +37,6 @@ public:
     std::vector<int>& kindList(int itemCount);
     // The first showcase piece of that kind and variant, or nullptr.
     std::shared_ptr<itemjewels> pieceOf(int itemCount, int variant) const;
-
-    // The game's random source; decks are shuffled with it.
-    std::mt19937& random();
-    void shuffle(std::vector<int>& deck);
-    double random01();
 
     // Level flow.
     void loadGames();         // the saved progress into the shared state
@@ -110,7 +104,6 @@ private:
     };
 
     // Drag and drop handlers.
-    static bool sortStuff1(const plat::DisplayObject& a, const plat::DisplayObject& b);
     void clickOrn1(plat::TouchEvent& e);
     void clickBox(plat::TouchEvent& e);
     void clickCoffee(plat::TouchEvent& e);

@@ -17,8 +17,8 @@ const std::string& GameSceneJewelFloor::routeEntry(int row, int column) const {
 
 std::string GameSceneJewelFloor::stopName(int column) const { return tileNodesJewel::table().stopName(column); }
 bool GameSceneJewelFloor::timeIsUp() const { return s_.reachTimeUp; }
-void GameSceneJewelFloor::shuffle(std::vector<int>& deck) { s_.shuffle(deck); }
-double GameSceneJewelFloor::random01() { return s_.random01(); }
+void GameSceneJewelFloor::shuffle(std::vector<int>& deck) { PlayScene::shuffle(deck); }
+double GameSceneJewelFloor::random01() { return PlayScene::random01(); }
 items* GameSceneJewelFloor::tutorialArrow() { return s_.arrow.get(); }
 void GameSceneJewelFloor::playSound(const std::string& name) { AssetsManager::playSound(name); }
 

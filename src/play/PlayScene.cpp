@@ -1,10 +1,12 @@
 #include "play/PlayScene.h"
 
 #include <algorithm>
+#include <random>
 
 #include "AssetsManager.h"
 #include "Main.h"
 #include "events/GameEvent.h"
+#include "platform/app/App.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/net/Probe.h"
@@ -22,6 +24,14 @@ PlayScene::PlayScene(const Shop& shop, bool setUpWhenAdded)
           },
           shop.onAdvertTimeout ? std::function<void()>(shop.onAdvertTimeout) : std::function<void()>()) {
     if (setUpWhenAdded) addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
+}
+
+void PlayScene::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), plat::random().engine()); }
+
+double PlayScene::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(plat::random().engine()); }
+
+bool PlayScene::depthOrder(const plat::DisplayObject& a, const plat::DisplayObject& b) {
+    return a.y() + a.height() < b.y() + b.height();
 }
 
 PlayScene::~PlayScene() {

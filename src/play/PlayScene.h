@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "events/Command.h"
 #include "platform/display/Sprite.h"
@@ -14,6 +15,7 @@
 
 namespace plat {
 class Button;
+class DisplayObject;
 class Event;
 class Probe;
 }  // namespace plat
@@ -64,6 +66,12 @@ public:
     bool helpBoxOpen() const { return boxOpen(PlayBox::Kind::Help); }
     // The probe's answer: the network was found reachable.
     void setNetworkReachable(bool reachable) { probeAnswer_ = reachable; }
+
+    // Both shops draw from the game's one random source: a deck shuffled in place, a draw in [0, 1).
+    static void shuffle(std::vector<int>& deck);
+    static double random01();
+    // Depth order of the figures on a floor: the smaller y + height first (drawn further back).
+    static bool depthOrder(const plat::DisplayObject& a, const plat::DisplayObject& b);
 
 protected:
     // Unless `setUpWhenAdded` is false (tests then build parts alone), the set-up runs when the

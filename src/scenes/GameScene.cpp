@@ -11,7 +11,6 @@
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
 #include "objects/tilenodes.h"
-#include "platform/app/App.h"
 #include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Button.h"
@@ -160,14 +159,6 @@ std::shared_ptr<items>& GameScene::dressingRoom(int i) {
 
 std::shared_ptr<items>& GameScene::hanger(int room, int slot) {
     return room >= 1 && room <= 3 && slot >= 1 && slot <= 3 ? hangers_[room - 1][slot - 1] : noPiece();
-}
-
-std::mt19937& GameScene::random() { return plat::random().engine(); }
-
-void GameScene::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), random()); }
-
-bool GameScene::sortStuff(const plat::DisplayObject& a, const plat::DisplayObject& b) {
-    return a.y() + a.height() < b.y() + b.height();
 }
 
 // ---- taps
@@ -458,7 +449,7 @@ void GameScene::actions() {
     if (checkTimer()) return;  // the level is over: nothing of the scene is touched any more
     herose->heroActions();
     customer->custActions();
-    Bg1->sortChildren(&GameScene::sortStuff);
+    Bg1->sortChildren(&PlayScene::depthOrder);
 }
 
 bool GameScene::checkTimer() {
@@ -611,10 +602,7 @@ void GameScene::dragStep(int n) {
         DressCust& c = *s.rec;
         const bool seated = c.State == DressState::sitWait || c.State == DressState::Ordered;
         if (c.readingState != 0 || !seated || c.positionNum == heroAt) continue;
-        const plat::Rect fb = s.figure->bounds(this);
-        const bool hit =
-            bb.x < fb.x + fb.width && fb.x < bb.x + bb.width && bb.y < fb.y + fb.height && fb.y < bb.y + bb.height;
-        if (!hit) continue;
+        if (!bb.intersects(s.figure->bounds(this))) continue;
         c.readingTime = 0;
         c.readingState = n;
         putBookBack(n, false);

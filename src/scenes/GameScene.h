@@ -4,7 +4,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,13 +50,6 @@ public:
     std::shared_ptr<items>& dressingRoom(int i);
     // Hanger `slot` (1..3) of room `room` (1..3): the prop named hangers + room + slot.
     std::shared_ptr<items>& hanger(int room, int slot);
-
-    // The scene's random source (the game's one engine).
-    std::mt19937& random();
-    // Shuffles a deck in place.
-    void shuffle(std::vector<int>& deck);
-    // Depth order: the smaller y + height first (drawn further back).
-    static bool sortStuff(const plat::DisplayObject& a, const plat::DisplayObject& b);
 
     // Taps on the floor.
     void ClickDress(plat::TouchEvent& e);

@@ -1,7 +1,5 @@
 #include "scenes/GameSceneFloor.h"
 
-#include <random>
-
 #include "AssetsManager.h"
 #include "objects/RouteTable.h"
 #include "objects/hero.h"
@@ -88,10 +86,10 @@ items* GameSceneFloor::headProp() const {
     return s_.arrayMovieName.empty() ? nullptr : s_.arrayMovieName.front().prop.get();
 }
 
-void GameSceneFloor::sortFigures() { s_.Bg1->sortChildren(&GameScene::sortStuff); }
-void GameSceneFloor::shuffle(std::vector<int>& deck) { s_.shuffle(deck); }
+void GameSceneFloor::sortFigures() { s_.Bg1->sortChildren(&PlayScene::depthOrder); }
+void GameSceneFloor::shuffle(std::vector<int>& deck) { PlayScene::shuffle(deck); }
 
-double GameSceneFloor::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(s_.random()); }
+double GameSceneFloor::random01() { return PlayScene::random01(); }
 
 void GameSceneFloor::playSound(const std::string& name) { AssetsManager::playSound(name); }
 

@@ -111,6 +111,34 @@ TEST(DisplayTree, BoundsAndPointMappingUnderPivotScaleRotation) {
     EXPECT_GT(inQuadSpace.width, 0);
 }
 
+// Two rectangles overlap when they share area; touching edges or lying beside the other on either
+// axis do not. The test is the same either way round.
+TEST(DisplayTree, RectanglesIntersectOnlyWhenTheyShareArea) {
+    struct Case {
+        const char* name;
+        Rect other;
+        bool hit;
+    };
+    const Rect box{10, 20, 30, 40};  // x 10..40, y 20..60
+    const Case cases[] = {
+        {.name = "overlapping a corner", .other = {35, 55, 10, 10}, .hit = true},
+        {.name = "inside", .other = {15, 25, 5, 5}, .hit = true},
+        {.name = "around", .other = {0, 0, 100, 100}, .hit = true},
+        {.name = "crossing as a bar", .other = {0, 30, 100, 1}, .hit = true},
+        {.name = "touching the right edge", .other = {40, 20, 10, 40}, .hit = false},
+        {.name = "touching the bottom edge", .other = {10, 60, 30, 10}, .hit = false},
+        {.name = "left of it", .other = {0, 20, 9, 40}, .hit = false},
+        {.name = "above it", .other = {10, 0, 30, 19}, .hit = false},
+        {.name = "beside on x, level on y", .other = {50, 25, 5, 5}, .hit = false},
+        {.name = "a line on the left edge", .other = {10, 30, 0, 10}, .hit = false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(box.intersects(c.other), c.hit);
+        EXPECT_EQ(c.other.intersects(box), c.hit);
+    }
+}
+
 TEST(DisplayTree, TopmostChildIsHitAndContainersReportTheLeaf) {
     auto stage = std::make_shared<Stage>(100, 100);
     auto lower = stage->addChild(std::make_shared<Quad>(50, 50));
