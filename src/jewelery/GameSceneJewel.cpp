@@ -51,6 +51,16 @@ constexpr float kResetX = 5, kResetY = 152;
 constexpr float kCupX = 442, kCupY = 135;
 constexpr int kAdvertFrames = 600;
 
+// One touch of a drag under way: a move moves the thing along; the touch ending drops it (true) and
+// a cancelled touch puts it back (false). Other phases change nothing.
+template <class Move, class End>
+void followDrag(const plat::Touch& t, Move move, End end) {
+    if (t.phase == plat::TouchPhase::Moved)
+        move();
+    else if (t.phase == plat::TouchPhase::Ended || t.phase == plat::TouchPhase::Cancelled)
+        end(t.phase == plat::TouchPhase::Ended);
+}
+
 }  // namespace
 
 namespace {
@@ -380,17 +390,19 @@ void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {
     if (piece != dragged_.get()) return;
     const plat::Touch* t = ownTouch(e, piece, pieceDrag_);
     if (!t) return;
-    if (t->phase == plat::TouchPhase::Moved) {
-        movePiece(*piece, *t);
-        pieceDrag_.moved = true;
-        dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
-    } else if (t->phase == plat::TouchPhase::Ended) {
-        // A press and release in place is no drop: the piece stays at home.
-        if (pieceDrag_.moved) dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
-        endPieceDrag(pieceDrag_.moved);
-    } else if (t->phase == plat::TouchPhase::Cancelled) {
-        endPieceDrag(false);
-    }
+    followDrag(
+        *t,
+        [&] {
+            movePiece(*piece, *t);
+            pieceDrag_.moved = true;
+            dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
+        },
+        [&](bool dropped) {
+            // A press and release in place is no drop: the piece stays at home.
+            const bool judge = dropped && pieceDrag_.moved;
+            if (judge) dropTest(pieceDrag_, *piece, JewelEvent::PieceGiven);
+            endPieceDrag(judge);
+        });
 }
 
 // The end of a piece drag: given to the first candidate hit, else into the box when over it,
@@ -479,16 +491,15 @@ void GameSceneJewel::clickBox(plat::TouchEvent& e) {
         boxDrag_ = Drag::by(t->id);
         return;
     }
-    if (t->phase == plat::TouchPhase::Moved) {
-        const plat::Point p = t->location(this);
-        jewelBox->setPosition(p.x - cw(20), p.y);
-        boxDragPicture->setPosition(jewelBox->x(), jewelBox->y() - ch(30));
-        dropTest(boxDrag_, *boxDragPicture, JewelEvent::BoxGiven);
-    } else if (t->phase == plat::TouchPhase::Ended) {
-        endBoxDrag(true);
-    } else if (t->phase == plat::TouchPhase::Cancelled) {
-        endBoxDrag(false);
-    }
+    followDrag(
+        *t,
+        [&] {
+            const plat::Point p = t->location(this);
+            jewelBox->setPosition(p.x - cw(20), p.y);
+            boxDragPicture->setPosition(jewelBox->x(), jewelBox->y() - ch(30));
+            dropTest(boxDrag_, *boxDragPicture, JewelEvent::BoxGiven);
+        },
+        [this](bool dropped) { endBoxDrag(dropped); });
 }
 
 void GameSceneJewel::endBoxDrag(bool judge) {
@@ -540,15 +551,14 @@ void GameSceneJewel::clickCup(plat::TouchEvent& e) {
         return;
     }
     if (!cupInHand_) return;
-    if (t->phase == plat::TouchPhase::Moved) {
-        const plat::Point p = t->location(this);
-        cup->setPosition(p.x, p.y);
-        dropTest(pieceDrag_, *cup, JewelEvent::CoffeeGiven);
-    } else if (t->phase == plat::TouchPhase::Ended) {
-        endCupDrag(true);
-    } else if (t->phase == plat::TouchPhase::Cancelled) {
-        endCupDrag(false);
-    }
+    followDrag(
+        *t,
+        [&] {
+            const plat::Point p = t->location(this);
+            cup->setPosition(p.x, p.y);
+            dropTest(pieceDrag_, *cup, JewelEvent::CoffeeGiven);
+        },
+        [this](bool dropped) { endCupDrag(dropped); });
 }
 
 void GameSceneJewel::endCupDrag(bool judge) {
