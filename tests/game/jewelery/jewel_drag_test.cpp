@@ -3,8 +3,8 @@
 
 #include "AssetsManager.h"
 #include "GameSceneJewelProbe.h"
+#include "JewelPlayKit.h"
 #include "StateText.h"
-#include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "JewelPlayKit.h"
 #include "StateText.h"
-#include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"

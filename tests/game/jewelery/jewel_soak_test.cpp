@@ -5,8 +5,8 @@
 #include <random>
 
 #include "GameSceneJewelProbe.h"
+#include "JewelPlayKit.h"
 #include "StateText.h"
-#include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"

@@ -10,8 +10,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "support/DisplayTestKit.h"
 #include "support/TempDir.h"
-#include "support/display_test_support.h"
 
 #include <gtest/gtest.h>
 

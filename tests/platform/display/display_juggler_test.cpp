@@ -8,7 +8,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
-#include "support/display_test_support.h"
+#include "support/DisplayTestKit.h"
 
 using namespace plat;
 

@@ -12,7 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchProcessor.h"
-#include "support/display_test_support.h"
+#include "support/DisplayTestKit.h"
 
 using namespace plat;
 

@@ -15,8 +15,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "support/DisplayTestKit.h"
 #include "support/TempDir.h"
-#include "support/display_test_support.h"
 
 using namespace plat;
 using plat::testkit::SoftwareTarget;

@@ -1,7 +1,7 @@
 // The local score table: seeding on open, damaged records, and the row check on write.
+#include "scores/FScoreboard.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonRecordStore.h"
-#include "scores/FScoreboard.h"
 #include "support/FileBytes.h"
 #include "support/FileFaults.h"
 #include "support/MemoryRecordStore.h"

@@ -1,4 +1,5 @@
 // Saved progress: the 65 entries, the families' rules on reading back, and a damaged or failing store.
+#include "utils/Settings.h"
 #include "platform/store/EncryptedFileStore.h"
 #include "platform/store/FileLock.h"
 #include "support/Bounded.h"
@@ -9,7 +10,6 @@
 #include "support/TraceLines.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
-#include "utils/Settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "jewel_play_kit.h"
+#include "JewelPlayKit.h"
 
 #include "GameSceneJewelProbe.h"
 #include "events/GameEvent.h"

@@ -8,8 +8,8 @@
 
 #include "DressPlayKit.h"
 #include "Game.h"
+#include "JewelPlayKit.h"
 #include "Main.h"
-#include "jewel_play_kit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "jewelery/LevelUpSceneJewel.h"
 #include "platform/ads/AdClient.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameSceneJewelProbe.h"
-#include "jewel_play_kit.h"
+#include "JewelPlayKit.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/itemjewels.h"
 #include "platform/app/Harness.h"

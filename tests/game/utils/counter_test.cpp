@@ -1,8 +1,8 @@
 // The level clock on the app's timer queue, stepped by a fake clock.
+#include "utils/Counter.h"
 #include "platform/app/FakeClock.h"
 #include "platform/app/Harness.h"
 #include "platform/app/TimerQueue.h"
-#include "utils/Counter.h"
 
 #include <gtest/gtest.h>
 
