@@ -1,6 +1,7 @@
 #include "jewelery/ShopSceneJewel.h"
 
 #include "events/GameEvent.h"
+#include "jewelery/JewelShopTable.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
@@ -8,7 +9,6 @@
 #include "screens/PromoSpot.h"
 #include "screens/ScreenDecor.h"
 #include "screens/ShopSlot.h"
-#include "screens/ShopTable.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
@@ -25,7 +25,8 @@ constexpr float kCloseScale = 0.8f;
 // The grid keeps every box and price label inside the panel's frame.
 constexpr double kGridTop = 74, kRowStep = 56, kColumnStep = 56, kSlotW = 52;
 
-std::span<const ShopTable::Slot> items() { return ShopTable::page(ShopTable::kJewelPage); }
+const ShopTable& table() { return JewelShopTable::table(); }
+std::span<const ShopTable::Slot> items() { return table().page(JewelShopTable::kPage); }
 
 }  // namespace
 
@@ -58,11 +59,11 @@ void ShopSceneJewel::buildSlots() {
     for (std::size_t k = 0; k < defs.size(); ++k) {
         const ShopTable::Slot& def = defs[k];
         const int index = def.number - 1;
-        auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(ShopTable::price(def)),
+        auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
                                             left + kColumnStep * (index % kColumns),
                                             kGridTop + kRowStep * (index / kColumns), ShopSlot::kJewelLook);
         s->setName("slot" + std::to_string(def.number));
-        s->showTick(ShopTable::bought(def));
+        s->showTick(table().bought(def));
         s->onTouch([this, k] { buy(k); });
         addChild(s);
         slots_.push_back(std::move(s));
@@ -78,7 +79,7 @@ ShopSlot* ShopSceneJewel::slot(int n) const {
 // tick and the dimming follow on the next frame.
 void ShopSceneJewel::buy(std::size_t index) {
     const auto defs = items();
-    if (leaving_ || index >= defs.size() || !ShopTable::buy(defs[index])) return;
+    if (leaving_ || index >= defs.size() || !table().buy(defs[index])) return;
     Settings::save();
 }
 
@@ -87,7 +88,7 @@ void ShopSceneJewel::update() {
     cashValue_->setText(D::amount(GameVars::jewelscore));
     const auto defs = items();
     for (std::size_t k = 0; k < slots_.size() && k < defs.size(); ++k)
-        slots_[k]->showState(ShopTable::bought(defs[k]), ShopTable::affordable(defs[k]));
+        slots_[k]->showState(table().bought(defs[k]), table().affordable(defs[k]));
 }
 
 void ShopSceneJewel::backToGames() { leave(); }

@@ -1,13 +1,16 @@
 #include "scenes/DecorChooser.h"
+#include "scenes/DressShopTable.h"
 
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "screens/ScreenDecor.h"
 #include "screens/ShopSlot.h"
-#include "screens/ShopTable.h"
 #include "utils/GameVars.h"
 
 namespace {
+
+const ShopTable& table() { return DressShopTable::table(); }
+
 constexpr float kNotOwnedAlpha = 0.2f;
 // Two blocks of three rows: mats and pots on the left, bags on the right; basic look first.
 constexpr double kBlockX[] = {75, 275};
@@ -18,17 +21,17 @@ constexpr int kRowsPerBlock = 3;
 
 DecorChooser::DecorChooser(std::function<void()> onBack) : onBack_(std::move(onBack)) {
     setName("decorChooser");
-    const auto pairs = ShopTable::pairs();
+    const auto pairs = DressShopTable::pairs();
     for (int p = 0; p < static_cast<int>(pairs.size()); ++p) {
-        const ShopTable::Pair& pair = pairs[static_cast<std::size_t>(p)];
+        const DressShopTable::Pair& pair = pairs[static_cast<std::size_t>(p)];
         const double x = kBlockX[p / kRowsPerBlock];
         const double y = kRowTop + kRowStep * (p % kRowsPerBlock);
         for (int look = 0; look < 2; ++look) {
             const bool up = look == 1;
             auto s = std::make_shared<ShopSlot>(up ? pair.upgradedPicture : pair.basicPicture, nullptr, "",
                                                 x + kLookStep * look, y);
-            const bool owned = up ? ShopTable::owned(pair.upgradedPage, pair.upgradedNumber)
-                                  : ShopTable::owned(pair.basicPage, pair.basicNumber);
+            const bool owned = up ? table().owned(pair.upgradedPage, pair.upgradedNumber)
+                                  : table().owned(pair.basicPage, pair.basicNumber);
             s->setDim(owned ? 1.0f : kNotOwnedAlpha);
             s->onTouch([this, p, up] { touch(p, up); });
             s->setListening(true);
@@ -46,18 +49,18 @@ DecorChooser::DecorChooser(std::function<void()> onBack) : onBack_(std::move(onB
 }
 
 void DecorChooser::showTicks(int pair) {
-    const double c = GameVars::choice(ShopTable::pairs()[static_cast<std::size_t>(pair)].choice);
+    const double c = GameVars::choice(DressShopTable::pairs()[static_cast<std::size_t>(pair)].choice);
     slots_[static_cast<std::size_t>(2 * pair)]->showTick(c == 1);
     slots_[static_cast<std::size_t>(2 * pair + 1)]->showTick(c == 2);
 }
 
 // Switches a pair to the touched look when that look is owned and the other one is in use.
 void DecorChooser::touch(int pair, bool upgraded) {
-    const ShopTable::Pair& p = ShopTable::pairs()[static_cast<std::size_t>(pair)];
+    const DressShopTable::Pair& p = DressShopTable::pairs()[static_cast<std::size_t>(pair)];
     double& c = GameVars::choice(p.choice);
-    if (!upgraded && c == 2 && ShopTable::owned(p.basicPage, p.basicNumber))
+    if (!upgraded && c == 2 && table().owned(p.basicPage, p.basicNumber))
         c = 1;
-    else if (upgraded && c == 1 && ShopTable::owned(p.upgradedPage, p.upgradedNumber))
+    else if (upgraded && c == 1 && table().owned(p.upgradedPage, p.upgradedNumber))
         c = 2;
     showTicks(pair);
 }

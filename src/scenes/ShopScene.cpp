@@ -7,16 +7,17 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "scenes/DecorChooser.h"
+#include "scenes/DressShopTable.h"
 #include "screens/PromoSpot.h"
 #include "screens/ScreenDecor.h"
 #include "screens/ShopSlot.h"
-#include "screens/ShopTable.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
 namespace {
 
 using D = ScreenDecor;
+const ShopTable& table() { return DressShopTable::table(); }
 constexpr double kCashSize = 16;
 
 // The fixed places of one page, design units. Each panel is wide enough for its longest row and
@@ -78,17 +79,17 @@ void ShopScene::buildPage(int page) {
     GameVars::startnewUpgrade = page == 2 ? "2" : "0";
     placeFurniture(page);
     const PageLayout& l = layoutOf(page);
-    const auto defs = ShopTable::page(page);
+    const auto defs = table().page(page);
     std::size_t k = 0;
     for (int row = 0; row < 3; ++row) {
         const int n = l.rowLengths[row];
         const double left = kCentreX - (l.slotStep * (n - 1) + kSlotW) / 2;
         for (int c = 0; c < n && k < defs.size(); ++c, ++k) {
             const ShopTable::Slot& def = defs[k];
-            auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(ShopTable::price(def)),
+            auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
                                                 left + l.slotStep * c, l.rowTop + l.rowStep * row);
             s->setName("slot" + std::to_string(def.number));
-            s->showTick(ShopTable::bought(def));
+            s->showTick(table().bought(def));
             s->onTouch([this, k] { buy(k); });
             addChild(s);
             slots_.push_back(std::move(s));
@@ -196,17 +197,17 @@ void ShopScene::closeChooser() {
 
 void ShopScene::buy(std::size_t index) {
     if (leaving_ || page_ > 2) return;
-    const auto defs = ShopTable::page(page_);
-    if (index >= defs.size() || !ShopTable::buy(defs[index])) return;
+    const auto defs = table().page(page_);
+    if (index >= defs.size() || !table().buy(defs[index])) return;
     Settings::save();
 }
 
 void ShopScene::update() {
     PromoSpot::hide();
     cashValue_->setText(D::amount(GameVars::score));
-    const auto defs = ShopTable::page(page_);
+    const auto defs = table().page(page_);
     for (std::size_t k = 0; k < slots_.size() && k < defs.size(); ++k) {
-        slots_[k]->showState(ShopTable::bought(defs[k]), ShopTable::affordable(defs[k]));
+        slots_[k]->showState(table().bought(defs[k]), table().affordable(defs[k]));
     }
 }
 

@@ -1,19 +1,14 @@
-// The upgrade shops' table: every slot of the dress pages and the jewellery page with its price, flag, picture and effect.
+// An upgrade shop's table: its pages of buyable slots, what each costs and what buying one does.
 #pragma once
 #include <optional>
 #include <span>
-#include <string>
 
 #include "utils/GameVars.h"
 
 class ShopTable {
 public:
-    // The jewellery shop's one page.
-    static constexpr int kJewelPage = 9;
-
-    // One buyable slot: page 1 holds the dress items (price n, upItem n), page 2 the dress
-    // upgrades (upprice n, upUpgrade n), the jewellery page its upgrades (pricejewel n,
-    // jewelupItem n, bought with jewelscore). The page and number name every field of the slot.
+    // One buyable slot: slot `number` of page `page` costs price `number` of its page's price
+    // table and sets flag `number` of its page's purchase family.
     struct Slot {
         int page;
         int number;
@@ -22,29 +17,38 @@ public:
         std::optional<GameVars::Decoration> choice;  // the decoration choice a purchase selects, if any
         double choiceValue;                          // 1 basic look, 2 upgraded look
     };
-    // One decoration pair of the chooser: its choice field and both looks with the slot that
-    // owns each (page 0 = owned without a purchase).
-    struct Pair {
-        GameVars::Decoration choice;
-        const char* basicPicture;
-        int basicPage, basicNumber;
-        const char* upgradedPicture;
-        int upgradedPage, upgradedNumber;
+    // One page: its slots, the price table and purchase family their numbers index, and the
+    // money that buys them.
+    struct Page {
+        int page;
+        std::span<const Slot> slots;
+        const char* price;
+        GameVars::Purchase flag;
+        double* money;
     };
 
-    static std::span<const Slot> page(int page);
-    static std::span<const Pair> pairs();
+    // `pages` must outlive the table (the shops' tables are constants).
+    constexpr explicit ShopTable(std::span<const Page> pages) : pages_(pages) {}
 
-    static double price(const Slot& s);
-    // The money that buys a slot: score in the dress shop, jewelscore in the jewellery shop.
-    static double& money(const Slot& s);
+    // The slots of a page (none for a page the shop does not have).
+    std::span<const Slot> page(int page) const;
+
+    double price(const Slot& s) const;
+    // The money that buys a slot.
+    double& money(const Slot& s) const;
     // The purchase flag of a slot (true = bought).
-    static bool& flag(const Slot& s);
-    static bool bought(const Slot& s);
-    // Whether the look a pair's slot shows is owned.
-    static bool owned(int page, int number);
+    bool& flag(const Slot& s) const;
+    bool bought(const Slot& s) const;
+    // Whether slot `number` of page `page` is bought; page 0 stands for what is owned without a purchase.
+    bool owned(int page, int number) const;
     // A slot can be bought now: not yet bought and no dearer than the money.
-    static bool affordable(const Slot& s);
+    bool affordable(const Slot& s) const;
     // Buys the slot when it can be bought: money, flag and choice. True when it was bought.
-    static bool buy(const Slot& s);
+    bool buy(const Slot& s) const;
+
+private:
+    const Page* pageOf(int page) const;
+    const Page& pageOf(const Slot& s) const;
+
+    std::span<const Page> pages_;
 };

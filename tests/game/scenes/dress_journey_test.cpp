@@ -13,6 +13,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "scenes/DecorChooser.h"
+#include "scenes/DressShopTable.h"
 #include "scenes/GameScene.h"
 #include "scenes/LevelUpScene.h"
 #include "scenes/MenuScene.h"
@@ -20,7 +21,6 @@
 #include "screens/EndScreen.h"
 #include "screens/LevelMap.h"
 #include "screens/ShopSlot.h"
-#include "screens/ShopTable.h"
 #include "support/MemoryRecordStore.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
@@ -116,8 +116,9 @@ TEST(DressJourney, FreshInstallToLevelTwoAndBackAfterARestart) {
         const double earned = GameVars::score;
         const int levelAfterShop = GameVars::level;
         // The dearest page-1 item the money pays for.
-        for (const ShopTable::Slot& s : ShopTable::page(1))
-            if (ShopTable::price(s) <= earned && (!boughtSlot || ShopTable::price(s) > GameVars::price[boughtSlot]))
+        const ShopTable& table = DressShopTable::table();
+        for (const ShopTable::Slot& s : table.page(1))
+            if (table.price(s) <= earned && (!boughtSlot || table.price(s) > GameVars::price[boughtSlot]))
                 boughtSlot = s.number;
         ASSERT_NE(boughtSlot, 0) << "the levels earned " << earned << ", too little for any item";
         tap(*shop->slot(boughtSlot));

@@ -14,10 +14,10 @@
 #include "platform/display/TextField.h"
 #include "scenes/DecorChooser.h"
 #include "scenes/DressLevelTable.h"
+#include "scenes/DressShopTable.h"
 #include "scenes/GameScene.h"
 #include "scenes/ShopScene.h"
 #include "screens/ShopSlot.h"
-#include "screens/ShopTable.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -107,7 +107,7 @@ std::string fieldOf(D d) {
 }
 
 TEST(DressShop, EverySlotOfBothPagesBuysItsOwnThing) {
-    ASSERT_EQ(ShopTable::page(1).size() + ShopTable::page(2).size(), rows().size());
+    ASSERT_EQ(DressShopTable::table().page(1).size() + DressShopTable::table().page(2).size(), rows().size());
     for (const Row& r : rows()) {
         SCOPED_TRACE("page " + std::to_string(r.page) + " slot " + std::to_string(r.number));
         DressScreensKit k;
@@ -312,7 +312,7 @@ TEST(DressChooser, SwitchesOwnedLooksOnly) {
         for (const std::string& f : c.owned)
             GameVars::flag(f.rfind("upItem", 0) == 0 ? P::UpItem : P::UpUpgrade,
                            std::stoi(f.substr(f.find_first_of("0123456789")))) = true;
-        const D field = ShopTable::pairs()[static_cast<std::size_t>(c.pair)].choice;
+        const D field = DressShopTable::pairs()[static_cast<std::size_t>(c.pair)].choice;
         GameVars::choice(field) = c.choice;
         ShopScene& shop = openShop(k, 0);
         k.tap(*shop.chooserButton());
