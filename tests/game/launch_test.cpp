@@ -214,6 +214,13 @@ TEST(DamagedInstall, EverySheetIsLookedAtBeforeTheGameStarts) {
          [](const std::string& path) { fs::resize_file(path, fs::file_size(path) - 12); }, "no IEND"},
         {"a sheet that is text", "image5.png", [](const std::string& path) { testsupport::writeBytes(path, "gone"); },
          "not a PNG or JPEG picture"},
+        {"a byte flipped inside a sheet's pixels", "jewelimage2.png",
+         [](const std::string& path) {
+             std::string bytes = testsupport::readBytes(path);
+             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x40);
+             testsupport::writeBytes(path, bytes);
+         },
+         "CRC mismatch"},
         {"a folder in a sheet's place", "image3.png",
          [](const std::string& path) {
              fs::remove(path);

@@ -170,7 +170,7 @@ TEST(PictureDecoder, FileCheckLooksAtTheLayoutWithoutDecoding) {
         const char* error;  // empty: passes the look
     } cases[] = {
         {"a sound picture", png, ""},
-        {"a chunk's data damaged: for the decoding to find", withByteFlipped(png, png.size() - 20), ""},
+        {"a chunk's data damaged", withByteFlipped(png, png.size() - 20), "CRC mismatch"},
         {"cut short", png.substr(0, png.size() - 20), "runs past the end"},
         {"declaring 100000 x 100000", testsupport::pngHeaderDeclaring(100000, 100000), "declares 100000 x 100000"},
         {"empty", "", "not a PNG or JPEG picture"},

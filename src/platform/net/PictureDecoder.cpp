@@ -24,10 +24,9 @@ PictureReply failure(std::string why) {
 
 // What stops bytes before they reach a decoder: the byte cap, the structure, the declared size.
 // Empty when nothing does; `info` then holds the format and the size.
-std::string refusal(std::string_view bytes, const PictureLimits& limits, PictureHeader::Depth depth,
-                    PictureHeader::Info& info) {
+std::string refusal(std::string_view bytes, const PictureLimits& limits, PictureHeader::Info& info) {
     if (bytes.size() > limits.maxBytes) return "picture larger than " + std::to_string(limits.maxBytes) + " bytes";
-    info = PictureHeader::inspect(bytes, depth);
+    info = PictureHeader::inspect(bytes);
     if (info.format == Format::Unknown) return "not a PNG or JPEG picture";
     if (info.width > limits.maxWidth || info.height > limits.maxHeight)
         return "picture declares " + std::to_string(info.width) + " x " + std::to_string(info.height) +
@@ -92,8 +91,7 @@ std::string readFile(const std::string& path, std::size_t cap, std::string& byte
 
 PictureReply PictureDecoder::decode(std::string_view bytes, const PictureLimits& limits) {
     PictureHeader::Info info;
-    if (std::string why = refusal(bytes, limits, PictureHeader::Depth::Full, info); !why.empty())
-        return failure(std::move(why));
+    if (std::string why = refusal(bytes, limits, info); !why.empty()) return failure(std::move(why));
     std::string error;
     BitmapPtr bitmap = info.format == Format::Png ? decodePng(bytes, info, error) : decodeJpeg(bytes, info, error);
     if (!bitmap) return failure(std::move(error));
@@ -114,7 +112,7 @@ PictureReply PictureDecoder::decodeFile(const std::string& path, const PictureLi
 PictureDecoder::Packed PictureDecoder::decodePacked(std::string_view bytes, const PictureLimits& limits) {
     Packed out;
     PictureHeader::Info info;
-    out.error = refusal(bytes, limits, PictureHeader::Depth::Full, info);
+    out.error = refusal(bytes, limits, info);
     if (!out.error.empty()) return out;
     if (info.format == Format::Jpeg) {
         // Not a format the sheets come in: decoded whole, then coded.
@@ -142,7 +140,7 @@ std::string PictureDecoder::checkFile(const std::string& path, const PictureLimi
     std::string bytes;
     if (std::string why = readFile(path, limits.maxBytes, bytes); !why.empty()) return why;
     PictureHeader::Info info;
-    return refusal(bytes, limits, PictureHeader::Depth::Layout, info);
+    return refusal(bytes, limits, info);
 }
 
 }  // namespace plat

@@ -27,7 +27,7 @@ public:
     // The same checks, the pixels coded as they decode: a PNG is never held whole.
     static Packed decodePacked(std::string_view bytes, const PictureLimits& limits);
     static Packed decodeFilePacked(const std::string& path, const PictureLimits& limits);
-    // Whether a file would pass the checks before decoding, its chunks' CRCs aside, without
+    // Whether a file would pass the checks before decoding (its chunks' CRCs included), without
     // decoding it: empty when it would, otherwise why not (without the file's name).
     static std::string checkFile(const std::string& path, const PictureLimits& limits);
 

@@ -49,7 +49,7 @@ bool letters(std::string_view b, std::size_t at) {
 }
 
 // Signature, then chunks of length, type, data and CRC until IEND; IHDR first.
-PictureHeader::Info png(std::string_view b, PictureHeader::Depth depth) {
+PictureHeader::Info png(std::string_view b) {
     PictureHeader::Info info;
     info.format = PictureHeader::Format::Png;
     if (b.size() >= 24 && chunkTypeIs(b, 12, "IHDR")) {
@@ -65,7 +65,7 @@ PictureHeader::Info png(std::string_view b, PictureHeader::Depth depth) {
         if (length > 0x7fffffffu || length > b.size() - at - 12) return refused(info, "PNG chunk runs past the end");
         const std::size_t typeAt = at + 4;
         if (!letters(b, typeAt)) return refused(info, "PNG chunk type is not four letters");
-        if (depth == PictureHeader::Depth::Full && crc32Of(b, typeAt, 4 + length) != be32(b, typeAt + 4 + length))
+        if (crc32Of(b, typeAt, 4 + length) != be32(b, typeAt + 4 + length))
             return refused(info, "PNG chunk CRC mismatch");
         if (first && (!chunkTypeIs(b, typeAt, "IHDR") || length != 13))
             return refused(info, "PNG does not start with IHDR");
@@ -151,9 +151,9 @@ PictureHeader::Info jpeg(std::string_view b) {
 
 }  // namespace
 
-PictureHeader::Info PictureHeader::inspect(std::string_view bytes, Depth depth) {
+PictureHeader::Info PictureHeader::inspect(std::string_view bytes) {
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return png(bytes, depth);
+    if (bytes.size() >= 8 && std::memcmp(bytes.data(), kPng, 8) == 0) return png(bytes);
     if (bytes.size() >= 3 && byteAt(bytes, 0) == 0xFF && byteAt(bytes, 1) == 0xD8 && byteAt(bytes, 2) == 0xFF)
         return jpeg(bytes);
     Info unknown;

@@ -9,21 +9,18 @@ namespace plat {
 class PictureHeader {
 public:
     enum class Format { Unknown, Png, Jpeg };
-    // How far the walk looks: the layout of chunks and segments alone, or also every PNG chunk's
-    // CRC (which the decoder then need not check again).
-    enum class Depth { Layout, Full };
     struct Info {
         Format format = Format::Unknown;
         int width = 0;  // 0 when the header does not say
         int height = 0;
         // Empty when the structure is sound: for PNG every chunk lies inside the bytes (with a
-        // matching CRC, at full depth), IHDR first, IDAT present, IEND last; for JPEG every segment lies inside
+        // matching CRC, which the decoder then need not check again), IHDR first, IDAT present, IEND last; for JPEG every segment lies inside
         // the bytes, one frame header comes before the first scan, at most kMaxJpegScans scans,
         // and the end marker is there. Otherwise what is wrong. The size is read even then.
         std::string problem;
     };
 
-    static Info inspect(std::string_view bytes, Depth depth = Depth::Full);
+    static Info inspect(std::string_view bytes);
 
     // Each scan makes the decoder pass over the whole picture again.
     static constexpr int kMaxJpegScans = 64;

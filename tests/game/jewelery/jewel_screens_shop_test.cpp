@@ -56,7 +56,9 @@ void expectDimmed(ShopSlot& s, bool dimmed) {
     EXPECT_FLOAT_EQ(s.picture()->alpha(), a);
     // The price dims with its box, only less, so that it stays readable.
     EXPECT_FLOAT_EQ(s.label()->alpha(), dimmed ? ShopSlot::kJewelLook.dimmedLabel : 1.0f);
-    if (dimmed) EXPECT_LT(s.label()->alpha(), 1.0f);
+    if (dimmed) {
+        EXPECT_LT(s.label()->alpha(), 1.0f);
+    }
 }
 
 // Each upgrade with one unit too little, then with its price exactly: dimmed and deaf, then
