@@ -114,8 +114,6 @@ void GameSceneJewel::addInitGame() {
     loadGames();
     prepareAdvert();
     cashScore.fill(0);
-    reachTimeUp = false;
-    scored = targetScore = 0;
     buildLayers();
     buildFloor();
     placingOrnaments();
@@ -225,19 +223,20 @@ void GameSceneJewel::loadGames() { ProgressCopy::copy(ProgressCopy::Reader::Jewe
 
 void GameSceneJewel::leveladding() {
     const int level = GameVars::jewellevel;
+    double target = 0;
     for (const LevelRow& r : kLevels)
         if (level >= r.from && level <= r.to) {
             GameVars::timer = r.seconds;
-            targetScore = r.base + r.perLevel * level;
+            target = r.base + r.perLevel * level;
         }
     // Level 1 starts the money from 0 only while no later level was ever reached, so a replay
     // of the first level never wipes earned money.
     if (level == 1 && GameVars::storejewellevel <= 1) GameVars::jewelscore = 0;
-    startClock(GameVars::timer);
+    startLevel(GameVars::timer, target);
 }
 
 void GameSceneJewel::actions() {
-    if (!Paused && !ended_) {
+    if (!Paused && !levelEnded()) {
         customer->custActions();
         Bg1->sortChildren(&PlayScene::depthOrder);
         refreshHud();
@@ -247,7 +246,7 @@ void GameSceneJewel::actions() {
 }
 
 bool GameSceneJewel::checkTimer() {
-    if (!reachTimeUp || !customer || !customer->allLeft()) return false;
+    if (!timeIsUp() || !customer || !customer->allLeft()) return false;
     for (const auto& pile : cashArr)
         if (pile->visible()) return false;
     cancelDrags();
@@ -259,7 +258,7 @@ void GameSceneJewel::clearAll() {
     cancelDrags();
     stopFrames();
     closeBox();
-    if (hud) hud->remove();
+    removeHud();
     if (customer) {
         customer->clearIntervals();
         customer->removeFromParent(true);
@@ -283,7 +282,9 @@ void GameSceneJewel::pauseActors(bool still) {
 
 // After a passed level the advert shows once the network was found, except after the first level
 // while the start-up advert was shown.
-bool GameSceneJewel::advertAfterPass() const { return probeAnswer_ && (GameVars::jewellevel != 1 || !Game::getLoaded); }
+bool GameSceneJewel::advertAfterPass() const {
+    return networkReachable() && (GameVars::jewellevel != 1 || !Game::getLoaded);
+}
 
 // ---- drag and drop
 
@@ -368,7 +369,7 @@ bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const {
 }
 
 void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {
-    if (Paused || ended_) return;
+    if (Paused || levelEnded()) return;
     auto* piece = e.currentTargetAs<itemjewels>();
     if (!piece) return;
     if (!pieceDrag_.active()) {
@@ -466,13 +467,13 @@ void GameSceneJewel::removeResetButton() {
 }
 
 void GameSceneJewel::clickReset(plat::TouchEvent& e) {
-    if (Paused || ended_ || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began)) return;
+    if (Paused || levelEnded() || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began)) return;
     AssetsManager::playSound("BEEP1B");
     emptyBox();
 }
 
 void GameSceneJewel::clickBox(plat::TouchEvent& e) {
-    if (Paused || ended_ || !jewelBox) return;
+    if (Paused || levelEnded() || !jewelBox) return;
     const plat::Touch* t = ownTouch(e, jewelBox.get(), boxDrag_);
     if (!t) return;
     if (!boxDrag_.active()) {
@@ -533,7 +534,8 @@ void GameSceneJewel::endBoxDrag(bool judge) {
 }
 
 void GameSceneJewel::clickCoffee(plat::TouchEvent& e) {
-    if (Paused || ended_ || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began)) return;
+    if (Paused || levelEnded() || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began))
+        return;
     AssetsManager::playSound("BEEP1B");
     cup = picture("jewelcup", *Bg3, kCupX, kCupY);
     cup->setUseHandCursor(true);
@@ -541,7 +543,7 @@ void GameSceneJewel::clickCoffee(plat::TouchEvent& e) {
 }
 
 void GameSceneJewel::clickCup(plat::TouchEvent& e) {
-    if (Paused || ended_ || !cup || dragged_) return;
+    if (Paused || levelEnded() || !cup || dragged_) return;
     const plat::Touch* t = ownTouch(e, cup.get(), pieceDrag_);
     if (!t) return;
     if (!pieceDrag_.active()) {
@@ -584,14 +586,13 @@ void GameSceneJewel::cancelDrags() {
 }
 
 void GameSceneJewel::clickCash(plat::TouchEvent& e) {
-    if (Paused || ended_ || !customer) return;
+    if (Paused || levelEnded() || !customer) return;
     for (std::size_t n = 0; n < cashArr.size(); ++n) {
         auto& pile = cashArr[n];
         if (e.currentTarget() != pile.get() || !pile->visible() || !e.getTouch(pile.get(), plat::TouchPhase::Began))
             continue;
         AssetsManager::playSound("dollar");
-        scored += cashScore[n];
-        GameVars::cash += cashScore[n];
+        earn(cashScore[n]);
         customer->seatArr.push_back(static_cast<int>(n) + 1);
         pile->setVisible(false);
         if (GameVars::jewellevel == 1) passLevel();

@@ -16,7 +16,7 @@ const std::string& GameSceneJewelFloor::routeEntry(int row, int column) const {
 }
 
 std::string GameSceneJewelFloor::stopName(int column) const { return tileNodesJewel::table().stopName(column); }
-bool GameSceneJewelFloor::timeIsUp() const { return s_.reachTimeUp; }
+bool GameSceneJewelFloor::timeIsUp() const { return s_.timeIsUp(); }
 void GameSceneJewelFloor::shuffle(std::vector<int>& deck) { PlayScene::shuffle(deck); }
 double GameSceneJewelFloor::random01() { return PlayScene::random01(); }
 items* GameSceneJewelFloor::tutorialArrow() { return s_.arrow.get(); }

@@ -52,8 +52,8 @@ public:
     virtual void attachTap(Tap tap, items& target) = 0;
     virtual int levelCount() const = 0;
 
-    // Level state.
-    virtual void addEarnings(int amount) = 0;  // `scored` += amount
+    // Money earned in this level, which is also the player's cash.
+    virtual void earn(int amount) = 0;
 
     // The assistant: its location code and the escort report.
     virtual int assistantPosition() const = 0;

@@ -564,7 +564,6 @@ void CustMain::payment(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     c.waitingTime = std::min(c.waitingTime, DressPayment::kWaitCap);
     const int pay = DressPayment::amount(c.dressNum, c.packNum, c.waitingTime, GameVars::level);
-    floor_.addEarnings(pay);
-    GameVars::cash += pay;
+    floor_.earn(pay);
     if (items* cash = floor_.cashPile()) cash->setVisible(true);
 }

@@ -36,7 +36,7 @@ bool PlayScene::depthOrder(const plat::DisplayObject& a, const plat::DisplayObje
 
 PlayScene::~PlayScene() {
     // The clock, the probe and the advertising client go with the scene: no late report reaches it.
-    clock.reset();
+    clock_.reset();
     probe_.reset();
     advert_.dispose();
 }
@@ -63,31 +63,43 @@ void PlayScene::dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*>
     }
 }
 
-// ---- clock and HUD
+// ---- level, clock and HUD
 
-void PlayScene::startClock(int seconds) {
+void PlayScene::startLevel(int seconds, double target) {
+    scored_ = 0;
+    reachTimeUp_ = false;
+    targetScore_ = target;
     // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
-    clock = std::make_unique<Counter>(static_cast<std::uint32_t>(seconds), 0, "down", [this] { timesUp(); });
-    clock->start(1);
-    clock->pause();
+    clock_ = std::make_unique<Counter>(static_cast<std::uint32_t>(seconds), 0, "down", [this] { timesUp(); });
+    clock_->start(1);
+    clock_->pause();
+}
+
+void PlayScene::earn(double amount) {
+    scored_ += amount;
+    GameVars::cash += amount;
 }
 
 void PlayScene::timesUp() {
-    if (shop_.level != 1) reachTimeUp = true;
+    if (shop_.level != 1) reachTimeUp_ = true;
 }
 
-int PlayScene::secondsLeft() const { return clock ? static_cast<int>(clock->currentTime) : 0; }
+int PlayScene::secondsLeft() const { return clock_ ? static_cast<int>(clock_->currentTime) : 0; }
 
 void PlayScene::buildHud(plat::Sprite& buttonLayer) {
-    hud = std::make_unique<PlayHud>(*this, buttonLayer, shop_.level, shop_.hud);
-    for (auto* b : {&hud->menu, &hud->help, &hud->sound, &hud->pause}) listenButton(**b);
-    hud->followSound(Main::soundOn);
-    hud->refresh(secondsLeft(), GameVars::cash, scored, targetScore);
+    hud_ = std::make_unique<PlayHud>(*this, buttonLayer, shop_.level, shop_.hud);
+    for (auto* b : {&hud_->menu, &hud_->help, &hud_->sound, &hud_->pause}) listenButton(**b);
+    hud_->followSound(Main::soundOn);
+    hud_->refresh(secondsLeft(), GameVars::cash, scored_, targetScore_);
 }
 
 void PlayScene::refreshHud() {
     GameVars::timer = secondsLeft();
-    if (hud) hud->refresh(GameVars::timer, GameVars::cash, scored, targetScore);
+    if (hud_) hud_->refresh(GameVars::timer, GameVars::cash, scored_, targetScore_);
+}
+
+void PlayScene::removeHud() {
+    if (hud_) hud_->remove();
 }
 
 void PlayScene::listenButton(plat::Button& b) {
@@ -96,24 +108,24 @@ void PlayScene::listenButton(plat::Button& b) {
 
 void PlayScene::soundUp() {
     Main::soundOn = !Main::soundOn;
-    if (hud) hud->followSound(Main::soundOn);
+    if (hud_) hud_->followSound(Main::soundOn);
 }
 
 // ---- boxes and buttons
 
 void PlayScene::openBox(PlayBox::Kind kind) {
     closeBox();
-    box = std::make_shared<PlayBox>(kind, shop_.level, static_cast<int>(targetScore), shop_.boxes);
-    for (const auto& b : box->buttons()) listenButton(*b.button);
+    box_ = std::make_shared<PlayBox>(kind, shop_.level, static_cast<int>(targetScore_), shop_.boxes);
+    for (const auto& b : box_->buttons()) listenButton(*b.button);
     if (kind == PlayBox::Kind::Exit)
-        addChild(box);
+        addChild(box_);
     else
-        boxLayer().addChild(box);
+        boxLayer().addChild(box_);
 }
 
 void PlayScene::closeBox() {
-    if (!box) return;
-    auto old = std::move(box);
+    if (!box_) return;
+    auto old = std::move(box_);
     old->removeFromParent(true);
 }
 
@@ -121,7 +133,7 @@ void PlayScene::closeBox() {
 void PlayScene::haltPlay() {
     beforeHalt();
     pausedFlag() = true;
-    if (clock) clock->pause();
+    if (clock_) clock_->pause();
     pauseActors(true);
 }
 
@@ -129,27 +141,27 @@ void PlayScene::haltPlay() {
 void PlayScene::resumePlay() {
     pausedFlag() = false;
     pauseActors(false);
-    if (clock) clock->unPause();
+    if (clock_) clock_->unPause();
 }
 
 void PlayScene::clickButtons(plat::Event& e) {
     if (ended_) return;
     const plat::EventDispatcher* t = e.target();
     if (!paused()) {
-        if (!hud || !hudTakesTaps()) return;
-        if (t == hud->sound.get())
+        if (!hud_ || !hudTakesTaps()) return;
+        if (t == hud_->sound.get())
             soundUp();
-        else if (t == hud->pause.get())
+        else if (t == hud_->pause.get())
             pauseCheck();
-        else if (t == hud->menu.get())
+        else if (t == hud_->menu.get())
             addBox();
-        else if (t == hud->help.get())
+        else if (t == hud_->help.get())
             helpDisplay();
         return;
     }
-    if (!box) return;
+    if (!box_) return;
     using A = PlayBox::Action;
-    switch (box->actionOf(t)) {
+    switch (box_->actionOf(t)) {
     case A::Ok: closeTargetBox(); break;
     case A::Menu: pauseMenu(); break;
     case A::Continue: pauseContinue(); break;
@@ -179,7 +191,7 @@ void PlayScene::closeTargetBox() {
     closeBox();
     onTargetClosed();
     pausedFlag() = false;
-    if (clock) clock->unPause();
+    if (clock_) clock_->unPause();
 }
 
 void PlayScene::pauseMenu() {
@@ -218,11 +230,11 @@ void PlayScene::leave() {
 }
 
 void PlayScene::tryExit() {
-    if (ended_ || !box) {
+    if (ended_ || !box_) {
         if (!paused() && !ended_) addBox();
         return;
     }
-    switch (box->kind()) {
+    switch (box_->kind()) {
     case PlayBox::Kind::Pause: pauseContinue(); break;
     case PlayBox::Kind::Help: helpBack(); break;
     case PlayBox::Kind::Target: closeTargetBox(); break;
@@ -233,7 +245,7 @@ void PlayScene::tryExit() {
 // ---- the end of the level
 
 void PlayScene::endLevel() {
-    if (scored < targetScore)
+    if (scored_ < targetScore_)
         failLevel();
     else if (shop_.level >= GameVars::kLastLevel)
         winGame();
@@ -250,8 +262,8 @@ void PlayScene::winGame() {
     clearAll();
     Settings::save();
     AssetsManager::playSound("pickingspells");
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
+    GameVars::scores = scored_;
+    GameVars::targetscore = targetScore_;
     raise(shop_.gameWon);
 }
 
@@ -264,8 +276,8 @@ void PlayScene::passLevel() {
     shop_.score = GameVars::cash;
     shop_.storelevel = std::max(shop_.storelevel, shop_.levels);
     Settings::save();
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
+    GameVars::scores = scored_;
+    GameVars::targetscore = targetScore_;
     AssetsManager::playSound("pickingspells");
     if (advertAfterPass())
         startAdvertWait();
@@ -279,8 +291,8 @@ void PlayScene::failLevel() {
     pausedFlag() = true;
     AssetsManager::playSound("SCALES");
     shop_.score = GameVars::cash;
-    GameVars::scores = scored;
-    GameVars::targetscore = targetScore;
+    GameVars::scores = scored_;
+    GameVars::targetscore = targetScore_;
     raise(shop_.gameOver);
 }
 

@@ -59,9 +59,9 @@ public:
     int secondsLeft() const;
     bool levelEnded() const { return ended_; }
     bool advertWaiting() const { return advert_.waiting(); }
-    bool boxIsOpen() const { return box != nullptr; }
-    bool boxOpen(PlayBox::Kind kind) const { return box && box->kind() == kind; }
-    PlayBox::Kind openBoxKind() const { return box ? box->kind() : PlayBox::Kind::Target; }
+    bool boxIsOpen() const { return box_ != nullptr; }
+    bool boxOpen(PlayBox::Kind kind) const { return box_ && box_->kind() == kind; }
+    PlayBox::Kind openBoxKind() const { return box_ ? box_->kind() : PlayBox::Kind::Target; }
     bool pauseBoxOpen() const { return boxOpen(PlayBox::Kind::Pause); }
     bool helpBoxOpen() const { return boxOpen(PlayBox::Kind::Help); }
     // The probe's answer: the network was found reachable.
@@ -91,12 +91,20 @@ protected:
     virtual bool advertAfterPass() const { return probeAnswer_; }
 
     // ---- shared pieces for the shops
-    // The clock of `seconds`, created paused: it runs only while play runs.
-    void startClock(int seconds);
+    // A new level: nothing earned yet, the time not over, `target` to reach and the clock of
+    // `seconds`, created paused (it runs only while play runs).
+    void startLevel(int seconds, double target);
+    // Money earned in this level, which is also the player's cash.
+    void earn(double amount);
+    // The level time is over (never on level 1).
+    bool timeIsUp() const { return reachTimeUp_; }
+    // The probe found the network.
+    bool networkReachable() const { return probeAnswer_; }
     // The HUD over the scene, its buttons in `buttonLayer`; the music follows the sound switch.
     void buildHud(plat::Sprite& buttonLayer);
     // The clock's seconds into `timer`, and the HUD's values.
     void refreshHud();
+    void removeHud();
     void openBox(PlayBox::Kind kind);
     void closeBox();
     void haltPlay();
@@ -114,18 +122,9 @@ protected:
     void passLevel();
     bool paused() { return pausedFlag(); }
 
-    bool reachTimeUp = false;  // the level time is over (never on level 1)
-    double scored = 0;         // money earned in this level
-    double targetScore = 0;
-
-    std::unique_ptr<Counter> clock;  // the level clock
-    std::unique_ptr<PlayHud> hud;
-    std::shared_ptr<PlayBox> box;  // the box open now, if any
-
-    bool ended_ = false;
-    bool probeAnswer_ = false;
-
 private:
+    friend class PlaySceneProbe;  // test access (tests/support/game)
+
     void onAdded();
     void listenButton(plat::Button& b);
     void closeTargetBox();
@@ -140,6 +139,14 @@ private:
     void startAdvertWait();
 
     const Shop& shop_;
+    bool reachTimeUp_ = false;  // the level time is over (never on level 1)
+    double scored_ = 0;         // money earned in this level
+    double targetScore_ = 0;
+    std::unique_ptr<Counter> clock_;  // the level clock
+    std::unique_ptr<PlayHud> hud_;
+    std::shared_ptr<PlayBox> box_;  // the box open now, if any
+    bool ended_ = false;
+    bool probeAnswer_ = false;
     bool setUpDone_ = false;
     std::unique_ptr<plat::Probe> probe_;
     AdvertWait advert_;

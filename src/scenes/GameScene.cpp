@@ -115,7 +115,6 @@ void GameScene::setUp() {
 void GameScene::buildFloor() {
     buildLayers();
     Paused = true;
-    reachTimeUp = false;
     buildFloorPicture();
     buildNodes();
     buildFurniture();
@@ -208,7 +207,6 @@ void GameScene::buildLayers() {
     Bg1 = addChild(std::make_shared<plat::Sprite>());
     Bg2 = addChild(std::make_shared<plat::Sprite>());
     Bg3 = addChild(std::make_shared<plat::Sprite>());
-    scored = 0;
 }
 
 void GameScene::buildFloorPicture() {
@@ -415,9 +413,7 @@ void GameScene::loadgames1() { ProgressCopy::copy(ProgressCopy::Reader::DressPla
 void GameScene::leveladding() {
     const int level = GameVars::level;
     GameVars::timer = DressLevelTable::seconds(level);
-    targetScore = DressLevelTable::target(level, GameVars::newUpgrade);
-    // The clock dies with the scene, and its timer with it: no tick reaches a gone scene.
-    startClock(GameVars::timer);
+    startLevel(GameVars::timer, DressLevelTable::target(level, GameVars::newUpgrade));
 }
 
 void GameScene::targetSce() { openBox(PlayBox::Kind::Target); }
@@ -441,7 +437,7 @@ void GameScene::onTargetClosed() {
 // ---- one played frame
 
 void GameScene::actions() {
-    if (Paused || ended_) return;
+    if (Paused || levelEnded()) return;
     hidePromo();
     if (moveBook2) dragStep(2);
     if (moveBook1) dragStep(1);
@@ -453,7 +449,7 @@ void GameScene::actions() {
 }
 
 bool GameScene::checkTimer() {
-    if (!reachTimeUp || !customer || !customer->allLeft() || (cash && cash->visible())) return false;
+    if (!timeIsUp() || !customer || !customer->allLeft() || (cash && cash->visible())) return false;
     endLevel();
     return true;
 }
@@ -461,7 +457,7 @@ bool GameScene::checkTimer() {
 void GameScene::clearAll() {
     stopFrames();
     closeBox();
-    if (hud) hud->remove();
+    removeHud();
     if (herose) herose->clearIntervals();
     if (customer) customer->clearIntervals();
     for (auto& p : allItems)
@@ -488,7 +484,7 @@ std::shared_ptr<items> propOf(plat::TouchEvent& e) {
 }  // namespace
 
 bool GameScene::queueTap(const std::shared_ptr<items>& queued, int column, int row) {
-    if (Paused || ended_ || !queued) return false;
+    if (Paused || levelEnded() || !queued) return false;
     AssetsManager::playSound("BEEP1B");
     pushOrder(column, row, OrderTarget(queued));
     return true;
@@ -540,7 +536,7 @@ void GameScene::clickPacks(plat::TouchEvent& e) {
 
 void GameScene::clickCash(plat::TouchEvent& e) {
     auto pile = propOf(e);
-    if (!pile || Paused || ended_ || !cash->visible()) return;
+    if (!pile || Paused || levelEnded() || !cash->visible()) return;
     AssetsManager::playSound("dollar");
     cash->setVisible(false);
     counter->fill = false;

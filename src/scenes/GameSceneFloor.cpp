@@ -63,8 +63,8 @@ void GameSceneFloor::attachTap(Tap tap, items& target) {
 }
 
 int GameSceneFloor::levelCount() const { return s_.levelCount; }
-bool GameSceneFloor::timeIsUp() const { return s_.reachTimeUp; }
-void GameSceneFloor::addEarnings(int amount) { s_.scored += amount; }
+bool GameSceneFloor::timeIsUp() const { return s_.timeIsUp(); }
+void GameSceneFloor::earn(int amount) { s_.earn(amount); }
 
 int GameSceneFloor::assistantPosition() const {
     return s_.herose && s_.herose->heros ? s_.herose->heros->positionNum : 0;

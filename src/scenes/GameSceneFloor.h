@@ -31,7 +31,7 @@ public:
     void attachTap(Tap tap, items& target) override;
     int levelCount() const override;
     bool timeIsUp() const override;
-    void addEarnings(int amount) override;
+    void earn(int amount) override;
     int assistantPosition() const override;
     void reportCustomerReached() override;
     int arrivalBase() const override;

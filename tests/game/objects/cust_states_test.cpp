@@ -434,7 +434,7 @@ TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter) {
     r.frames(1);
     EXPECT_EQ(r.state(), "HappyGoing");
     EXPECT_GT(r.f.earned, 0);
-    EXPECT_EQ(GameVars::cash - cashBefore, r.f.earned);
+    EXPECT_EQ(GameVars::cash, cashBefore) << "the payment goes to the floor only, which credits the cash";
     EXPECT_TRUE(r.f.cash->visible());
     r.reach("gone");
 }

@@ -30,6 +30,7 @@ struct Played {
     std::string command;
     std::string levels, storelevel;
     double scored = 0;
+    double cashAtStart = 0;
     int frames = 0;
 };
 
@@ -41,6 +42,7 @@ Played serveLevel(DressPlayKit& k, int limit) {
         p.scored = inside(k.scene).scored();
     });
     k.startPlay();
+    p.cashAtStart = GameVars::cash;
     for (; p.frames < limit && k.commands.empty(); ++p.frames) {
         k.serveStep();
         k.frame();
@@ -121,6 +123,7 @@ TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst) {
         EXPECT_EQ(p.storelevel, c.storelevel);
         EXPECT_GE(p.scored, inside(k.scene).targetScore());
         EXPECT_EQ(GameVars::scores, p.scored);
+        EXPECT_EQ(GameVars::cash - p.cashAtStart, p.scored) << "every payment is also cash";
         EXPECT_EQ(GameVars::score, GameVars::cash);
         EXPECT_GE(p.frames, 30 * (c.level == 2 ? 60 : 172));
     }

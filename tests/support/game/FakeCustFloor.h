@@ -64,7 +64,7 @@ public:
     void attachTap(Tap tap, items& target) override { taps.emplace_back(tap, &target); }
     int levelCount() const override { return tutorialCount; }
     bool timeIsUp() const override { return timeUp; }
-    void addEarnings(int amount) override { earned += amount; }
+    void earn(int amount) override { earned += amount; }
     int assistantPosition() const override { return heroPosition; }
     void reportCustomerReached() override { ++reached; }
     int arrivalBase() const override;

@@ -1,13 +1,15 @@
 // Test access to the jewellery scene's floor state: the scene keeps its fields private and names
-// this class its friend, so tests read and change them here and nowhere else.
+// this class its friend, so tests read and change them here and nowhere else (the shared level
+// state comes from PlaySceneProbe).
 #pragma once
 #include <memory>
 
+#include "PlaySceneProbe.h"
 #include "jewelery/GameSceneJewel.h"
 
-class GameSceneJewelProbe {
+class GameSceneJewelProbe : public PlaySceneProbe {
 public:
-    explicit GameSceneJewelProbe(GameSceneJewel& s) : s_(s) {}
+    explicit GameSceneJewelProbe(GameSceneJewel& s) : PlaySceneProbe(s), s_(s) {}
 
     bool& Paused() const { return s_.Paused; }
     auto& flattenedSp() const { return s_.flattenedSp; }
@@ -41,14 +43,6 @@ public:
     auto& tileSprite1() const { return s_.tileSprite1; }
     auto& arraySpriteArr1() const { return s_.arraySpriteArr1; }
     auto& customer() const { return s_.customer; }
-
-    // The shared play state.
-    auto& reachTimeUp() const { return s_.reachTimeUp; }
-    auto& scored() const { return s_.scored; }
-    auto& targetScore() const { return s_.targetScore; }
-    auto& clock() const { return s_.clock; }
-    auto& hud() const { return s_.hud; }
-    auto& box() const { return s_.box; }
 
 private:
     GameSceneJewel& s_;

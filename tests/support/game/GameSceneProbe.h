@@ -1,13 +1,15 @@
 // Test access to the dress shop scene's floor state: the scene keeps its fields private and names
-// this class its friend, so tests read and change them here and nowhere else.
+// this class its friend, so tests read and change them here and nowhere else (the shared level
+// state comes from PlaySceneProbe).
 #pragma once
 #include <memory>
 
+#include "PlaySceneProbe.h"
 #include "scenes/GameScene.h"
 
-class GameSceneProbe {
+class GameSceneProbe : public PlaySceneProbe {
 public:
-    explicit GameSceneProbe(GameScene& s) : s_(s) {}
+    explicit GameSceneProbe(GameScene& s) : PlaySceneProbe(s), s_(s) {}
 
     // The halt flag is one for every dress scene.
     static bool& paused() { return GameScene::Paused; }
@@ -60,14 +62,6 @@ public:
     auto& textAray() const { return s_.textAray; }
     auto& decor() const { return s_.decor; }
     auto& floorView() const { return s_.floorView; }
-
-    // The shared play state.
-    auto& reachTimeUp() const { return s_.reachTimeUp; }
-    auto& scored() const { return s_.scored; }
-    auto& targetScore() const { return s_.targetScore; }
-    auto& clock() const { return s_.clock; }
-    auto& hud() const { return s_.hud; }
-    auto& box() const { return s_.box; }
 
 private:
     GameScene& s_;
