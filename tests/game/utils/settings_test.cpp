@@ -10,12 +10,14 @@
 #include "support/TraceLines.h"
 #include "utils/GameVars.h"
 #include "utils/LocalStorage.h"
+#include "utils/ProgressCopy.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -139,6 +141,60 @@ TEST_F(SettingsTest, SaveWritesTheSixtyFiveKeysAsText) {
     auto first = store->entries();
     ASSERT_TRUE(Settings::save());
     EXPECT_EQ(store->entries(), first);
+}
+
+// A whole save as the store keeps it: a player part-way through both shops, every flag and mark
+// written as its text. The page mark and the second-page flag vary by case.
+std::map<std::string, std::string> wholeSave(const std::string& pageMark, const std::string& secondPage) {
+    std::map<std::string, std::string> entries = {
+        {"levelOver", "true"},
+        {"jewellevels", "4"},
+        {"jewelscore", "640.5"},
+        {"storelevel", "7"},
+        {"storejewellevel", "4"},
+        {"checkPlayed", "2"},
+        {"levels", "1"},
+        {"score", "2.5"},
+        {"newUpgrade", secondPage},
+        {"startnewUpgrade", pageMark},
+        {"forMatSmall", "1"},
+        {"forMatBig", "2"},
+        {"forFlower", "0"},
+        {"forBag1", "2"},
+        {"forBag2", "1"},
+        {"forBag3", "0"},
+    };
+    const std::pair<const char*, std::vector<int>> bought[] = {
+        {"upItem", {2, 4, 6}}, {"upUpgrade", {1, 3, 14}}, {"jewelupItem", {1, 9, 23, 28}}};
+    const std::pair<const char*, int> families[] = {{"upItem", 7}, {"upUpgrade", 14}, {"jewelupItem", 28}};
+    for (const auto& [prefix, count] : families)
+        for (const std::string& name : numbered(prefix, count)) entries[name] = "false";
+    for (const auto& [prefix, numbers] : bought)
+        for (const int n : numbers) entries[prefix + std::to_string(n)] = "true";
+    std::map<std::string, std::string> keyed;
+    for (const auto& [field, text] : entries) keyed[Settings::keyOf(field)] = text;
+    return keyed;
+}
+
+// A save that an earlier build wrote is read back, copied into the shared state the way the top
+// menu and then the dress menu copy it, and saved again: every entry keeps its very bytes.
+TEST_F(SettingsTest, AStoredSaveIsWrittenBackByteForByte) {
+    const std::pair<const char*, const char*> cases[] = {{"0", "false"}, {"1", "false"}, {"2", "true"}, {"0", "true"}};
+    for (const auto& [pageMark, secondPage] : cases) {
+        SCOPED_TRACE(std::string("page mark ") + pageMark + ", second page " + secondPage);
+        const auto saved = wholeSave(pageMark, secondPage);
+        ASSERT_EQ(saved.size(), savedFieldsInOrder().size());
+        GameVars::resetToLaunch();
+        Settings::progressObject.clear();
+        store->entries() = saved;
+        Settings::loads();
+        expectProperty(text("startnewUpgrade", pageMark));
+        expectProperty(text("newUpgrade", secondPage));
+        ProgressCopy::copy(ProgressCopy::Reader::TopMenu);
+        ProgressCopy::copy(ProgressCopy::Reader::DressMenu);
+        ASSERT_TRUE(Settings::save());
+        EXPECT_EQ(store->entries(), saved);
+    }
 }
 
 TEST_F(SettingsTest, FreshInstallFirstLoadsGivesTheFamiliesRules) {
