@@ -42,7 +42,7 @@ constexpr double kSlotW = 65;  // the box at 1.3
 
 ShopScene::ShopScene() {
     GameVars::newUpgrade = false;
-    GameVars::startnewUpgrade = "0";
+    GameVars::startnewUpgrade = 0;
     PromoSpot::hide();
     D::menuDecor(*this);
     panel_ = D::panel(*this, kCentreX, 160, 1, 1);
@@ -76,7 +76,7 @@ void ShopScene::placeFurniture(int page) {
 void ShopScene::buildPage(int page) {
     page_ = page;
     GameVars::newUpgrade = page == 2;
-    GameVars::startnewUpgrade = page == 2 ? "2" : "0";
+    GameVars::startnewUpgrade = page == 2 ? 2 : 0;
     placeFurniture(page);
     const PageLayout& l = layoutOf(page);
     const auto defs = table().page(page);
@@ -189,7 +189,7 @@ void ShopScene::closeChooser() {
     chooser_.reset();
     startFrames();
     Settings::save();
-    buildPage(GameVars::startnewUpgrade == "2" ? 2 : 1);
+    buildPage(GameVars::startnewUpgrade == 2 ? 2 : 1);
     buildChooserButton();
 }
 

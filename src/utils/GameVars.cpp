@@ -44,7 +44,7 @@ void GameVars::resetToLaunch() {
     jewellevels = 1;
     scores = 0;
     newUpgrade = false;
-    startnewUpgrade = "0";
+    startnewUpgrade = 0;
     levelOver = false;
     forMatSmall = forMatBig = forFlower = 0;
     forBag = {0, 1, 0, 0};

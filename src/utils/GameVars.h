@@ -2,7 +2,6 @@
 #pragma once
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 class Game;
@@ -40,8 +39,8 @@ public:
     static inline std::array<bool, kUpItems + 1> upItem{};
     static inline std::array<bool, kUpUpgrades + 1> upUpgrade{};
     static inline std::array<bool, kJewelUpItems + 1> jewelupItem{};
-    static inline bool newUpgrade = false;            // the dress shop's second page was shown last
-    static inline std::string startnewUpgrade = "0";  // dress shop page mark, "0", "1" or "2"
+    static inline bool newUpgrade = false;  // the dress shop's second page was shown last
+    static inline int startnewUpgrade = 0;  // dress shop page mark: 0, 1 or 2 (2: second page)
     static inline bool levelOver = false;
     // Decoration choices: 0 no look chosen, 1 basic look in use, 2 upgraded look in use.
     static inline double forMatSmall = 0;

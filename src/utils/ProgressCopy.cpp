@@ -15,7 +15,7 @@ using G = GameVars;
 enum class Kind { Level, Marker, Money, Flag, Choice, PageMark };
 
 // Where a field lives in GameVars; n is the member of a numbered family (0 for a single field).
-using Slot = std::variant<int* (*)(int), double* (*)(int), bool* (*)(int), std::string* (*)(int)>;
+using Slot = std::variant<int* (*)(int), double* (*)(int), bool* (*)(int)>;
 
 // What one reader does with one field: leaves it, takes the stored value or a default, or takes
 // the stored value and leaves the field as it was when the record holds none.
@@ -58,7 +58,6 @@ double* bag(int n) { return &G::forBag[static_cast<std::size_t>(n)]; }
 double* bag1(int) { return bag(1); }
 double* bag2(int) { return bag(2); }
 double* bag3(int) { return bag(3); }
-std::string* page(int) { return &G::startnewUpgrade; }
 
 constexpr std::array<Take, ProgressCopy::kReaders> every(Take t) { return {t, t, t, t, t}; }
 
@@ -76,7 +75,7 @@ const Field kFields[] = {
     {"upItem", G::kUpItems, Kind::Flag, member<G::upItem>, every(D(0))},
     {"upUpgrade", G::kUpUpgrades, Kind::Flag, member<G::upUpgrade>, every(D(0))},
     {"newUpgrade", 0, Kind::Flag, mark<G::newUpgrade>, {D(0), D(0), D(0), kSkip, kSkip}},
-    {"startnewUpgrade", 0, Kind::PageMark, page, every(D(0))},
+    {"startnewUpgrade", 0, Kind::PageMark, whole<G::startnewUpgrade>, every(D(0))},
     {"forMatSmall", 0, Kind::Choice, number<G::forMatSmall>, every(D(0))},
     {"forMatBig", 0, Kind::Choice, number<G::forMatBig>, every(D(0))},
     {"forFlower", 0, Kind::Choice, number<G::forFlower>, every(D(0))},
@@ -129,7 +128,7 @@ void copyOne(const Field& f, int n, Take t) {
     case Kind::Flag: *at<bool>(f.slot, n) = ProgressCopy::flag(Settings::textOf(key), t.fallback != 0); break;
     case Kind::Choice: *at<double>(f.slot, n) = ProgressCopy::choice(Settings::numberOf(key), t.fallback); break;
     case Kind::PageMark:
-        *at<std::string>(f.slot, n) = ProgressCopy::pageMark(Settings::textOf(key), t.fallback == 2 ? "2" : "0");
+        *at<int>(f.slot, n) = ProgressCopy::pageMark(Settings::textOf(key), static_cast<int>(t.fallback));
         break;
     }
 }
@@ -161,9 +160,11 @@ double ProgressCopy::choice(std::optional<double> stored, double fallback) {
     return (*stored == 0 || *stored == 1 || *stored == 2) ? *stored : 0;
 }
 
-std::string ProgressCopy::pageMark(std::optional<std::string> stored, const std::string& fallback) {
+int ProgressCopy::pageMark(std::optional<std::string> stored, int fallback) {
     if (!stored) return fallback;
-    return (*stored == "1" || *stored == "2") ? *stored : "0";
+    if (*stored == "1") return 1;
+    if (*stored == "2") return 2;
+    return 0;
 }
 
 void ProgressCopy::copy(Reader reader) {

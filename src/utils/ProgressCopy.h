@@ -27,6 +27,6 @@ public:
     static bool flag(std::optional<std::string> stored, bool fallback);
     // A decoration choice: 0, 1 or 2; any other number gives 0, not-a-number the default.
     static double choice(std::optional<double> stored, double fallback);
-    // The dress shop's page mark: "0", "1" and "2" stay, any other text gives "0".
-    static std::string pageMark(std::optional<std::string> stored, const std::string& fallback);
+    // The dress shop's page mark: the texts "0", "1" and "2" give 0, 1 and 2, any other text 0.
+    static int pageMark(std::optional<std::string> stored, int fallback);
 };

@@ -28,9 +28,10 @@ struct Field {
 };
 
 ProgressValue num(double v) { return v; }
-ProgressValue txt(const std::string& v) { return v; }
 // Flags are kept as the texts "true" and "false" in the store.
 ProgressValue flagText(bool v) { return std::string(v ? "true" : "false"); }
+// The page mark is kept as its digit, a text ("0", "1", "2"), and read back as that text.
+ProgressValue markText(int v) { return std::to_string(v); }
 
 void addFamily(std::vector<Field>& out, const std::string& prefix, int count, bool number, Missing missing,
                const std::function<ProgressValue(int)>& value) {
@@ -56,7 +57,7 @@ const std::vector<Field>& fields() {
         addFamily(t, "upUpgrade", G::kUpUpgrades, false, Missing::None,
                   [](int i) { return flagText(G::upUpgrade[i]); });
         t.push_back({"newUpgrade", false, Missing::None, [] { return flagText(G::newUpgrade); }});
-        t.push_back({"startnewUpgrade", false, Missing::None, [] { return txt(G::startnewUpgrade); }});
+        t.push_back({"startnewUpgrade", false, Missing::None, [] { return markText(G::startnewUpgrade); }});
         t.push_back({"forMatSmall", true, Missing::Zero, [] { return num(G::forMatSmall); }});
         t.push_back({"forMatBig", true, Missing::Zero, [] { return num(G::forMatBig); }});
         t.push_back({"forFlower", true, Missing::Zero, [] { return num(G::forFlower); }});

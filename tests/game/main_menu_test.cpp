@@ -213,7 +213,7 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_FALSE(G::upUpgrade[14]);
              EXPECT_FALSE(G::jewelupItem[28]);
              EXPECT_FALSE(G::newUpgrade);
-             EXPECT_EQ(G::startnewUpgrade, "0");
+             EXPECT_EQ(G::startnewUpgrade, 0);
              EXPECT_EQ(G::forBag[1], 0);  // a missing choice reads back as a present 0
              EXPECT_TRUE(G::levelOver);
              EXPECT_EQ(G::score, 0);
@@ -250,7 +250,7 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
              EXPECT_TRUE(G::upUpgrade[3]);
              EXPECT_TRUE(G::jewelupItem[9]);
              EXPECT_EQ(G::forBag[1], 2);
-             EXPECT_EQ(G::startnewUpgrade, "2");
+             EXPECT_EQ(G::startnewUpgrade, 2);
              EXPECT_TRUE(G::levelOver);
          }},
         {"damaged values",

@@ -61,7 +61,7 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
     };
     for (const auto& n : nums) EXPECT_EQ(n.value, n.expected) << n.name;
     EXPECT_FALSE(GameVars::newUpgrade);
-    EXPECT_EQ(GameVars::startnewUpgrade, "0");
+    EXPECT_EQ(GameVars::startnewUpgrade, 0);
     EXPECT_FALSE(GameVars::levelOver);
     EXPECT_EQ(GameVars::gameRef, nullptr);
 
@@ -118,7 +118,7 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
     GameVars::scores = 99;
     GameVars::levelOver = true;
     GameVars::newUpgrade = true;
-    GameVars::startnewUpgrade = "2";
+    GameVars::startnewUpgrade = 2;
     GameVars::forMatSmall = 2;
     GameVars::forMatBig = 1;
     GameVars::forFlower = 2;
@@ -142,7 +142,7 @@ TEST_F(GameVarsTest, InitResetsProgressAndKeepsTheRest) {
     EXPECT_EQ(GameVars::scores, 99);
     EXPECT_TRUE(GameVars::levelOver);
     EXPECT_TRUE(GameVars::newUpgrade);
-    EXPECT_EQ(GameVars::startnewUpgrade, "2");
+    EXPECT_EQ(GameVars::startnewUpgrade, 2);
     EXPECT_EQ(GameVars::forMatSmall, 2);
     EXPECT_EQ(GameVars::forMatBig, 1);
     EXPECT_EQ(GameVars::forFlower, 2);

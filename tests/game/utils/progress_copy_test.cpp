@@ -68,18 +68,10 @@ TEST_F(ProgressCopyTest, EveryReaderConvertsAStoredValueTheSameWay) {
     auto num = [](const auto& f) { return [&f] { return Settings::numberText(static_cast<double>(f)); }; };
     const std::string bound = Settings::numberText(1e9);
     const std::vector<Case> cases = {
-        {"page mark 2", {{"startnewUpgrade", std::string("2")}}, [] { return GameVars::startnewUpgrade; }, "2", kEvery},
-        {"page mark 1", {{"startnewUpgrade", std::string("1")}}, [] { return GameVars::startnewUpgrade; }, "1", kEvery},
-        {"page mark 26",
-         {{"startnewUpgrade", std::string("26")}},
-         [] { return GameVars::startnewUpgrade; },
-         "0",
-         kEvery},
-        {"page mark none",
-         {{"startnewUpgrade", std::monostate{}}},
-         [] { return GameVars::startnewUpgrade; },
-         "0",
-         kEvery},
+        {"page mark 2", {{"startnewUpgrade", std::string("2")}}, num(GameVars::startnewUpgrade), "2", kEvery},
+        {"page mark 1", {{"startnewUpgrade", std::string("1")}}, num(GameVars::startnewUpgrade), "1", kEvery},
+        {"page mark 26", {{"startnewUpgrade", std::string("26")}}, num(GameVars::startnewUpgrade), "0", kEvery},
+        {"page mark none", {{"startnewUpgrade", std::monostate{}}}, num(GameVars::startnewUpgrade), "0", kEvery},
         {"jewellery money above the bound",
          {{"jewelscore", 5e9}},
          num(GameVars::jewelscore),
@@ -199,11 +191,12 @@ TEST(ProgressCopyConversions, EachKindOfField) {
 
     struct Page {
         std::optional<std::string> in;
-        std::string out;
+        int fallback;
+        int out;
     };
-    const Page pages[] = {{"2", "2"},  {"0", "0"},  {"1", "1"}, {"26", "0"},        {" 1", "0"},
-                          {"12", "0"}, {" 2", "0"}, {"", "0"},  {std::nullopt, "0"}};
-    for (const auto& c : pages) EXPECT_EQ(P::pageMark(c.in, "0"), c.out) << c.in.value_or("(none)");
+    const Page pages[] = {{"2", 0, 2},  {"0", 2, 0},  {"1", 0, 1}, {"26", 0, 0},         {" 1", 0, 0},
+                          {"12", 0, 0}, {" 2", 0, 0}, {"", 2, 0},  {std::nullopt, 0, 0}, {std::nullopt, 2, 2}};
+    for (const auto& c : pages) EXPECT_EQ(P::pageMark(c.in, c.fallback), c.out) << c.in.value_or("(none)");
 }
 
 // What each reader does beyond the shared conversions: which fields it leaves, what a missing

@@ -120,7 +120,7 @@ TEST_F(SettingsTest, SaveWritesTheSixtyFiveKeysAsText) {
     GameVars::score = 2.5;
     GameVars::jewelscore = 1500;
     GameVars::upUpgrade[14] = true;
-    GameVars::startnewUpgrade = "2";
+    GameVars::startnewUpgrade = 2;
     ASSERT_TRUE(Settings::save());
 
     std::set<std::string> expectedKeys;
@@ -235,7 +235,7 @@ TEST_F(SettingsTest, SaveThenLoadsGivesBackTheSameNumbersAndTexts) {
         GameVars::levelOver = true;
         GameVars::upUpgrade[14] = true;
         GameVars::jewelupItem[28] = false;
-        GameVars::startnewUpgrade = "2";
+        GameVars::startnewUpgrade = 2;
         GameVars::forBag[1] = 2;
         ASSERT_TRUE(Settings::save());
         Settings::progressObject.clear();
@@ -259,7 +259,7 @@ TEST_F(SettingsTest, KeyDeletedBetweenTwoLoadsFollowsItsFamily) {
     GameVars::upUpgrade[3] = true;
     GameVars::forFlower = 2;
     GameVars::jewelupItem[5] = true;
-    GameVars::startnewUpgrade = "2";
+    GameVars::startnewUpgrade = 2;
     ASSERT_TRUE(Settings::save());
     Settings::progressObject.clear();
     Settings::loads();
