@@ -1,6 +1,6 @@
 // Art generator: draws the eight atlas sheets, their descriptors, the splash and the advert pictures.
 //   lisselle_artgen --manifest regions.txt --out DIR [--contact DIR] [--embed FILE.cpp]
-//                   [--font-bold FILE] [--font-regular FILE]
+//                   [--font-bold FILE] [--font-regular FILE] [--card-parts FILE]
 //   lisselle_artgen --icons DIR --icon-name NAME --icon-sizes 16,32,...
 //                   (the desktop icons alone, DIR/hicolor/NxN/apps/NAME.png)
 #include <algorithm>
@@ -27,19 +27,19 @@
 namespace {
 
 struct Options {
-    std::string manifest, out, contact, embed, preview, previewFile, icons, iconName, iconSizes;
+    std::string manifest, out, contact, embed, preview, previewFile, icons, iconName, iconSizes, cardParts;
     std::string fontBold = LISSELLE_FONT_BOLD, fontRegular = LISSELLE_FONT_REGULAR;
 };
 
 Options parse(int argc, char** argv) {
     Options o;
     const std::map<std::string, std::string*> flags = {
-        {"--manifest", &o.manifest},   {"--out", &o.out},
-        {"--contact", &o.contact},     {"--embed", &o.embed},
-        {"--font-bold", &o.fontBold},  {"--font-regular", &o.fontRegular},
-        {"--preview", &o.preview},     {"--preview-file", &o.previewFile},
-        {"--icons", &o.icons},         {"--icon-name", &o.iconName},
-        {"--icon-sizes", &o.iconSizes}};
+        {"--manifest", &o.manifest},    {"--out", &o.out},
+        {"--contact", &o.contact},      {"--embed", &o.embed},
+        {"--font-bold", &o.fontBold},   {"--font-regular", &o.fontRegular},
+        {"--preview", &o.preview},      {"--preview-file", &o.previewFile},
+        {"--icons", &o.icons},          {"--icon-name", &o.iconName},
+        {"--icon-sizes", &o.iconSizes}, {"--card-parts", &o.cardParts}};
     for (int i = 1; i + 1 < argc; i += 2) {
         auto it = flags.find(argv[i]);
         if (it == flags.end()) throw std::runtime_error(std::string("unknown option ") + argv[i]);
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
                 try {
                     const art::Fonts fonts(opt.fontBold, opt.fontRegular);
                     if (i == sheets.size()) {
-                        art::Extras::write(book, fonts, opt.out);
+                        art::Extras::write(book, fonts, opt.out, opt.cardParts);
                     } else {
                         sheets[i].pack();
                         sheets[i].write(book, fonts, opt.out, opt.contact);

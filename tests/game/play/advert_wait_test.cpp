@@ -1,7 +1,11 @@
 // The advert wait both play scenes run after a passed level: how long it lasts and what it leaves behind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "DressPlayKit.h"
+#include "FloorTestKit.h"
 #include "platform/ads/AdClient.h"
 #include "platform/ads/AdScript.h"
 #include "platform/app/Harness.h"
@@ -55,6 +59,32 @@ TEST(AdvertWait, EndsOnceAfterItsFramesAndTakesTheCoverAway) {
         EXPECT_EQ(timeouts, c.timedOut ? 1 : 0);
         EXPECT_FALSE(wait.waiting());
         EXPECT_EQ(host->numChildren(), 0) << "the cover is gone";
+    }
+    plat::AdClient::setScript({});
+}
+
+// The card after a passed level as the player sees it, over the wait's cover, on each screen
+// class (its layout is checked where the picture is drawn; here it is looked at on screen).
+TEST(AdvertWait, ScreenshotsOfTheCardAfterAPass) {
+    for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass}) {
+        SCOPED_TRACE(screen.name);
+        plat::AdClient::setScript({.receiveAfterFrames = 1, .dismissAfterFrames = -1, .bannerAfterFrames = -1});
+        FloorTestKit kit(screen);
+        plat::Harness& h = kit.harness();
+        auto host = h.stage().addChild(std::make_shared<plat::Sprite>());
+        AdvertWait wait({"menu_bg", 600, 100, false}, [] {});
+        wait.prepare();
+        host->addEventListener(plat::EventType::EnterFrame, [&](plat::Event&) {
+            if (wait.waiting()) wait.step();
+        });
+        wait.start(*host);
+        h.stepFrames(10);
+        ASSERT_NE(h.findByName("adCard"), nullptr) << "the card is up";
+        const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(h.screenshot(dir + "/advert-card-after-a-pass-" + screen.name + ".png"));
+        wait.dispose();
+        host->removeFromParent(true);
     }
     plat::AdClient::setScript({});
 }
