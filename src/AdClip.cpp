@@ -122,6 +122,7 @@ void AdClip::onLoaderReady(const plat::PictureReply& reply) {
     image->setName("housead_picture");
     picture_ = image;
     addChild(image);
+    if (onShowing_) onShowing_();
 }
 
 void AdClip::onTouch(plat::Event& e) {

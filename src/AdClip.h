@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,8 @@ public:
     bool showing() const { return picture_ != nullptr; }
     // Taps waiting for a click-through to finish before theirs is sent.
     std::size_t clicksWaiting() const { return clicksWaiting_; }
+    // Runs once the banner picture is in (the clip's size is known only then).
+    void onShowing(std::function<void()> fn) { onShowing_ = std::move(fn); }
 
     // Only the picture's pixels that are not fully transparent catch taps.
     plat::DisplayObject* hitTest(plat::Point local) override;
@@ -79,6 +82,7 @@ private:
     std::vector<bool> opaque_;  // per picture pixel, row by row: alpha above zero
     bool pressed_ = false;
     std::size_t clicksWaiting_ = 0;
+    std::function<void()> onShowing_;
     // The requests go last: dropping them first cancels every reply before the rest is gone.
     plat::HttpRequest banner_;
     plat::HttpRequest pictureLoad_;

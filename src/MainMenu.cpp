@@ -1,6 +1,5 @@
 #include "MainMenu.h"
 
-#include "AdClip.h"
 #include "AssetsManager.h"
 #include "Main.h"
 #include "events/GameEvent.h"
@@ -13,6 +12,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/net/LinkOpener.h"
 #include "platform/net/Probe.h"
+#include "screens/PromoSpot.h"
 #include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
@@ -191,12 +191,9 @@ void MainMenu::onProbe(bool reachable) {
 }
 
 void MainMenu::showClip() {
-    auto clip = Main::addPromo;
-    if (!clip) return;
+    // Its y stays where the last screen put it; its picture is kept whole on the screen.
     const bool widest = DeviceManager::usesDpi() == DeviceManager::usesXhdpi;
-    clip->setX(static_cast<float>(designX(widest ? 450 : 400)));
-    clip->setScale(static_cast<float>(kClipScale));
-    clip->setVisible(true);
+    PromoSpot::show(widest ? 450 : 400, std::nullopt, kClipScale);
 }
 
 void MainMenu::tryExit() {
@@ -208,7 +205,7 @@ void MainMenu::tryExit() {
 
 void MainMenu::addBox() {
     showMenuPieces(false);
-    if (auto clip = Main::addPromo) clip->setVisible(false);
+    PromoSpot::hide();
     box_->setScaleX(static_cast<float>(kDialogBoxWidth));
     box_->setScaleY(static_cast<float>(kDialogBoxHeight));
     box_->setY(static_cast<float>(designY(kDialogBox.y)));
@@ -265,7 +262,7 @@ void MainMenu::clearmenus() {
         }
         button->reset();
     }
-    if (auto clip = Main::addPromo) clip->setVisible(false);
+    PromoSpot::hide();
     plat::juggler().purge();
     removeChildren(true);
 }

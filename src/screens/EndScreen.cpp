@@ -114,13 +114,15 @@ double EndScreen::PromoPlace::x(int dpi) const {
 
 void EndScreen::promoWhenReachable(const PromoPlace& place) {
     probe([place](bool reachable) {
-        if (reachable) PromoSpot::showInside(place.x(DeviceManager::usesDpi()), place.y, place.scale);
+        if (reachable) PromoSpot::show(place.x(DeviceManager::usesDpi()), place.y, place.scale);
     });
 }
 
 void EndScreen::requestBanner() {
     if (!ads_) ads_ = plat::AdClient::create();
     ads_->setBannerUnitId(BuildSettings::bannerUnitId());
+    // A banner that comes in moves a house advert already shown out from under it.
+    ads_->on(plat::AdReport::BannerReceived, [] { PromoSpot::refresh(); });
     ads_->showBanner();
 }
 

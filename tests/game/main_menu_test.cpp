@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -342,7 +344,9 @@ TEST_F(MainMenuTest, ReachableProbeShowsTheClipAtTheMenusPlace) {
     EXPECT_EQ(probes(), 1);
     EXPECT_TRUE(MainMenu::netInfo);
     ASSERT_TRUE(Main::addPromo->visible());
-    EXPECT_FLOAT_EQ(Main::addPromo->x(), static_cast<float>(AssetsManager::convertWidth(400)));
+    // At x 400, moved left as far as its 320 x 50 picture at half scale needs to stay on the screen.
+    EXPECT_FLOAT_EQ(Main::addPromo->x(),
+                    std::min(static_cast<float>(AssetsManager::convertWidth(400)), 800.0f - 320 * 0.5f));
     EXPECT_FLOAT_EQ(Main::addPromo->scaleX(), 0.5f);
     EXPECT_FLOAT_EQ(Main::addPromo->y(), 8);  // left where the last scene put it
 }

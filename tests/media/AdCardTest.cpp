@@ -37,8 +37,8 @@ std::map<std::string, Part> cardParts() {
     const fs::path dir = fs::path(LISSELLE_BUILD_DIR) / "test-media" / "card";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string cmd = std::string(LISSELLE_BUILD_DIR) + "/bin/lisselle_artgen --manifest " +
-                            LISSELLE_SOURCE_DIR + "/tools/art/regions.txt --out " + dir.string() + " --card-parts " +
+    const std::string cmd = std::string(LISSELLE_BUILD_DIR) + "/bin/lisselle_artgen --manifest " + LISSELLE_SOURCE_DIR +
+                            "/tools/art/regions.txt --out " + dir.string() + " --card-parts " +
                             (dir / "parts.txt").string() + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::map<std::string, Part> parts;

@@ -304,6 +304,16 @@ void AdClient::setArtwork(std::string cardPicture, std::string bannerPicture) {
     defaults().bannerPicture = std::move(bannerPicture);
 }
 
+std::optional<Rect> AdClient::bannerArea() {
+    const auto& live = defaults().live;
+    for (auto it = live.rbegin(); it != live.rend(); ++it) {
+        auto client = it->lock();
+        if (client && !client->disposed_ && client->banner_ && client->banner_->parent())
+            return client->banner_->bounds(nullptr);
+    }
+    return std::nullopt;
+}
+
 bool AdClient::handleBackKey() {
     auto& live = defaults().live;
     for (auto it = live.rbegin(); it != live.rend(); ++it) {

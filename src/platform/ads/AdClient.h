@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ads/AdScript.h"
+#include "platform/display/Rect.h"
 
 namespace plat {
 
@@ -64,6 +66,9 @@ public:
     // The back key closes a shown card: the App's key handler asks here first. Returns
     // whether a card was closed (the key is then used up).
     static bool handleBackKey();
+    // Where the newest drawn banner of any client lies on the native layer; none while no banner
+    // is drawn.
+    static std::optional<Rect> bannerArea();
 
 private:
     AdClient();
