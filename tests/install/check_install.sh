@@ -107,7 +107,7 @@ for damage in image1.png:cut image1.png:empty image2.png:huge image4.png:cut; do
   file=${damage%%:*} how=${damage#*:}
   rm -rf "$WORK/damaged"
   mkdir -p "$WORK/damaged/bin" "$WORK/damaged/share"
-  cp "$PREFIX/bin/lisselle" "$WORK/damaged/bin/"
+  cp "$GAME" "$WORK/damaged/bin/"
   cp -a "$DATA" "$WORK/damaged/share/"
   sheet=$WORK/damaged/share/lisselle/$file
   case $how in
