@@ -1,5 +1,6 @@
 #include "jewelery/GameSceneJewel.h"
 #include "jewelery/GameSceneJewelFloor.h"
+#include "jewelery/JewelLevelTable.h"
 #include "jewelery/MenuSceneJewel.h"
 
 #include <algorithm>
@@ -33,16 +34,6 @@ namespace {
 float cw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 bool bought(int n) { return GameVars::jewelupItem[static_cast<std::size_t>(n)]; }
-
-// Seconds and target by level: target = base + perLevel x level.
-struct LevelRow {
-    int from, to, seconds;
-    double base, perLevel;
-};
-constexpr LevelRow kLevels[] = {
-    {1, 1, 10, 25, 0},  {2, 2, 30, 100, 0},  {3, 3, 50, 200, 0},
-    {4, 4, 50, 400, 0}, {5, 10, 60, 0, 100}, {11, 25, 60, 1000, 30},
-};
 
 constexpr float kBoxX = -10, kBoxY = 90;
 // The reset button lies between the jewel box (down to y 150) and the first row of rings (from
@@ -223,12 +214,8 @@ void GameSceneJewel::loadGames() { ProgressCopy::copy(ProgressCopy::Reader::Jewe
 
 void GameSceneJewel::leveladding() {
     const int level = GameVars::jewellevel;
-    double target = 0;
-    for (const LevelRow& r : kLevels)
-        if (level >= r.from && level <= r.to) {
-            GameVars::timer = r.seconds;
-            target = r.base + r.perLevel * level;
-        }
+    GameVars::timer = JewelLevelTable::seconds(level);
+    const double target = JewelLevelTable::target(level);
     // Level 1 starts the money from 0 only while no later level was ever reached, so a replay
     // of the first level never wipes earned money.
     if (level == 1 && GameVars::storejewellevel <= 1) GameVars::jewelscore = 0;

@@ -54,7 +54,6 @@ constexpr float kBackPotX[3] = {175, 105, 35};
 constexpr float kSmallMat[4][2] = {{130, 112}, {65, 112}, {-5, 112}, {370, 95}};
 constexpr float kFrontPotX[2] = {-8, 450};
 constexpr float kLowered = 15;  // pots drawn lower by the flower upgrades
-constexpr int kRoom3Level = 6;  // room 3 comes into use
 
 // The tap handlers that props can take, by index (for the one-listener-per-pair rule).
 constexpr GameScene::TapHandler kTapHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
@@ -391,7 +390,7 @@ void GameScene::applyPurchases() {
 }
 
 void GameScene::applyLevelToFloor() {
-    room3Usable = GameVars::level >= kRoom3Level;
+    room3Usable = GameVars::level >= DressLevelTable::kRoom3Level;
     if (!room3Usable) return;
     dressingRoom3->setAlpha(1);
     for (int s = 1; s <= 3; ++s) hanger(3, s)->setAlpha(1);
