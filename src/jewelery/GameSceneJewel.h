@@ -17,7 +17,7 @@ class Button;
 class Event;
 class Image;
 class Probe;
-class Touch;
+struct Touch;
 class TouchEvent;
 }  // namespace plat
 class custAdding;

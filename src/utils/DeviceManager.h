@@ -13,6 +13,7 @@ public:
     struct Details {
         int width = 0;
         int height = 0;
+        bool operator==(const Details&) const = default;
     };
     struct Profile {
         int dpi = usesHdpi;

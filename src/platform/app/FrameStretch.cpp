@@ -9,16 +9,15 @@ namespace plat {
 namespace {
 
 // Blends two rows byte by byte, `weight` (0..256) of `far`: one weight for the whole row, so the
-// compiler makes vector code of it.
-[[gnu::optimize("O3")]] void blendRows(const std::uint8_t* near, const std::uint8_t* far, std::uint8_t* out,
-                                       std::uint16_t weight, int bytes) {
+// compiler makes vector code of it (this file is built with -O3).
+void blendRows(const std::uint8_t* near, const std::uint8_t* far, std::uint8_t* out, std::uint16_t weight, int bytes) {
     const std::uint16_t keep = static_cast<std::uint16_t>(256 - weight);
     for (int i = 0; i < bytes; ++i) out[i] = static_cast<std::uint8_t>((near[i] * keep + far[i] * weight) >> 8);
 }
 
 // The same with a weight per byte.
-[[gnu::optimize("O3")]] void blendBytes(const std::uint8_t* near, const std::uint8_t* far, std::uint8_t* out,
-                                        const std::uint16_t* weight, int bytes) {
+void blendBytes(const std::uint8_t* near, const std::uint8_t* far, std::uint8_t* out, const std::uint16_t* weight,
+                int bytes) {
     for (int i = 0; i < bytes; ++i)
         out[i] = static_cast<std::uint8_t>((near[i] * (256 - weight[i]) + far[i] * weight[i]) >> 8);
 }

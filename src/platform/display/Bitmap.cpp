@@ -12,8 +12,9 @@ namespace plat {
 
 namespace {
 
-// Swaps red and blue of n pixels in place; a hot loop, so it is compiled to vector code.
-[[gnu::optimize("O3")]] void swapRedBlue(std::uint32_t* px, std::size_t n) {
+// Swaps red and blue of n pixels in place; a hot loop, compiled to vector code (this file is built
+// with -O3).
+void swapRedBlue(std::uint32_t* px, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t p = px[i];
         px[i] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
