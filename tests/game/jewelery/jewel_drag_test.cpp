@@ -4,7 +4,6 @@
 #include "AssetsManager.h"
 #include "GameSceneJewelProbe.h"
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
@@ -23,7 +22,7 @@ struct Floor {
 
     Floor() {
         k.startPlay();
-        EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 300));
+        EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 300));
         c = k.customer(0);
     }
     GameSceneJewel& s() { return *k.scene; }
@@ -34,7 +33,7 @@ struct Floor {
     }
     void toAskingPack() {
         k.drag(*c->jewelname, k.zoneOf(*c));
-        ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
+        ASSERT_TRUE(k.runUntil([&] { return c->State == JewelState::AskingPack; }, 150));
     }
     void wishInBox() {
         k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(s()).jewelBox()));
@@ -81,7 +80,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
         f.wishInBox();
         grabbed = inside(f.s()).jewelBox();
     }
-    const std::string state = text(f.c->State);
+    const JewelState state = f.c->State;
     const plat::Point over = f.k.zoneOf(*f.c);
     f.k.begin(*grabbed);
     f.k.moveTo(over);
@@ -132,7 +131,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
     ASSERT_FALSE(inside(f.s()).Paused());
     f.k.drag(*grabbed, f.k.zoneOf(*f.c));
     f.k.frame();
-    const char* given[] = {"TryJewel", "cofeeDrinking", "happyMood"};
+    const JewelState given[] = {JewelState::TryJewel, JewelState::cofeeDrinking, JewelState::happyMood};
     EXPECT_EQ(f.c->State, given[static_cast<int>(cc.thing)]);
 }
 
@@ -164,7 +163,7 @@ TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt) {
     f.k.moveTo(f.k.zoneOf(*f.c), 0);
     f.k.end(f.k.zoneOf(*f.c), 0);
     f.k.frame();
-    EXPECT_EQ(f.c->State, "TryJewel");
+    EXPECT_EQ(f.c->State, JewelState::TryJewel);
 }
 
 TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox) {
@@ -179,14 +178,14 @@ TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox) {
     f.k.moveTo(f.away(), 0);
     f.k.end(f.away(), 0);  // the box's session never did
     f.k.frame();
-    EXPECT_EQ(f.c->State, "AskingPack");
+    EXPECT_EQ(f.c->State, JewelState::AskingPack);
     EXPECT_EQ(f.s().injewelBox(), f.c->jewelname.get());
     f.k.moveTo(f.away(), 1);
     f.k.end(f.away(), 1);
-    EXPECT_EQ(f.c->State, "AskingPack");
+    EXPECT_EQ(f.c->State, JewelState::AskingPack);
     f.k.drag(*inside(f.s()).jewelBox(), f.k.zoneOf(*f.c));
     f.k.frame();
-    EXPECT_EQ(f.c->State, "happyMood");
+    EXPECT_EQ(f.c->State, JewelState::happyMood);
     EXPECT_EQ(f.s().injewelBox(), nullptr);
     EXPECT_TRUE(f.c->jewelname->visible()) << "the boxed piece is back on show";
 }
@@ -199,9 +198,9 @@ TEST(JewelDrag, ACustomerWhoseFigureWasReplacedNeverTakesTheDrop) {
     f.k.moveTo(f.k.zoneOf(*f.c));
     f.c->times = custMainjewel::kPatience - 1;  // her patience runs out while the cup is over her
     f.k.frame();
-    ASSERT_EQ(f.c->State, "sitWithAngry");
+    ASSERT_EQ(f.c->State, JewelState::sitWithAngry);
     f.k.end(f.k.zoneOf(*f.c));
-    EXPECT_EQ(f.c->State, "sitWithAngry");
+    EXPECT_EQ(f.c->State, JewelState::sitWithAngry);
     ASSERT_TRUE(inside(f.s()).cup());
     EXPECT_FLOAT_EQ(inside(f.s()).cup()->x(), f.cupHome().x);
 }

@@ -3,7 +3,6 @@
 
 #include "DressScreensKit.h"
 #include "GameSceneJewelProbe.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "jewelery/LevelUpSceneJewel.h"
 #include "objects/CustSlot.h"
@@ -40,14 +39,14 @@ TEST(JewelJourney, GuidedLevelThenLevelUpThenLevelTwo) {
     auto seated = [&] {
         return inside(play).customer() && !inside(play).customer()->arrayCust.empty() &&
                !inside(play).customer()->arrayCust[0].empty() &&
-               inside(play).customer()->arrayCust[0].rec->State == "AskingOrder";
+               inside(play).customer()->arrayCust[0].rec->State == JewelState::AskingOrder;
     };
     for (int i = 0; i < 300 && !seated(); ++i) k.frames(1);
     ASSERT_TRUE(seated());
     auto c = inside(play).customer()->arrayCust[0].rec;
     dragTo(k, *c->jewelname, middle(*c->quadName));
-    for (int i = 0; i < 150 && c->State != "AskingPack"; ++i) k.frames(1);
-    ASSERT_EQ(c->State, "AskingPack");
+    for (int i = 0; i < 150 && c->State != JewelState::AskingPack; ++i) k.frames(1);
+    ASSERT_EQ(c->State, JewelState::AskingPack);
     dragTo(k, *c->jewelname, middle(*inside(play).jewelBox()));
     dragTo(k, *inside(play).jewelBox(), middle(*c->quadName));
     auto& pile = inside(play).cashArr()[c->seatNum - 1];

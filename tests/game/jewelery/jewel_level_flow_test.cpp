@@ -4,7 +4,6 @@
 #include "AssetsManager.h"
 #include "GameSceneJewelProbe.h"
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
@@ -45,7 +44,7 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
     EXPECT_FALSE(inside(k.scene).arrow()->visible());
     k.startPlay();
     ASSERT_FALSE(inside(k.scene).Paused());
-    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 400));
     auto c = k.customer(0);
     EXPECT_TRUE(inside(k.scene).arrow()->visible());
     ASSERT_EQ(inside(k.scene).forlevel1jewel(), c->jewelname);
@@ -65,20 +64,20 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
 
     // The clock runs out without effect: no anger, no end.
     k.frames(400);
-    EXPECT_EQ(c->State, "AskingOrder");
+    EXPECT_EQ(c->State, JewelState::AskingOrder);
     EXPECT_EQ(c->timeNum, 1);
     EXPECT_TRUE(k.commands.empty());
 
     k.drag(*c->jewelname, k.zoneOf(*c));
     k.frame();
-    EXPECT_EQ(c->State, "TryJewel");
-    ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 120));
+    EXPECT_EQ(c->State, JewelState::TryJewel);
+    ASSERT_TRUE(k.runUntil([&] { return c->State == JewelState::AskingPack; }, 120));
     k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(k.scene).jewelBox()));
     ASSERT_EQ(k.scene->injewelBox(), c->jewelname.get());
     ASSERT_TRUE(inside(k.scene).resetBtn());
     k.drag(*inside(k.scene).jewelBox(), k.zoneOf(*c));
     k.frame();
-    EXPECT_EQ(c->State, "happyMood");
+    EXPECT_EQ(c->State, JewelState::happyMood);
     const int seat = c->seatNum;
     ASSERT_TRUE(k.runUntil([&] { return inside(k.scene).cashArr()[seat - 1]->visible(); }, 40));
     EXPECT_TRUE(inside(k.scene).arrow()->visible());
@@ -99,29 +98,29 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
 // whatever she is doing meanwhile.
 TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState) {
     struct Case {
-        const char* state;
+        JewelState state;
         void (*reach)(JewelPlayKit&, JewelCust&);
     };
     const Case cases[] = {
-        {"AskingOrder", [](JewelPlayKit&, JewelCust&) {}},
-        {"cofeeDrinking",
+        {JewelState::AskingOrder, [](JewelPlayKit&, JewelCust&) {}},
+        {JewelState::cofeeDrinking,
          [](JewelPlayKit& k, JewelCust& c) {
              k.tap(*inside(k.scene).coffeeMaker());
              ASSERT_TRUE(inside(k.scene).cup());
              k.drag(*inside(k.scene).cup(), k.zoneOf(c));
              k.frame();
          }},
-        {"AskingPack",
+        {JewelState::AskingPack,
          [](JewelPlayKit& k, JewelCust& c) {
              k.drag(*c.jewelname, k.zoneOf(c));
-             k.runUntil([&] { return c.State == "AskingPack"; }, 200);
+             k.runUntil([&] { return c.State == JewelState::AskingPack; }, 200);
          }},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.state);
         JewelPlayKit k(1, {"jewelupItem28"}, 7);
         k.startPlay();
-        ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+        ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 400));
         auto c = k.customer(0);
         cs.reach(k, *c);
         ASSERT_EQ(c->State, cs.state);
@@ -224,7 +223,7 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey) {
     k.scene->tryExit();  // the start box open: as OK
     ASSERT_FALSE(inside(k.scene).Paused());
     ASSERT_FALSE(k.scene->boxIsOpen());
-    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 400));
     auto c = k.customer(0);
 
     // No HUD button works while something is dragged.

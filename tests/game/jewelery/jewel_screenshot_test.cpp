@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
@@ -44,7 +43,7 @@ TEST(JewelScreenshot, BoxesOfTheLevel) {
     k.frame();
     ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-start.png"));
     k.startPlay();
-    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+    ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 400));
     ASSERT_TRUE(k.h.screenshot(dir + "/jewel-level-tutorial.png"));
     k.tap(*inside(k.scene).hud()->help);
     ASSERT_TRUE(k.scene->boxIsOpen());

@@ -6,7 +6,6 @@
 
 #include "GameSceneJewelProbe.h"
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
@@ -29,7 +28,7 @@ void checkPieces(JewelPlayKit& k) {
         places += s.injewelBox() == p.get();
         bool tried = false;
         for (const auto& c : k.customers())
-            tried |= c->jewelItem == p && (c->State == "gotJewel" || c->State == "TryJewel");
+            tried |= c->jewelItem == p && (c->State == JewelState::gotJewel || c->State == JewelState::TryJewel);
         places += !p->visible() && tried;
         if (s.draggedPiece() == p.get()) places = 1;  // a dragged piece is also visible and draggable
         ASSERT_EQ(places, 1) << p->stringName << p->numCount;

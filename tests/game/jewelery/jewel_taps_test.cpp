@@ -8,7 +8,6 @@
 #include "AssetsManager.h"
 #include "GameSceneJewelProbe.h"
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custAdding.h"
 #include "objects/custMainjewel.h"

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "FakeCustFloor.h"
-#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
@@ -63,7 +62,7 @@ TEST(CustArrivals, FirstCustomerAndTheDoor) {
     EXPECT_EQ(s.nextArrival(), 10);  // frame 20
     EXPECT_EQ(s.doorKey(), "doorClosed");
     const DressCust& c = *s.m->arrayCust[0].rec;
-    EXPECT_EQ(c.State, "Enter");
+    EXPECT_EQ(c.State, DressState::Enter);
     EXPECT_EQ(c.positionNum, 0);
     EXPECT_EQ(c.nums, 4);
     EXPECT_GE(s.m->custEnterTime, 500);
@@ -133,8 +132,8 @@ TEST(CustArrivals, TapOnASeatedCustomerQueuesItsServiceSpot) {
     Shop s(2);
     s.m->seatArr = {1};
     ASSERT_EQ(s.nextArrival(), 20);
-    for (int i = 0; i < 300 && s.m->arrayCust[0].rec->State != "sitWait"; ++i) s.m->custActions();
-    ASSERT_EQ(s.m->arrayCust[0].rec->State, "sitWait");
+    for (int i = 0; i < 300 && s.m->arrayCust[0].rec->State != DressState::sitWait; ++i) s.m->custActions();
+    ASSERT_EQ(s.m->arrayCust[0].rec->State, DressState::sitWait);
     s.tap(0);
     ASSERT_EQ(s.f.queue.size(), 1u);
     EXPECT_EQ(s.f.queue[0].column, 4);

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "StateText.h"
 #include "objects/CustSteps.h"
 #include "objects/DressCust.h"
 #include "objects/JewelCust.h"
@@ -38,25 +37,26 @@ TEST(CustStateTables, EveryStateHasItsOwnText) {
 TEST(CustStateTables, DressHandOvers) {
     struct Case {
         DressEvent event;
-        const char* from;
-        const char* to;
+        DressState from;
+        DressState to;
     };
     const Case cases[] = {
-        {DressEvent::OrderTaken, "sitWait", "GoingToOrder"},
-        {DressEvent::LedToDress, "Ordered", "GoingtoWalk"},
-        {DressEvent::LedToRoom, "AskDressingRoom", "GoingtoDressCounter"},
-        {DressEvent::LedToCounter, "AskCashCounter", "GoingtoCashCounter"},
-        {DressEvent::DressBrought, "AskingNextDress", "gotDress"},
-        {DressEvent::BagHanded, "AskingPack", "GoingWithPacket"},
+        {.event = DressEvent::OrderTaken, .from = DressState::sitWait, .to = DressState::GoingToOrder},
+        {.event = DressEvent::LedToDress, .from = DressState::Ordered, .to = DressState::GoingtoWalk},
+        {.event = DressEvent::LedToRoom, .from = DressState::AskDressingRoom, .to = DressState::GoingtoDressCounter},
+        {.event = DressEvent::LedToCounter, .from = DressState::AskCashCounter, .to = DressState::GoingtoCashCounter},
+        {.event = DressEvent::DressBrought, .from = DressState::AskingNextDress, .to = DressState::gotDress},
+        {.event = DressEvent::BagHanded, .from = DressState::AskingPack, .to = DressState::GoingWithPacket},
     };
     for (const Case& c : cases)
         for (int i = 0; i <= static_cast<int>(DressState::Going); ++i) {
+            const DressState from = static_cast<DressState>(i);
             DressCust cust;
-            cust.State = static_cast<DressState>(i);
-            const bool takes = cust.State == c.from;
-            SCOPED_TRACE(text(cust.State) + " given the hand-over to " + c.to);
+            cust.State = from;
+            const bool takes = from == c.from;
+            SCOPED_TRACE(testing::PrintToString(from) + " given the hand-over to " + testing::PrintToString(c.to));
             EXPECT_EQ(CustSteps::raise(cust, c.event), takes);
-            EXPECT_EQ(cust.State, takes ? c.to : text(static_cast<DressState>(i)));
+            EXPECT_EQ(cust.State, takes ? c.to : from);
         }
 }
 
@@ -65,14 +65,14 @@ TEST(CustStateTables, DressHandOvers) {
 TEST(CustStateTables, JewelHandOvers) {
     struct Case {
         JewelEvent event;
-        const char* from;
-        const char* to;
+        JewelState from;
+        JewelState to;
     };
     const Case cases[] = {
-        {JewelEvent::PieceGiven, "AskingOrder", "gotJewel"},
-        {JewelEvent::BoxGiven, "AskingPack", "gotJewelPack"},
-        {JewelEvent::CoffeeGiven, "AskingOrder", "giveCoffee"},
-        {JewelEvent::CoffeeGiven, "AskingPack", "giveCoffee"},
+        {.event = JewelEvent::PieceGiven, .from = JewelState::AskingOrder, .to = JewelState::gotJewel},
+        {.event = JewelEvent::BoxGiven, .from = JewelState::AskingPack, .to = JewelState::gotJewelPack},
+        {.event = JewelEvent::CoffeeGiven, .from = JewelState::AskingOrder, .to = JewelState::giveCoffee},
+        {.event = JewelEvent::CoffeeGiven, .from = JewelState::AskingPack, .to = JewelState::giveCoffee},
     };
     for (int i = 0; i <= static_cast<int>(JewelState::Going); ++i) {
         const JewelState from = static_cast<JewelState>(i);
@@ -80,11 +80,11 @@ TEST(CustStateTables, JewelHandOvers) {
             const Case* hit = nullptr;
             for (const Case& c : cases)
                 if (c.event == e && from == c.from) hit = &c;
-            SCOPED_TRACE(text(from) + " given event " + std::to_string(static_cast<int>(e)));
+            SCOPED_TRACE(testing::PrintToString(from) + " given event " + std::to_string(static_cast<int>(e)));
             JewelCust cust;
             cust.State = from;
             EXPECT_EQ(custMainjewel::raise(cust, e), hit != nullptr);
-            EXPECT_EQ(cust.State, hit ? hit->to : text(from));
+            EXPECT_EQ(cust.State, hit ? hit->to : from);
             EXPECT_EQ(cust.readingState, e == JewelEvent::CoffeeGiven && hit ? from : JewelState::None);
         }
     }

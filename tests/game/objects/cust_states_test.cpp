@@ -5,10 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "FakeCustFloor.h"
 #include "FloorTestKit.h"
-#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/CustSteps.h"
 #include "objects/custAdding.h"
@@ -33,6 +33,10 @@ struct RoadApp {
     std::unique_ptr<plat::Harness> bare;
 };
 
+// What the road shows of its customer: her state (None before she comes), or nullopt once gone.
+using Seen = std::optional<DressState>;
+const Seen kGone = std::nullopt;
+
 // One customer on the fake floor; the test plays the assistant's hand-overs.
 struct Road {
     explicit Road(int level = 2, int seat = 2, int tries = 0, std::vector<int> rack = {1, 2, 3, 1, 2, 3},
@@ -48,26 +52,26 @@ struct Road {
     DressCust& c() { return *m->arrayCust.at(0).rec; }
     custAdding& fig() { return *m->arrayCust.at(0).figure; }
     bool gone() { return !m->arrayCust.empty() && m->arrayCust[0].empty(); }
-    std::string state() { return m->arrayCust.empty() ? "" : gone() ? "gone" : text(c().State); }
+    Seen state() { return m->arrayCust.empty() ? DressState::None : gone() ? kGone : Seen(c().State); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) m->custActions();
     }
     // Frames until the state differs from `from` (at most `limit`); -1 when it never changed.
-    int until(const std::string& from, int limit = 3000) {
+    int until(Seen from, int limit = 3000) {
         for (int i = 1; i <= limit; ++i) {
             m->custActions();
             if (state() != from) return i;
         }
         return -1;
     }
-    void reach(const std::string& state) {
+    void reach(Seen state) {
         for (int i = 0; i < 3000 && this->state() != state; ++i) m->custActions();
         ASSERT_EQ(this->state(), state);
     }
     // The assistant writes a state at the start of an order or on arrival.
-    void handOver(const std::string& state, int heroAt) {
+    void handOver(DressState state, int heroAt) {
         f.heroPosition = heroAt;
-        c().State = dressStateOf(state);
+        c().State = state;
         c().checking = true;
     }
     items& dressOfType(bool wanted) {
@@ -77,10 +81,10 @@ struct Road {
     }
 
     // The main road, one hand-over at a time.
-    void seated() { reach("sitWait"); }
+    void seated() { reach(DressState::sitWait); }
     void ordered() {
         seated();
-        handOver("GoingToOrder", c().positionNum);
+        handOver(DressState::GoingToOrder, c().positionNum);
         frames(1);
         f.heroPosition = 1;
     }
@@ -90,33 +94,33 @@ struct Road {
         d.fill = true;
         f.queue.push_front(
             {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
-        handOver("GoingtoWalk", c().positionNum);
+        handOver(DressState::GoingtoWalk, c().positionNum);
         frames(1);
         f.queue.clear();
     }
     void asking() {
         toStand(true);
-        reach("SelectingDress");
+        reach(DressState::SelectingDress);
         frames(150);
     }
     void inRoom() {
         asking();
-        reach("AskDressingRoom");
+        reach(DressState::AskDressingRoom);
         f.queue.push_front({24, 24, nullptr, f.rooms[4]});
-        handOver("GoingtoDressCounter", c().positionNum);
+        handOver(DressState::GoingtoDressCounter, c().positionNum);
         frames(1);
         f.queue.clear();
-        reach("DressTesting");
+        reach(DressState::DressTesting);
     }
     void nextDress() {
         inRoom();
-        reach("AskingNextDress");
+        reach(DressState::AskingNextDress);
     }
     void atCounter() {
         asking();
-        reach("AskCashCounter");
-        handOver("GoingtoCashCounter", c().positionNum);
-        reach("AskingPack");
+        reach(DressState::AskCashCounter);
+        handOver(DressState::GoingtoCashCounter, c().positionNum);
+        reach(DressState::AskingPack);
     }
 
     RoadApp app;
@@ -125,164 +129,165 @@ struct Road {
 };
 
 struct Transition {
-    const char* from;
+    DressState from;
     int tries;
     std::function<void(Road&)> reach;  // brings the customer to `from`
     std::function<void(Road&)> event;  // the hand-over, if any
-    const char* to;
+    Seen to;
     int frames;  // frames from the event to the change; 0 when it depends on the walk
 };
 
 void none(Road&) {}
 
 const Transition kTransitions[] = {
-    {"Enter", 0, [](Road& r) { r.reach("Enter"); }, none, "Askorder", 0},
-    {"Askorder", 0, [](Road& r) { r.reach("Askorder"); }, none, "sitWait", 1},
-    {"sitWait", 0, &Road::seated, none, "sitWithAngry", 1240},
-    {"GoingToOrder", 0, &Road::seated, [](Road& r) { r.handOver("GoingToOrder", r.c().positionNum); }, "Ordered", 1},
-    {"Ordered", 0, &Road::ordered, none, "sitWithAngry", 690},
-    {"sitWithAngry", 0,
+    {DressState::Enter, 0, [](Road& r) { r.reach(DressState::Enter); }, none, DressState::Askorder, 0},
+    {DressState::Askorder, 0, [](Road& r) { r.reach(DressState::Askorder); }, none, DressState::sitWait, 1},
+    {DressState::sitWait, 0, &Road::seated, none, DressState::sitWithAngry, 1240},
+    {DressState::GoingToOrder, 0, &Road::seated,
+     [](Road& r) { r.handOver(DressState::GoingToOrder, r.c().positionNum); }, DressState::Ordered, 1},
+    {DressState::Ordered, 0, &Road::ordered, none, DressState::sitWithAngry, 690},
+    {DressState::sitWithAngry, 0,
      [](Road& r) {
          r.seated();
-         r.reach("sitWithAngry");
+         r.reach(DressState::sitWithAngry);
      },
-     none, "Going", 10},
-    {"GoingtoWalk", 0, &Road::ordered,
+     none, DressState::Going, 10},
+    {DressState::GoingtoWalk, 0, &Road::ordered,
      [](Road& r) {
          items& d = r.dressOfType(true);
          r.f.queue.push_front(
              {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
-         r.handOver("GoingtoWalk", r.c().positionNum);
+         r.handOver(DressState::GoingtoWalk, r.c().positionNum);
      },
-     "TimeChecking1", 1},
-    {"TimeChecking1", 0, [](Road& r) { r.toStand(true); }, none, "WalkStartToDress", 10},
-    {"WalkStartToDress", 0,
+     DressState::TimeChecking1, 1},
+    {DressState::TimeChecking1, 0, [](Road& r) { r.toStand(true); }, none, DressState::WalkStartToDress, 10},
+    {DressState::WalkStartToDress, 0,
      [](Road& r) {
          r.toStand(true);
-         r.reach("WalkStartToDress");
+         r.reach(DressState::WalkStartToDress);
      },
-     none, "SelectingDress", 0},
-    {"WalkStartToDress", 0,
+     none, DressState::SelectingDress, 0},
+    {DressState::WalkStartToDress, 0,
      [](Road& r) {
          r.toStand(false);
-         r.reach("WalkStartToDress");
+         r.reach(DressState::WalkStartToDress);
      },
-     none, "withAngryFace", 0},
-    {"SelectingDress", 0,
+     none, DressState::withAngryFace, 0},
+    {DressState::SelectingDress, 0,
      [](Road& r) {
          r.toStand(true);
-         r.reach("SelectingDress");
+         r.reach(DressState::SelectingDress);
      },
-     none, "AskCashOrDress", 150},
-    {"AskCashOrDress", 0, &Road::asking, none, "AskCashCounter", 80},
-    {"AskCashOrDress", 1, &Road::asking, none, "AskDressingRoom", 80},
-    {"AskDressingRoom", 1,
+     none, DressState::AskCashOrDress, 150},
+    {DressState::AskCashOrDress, 0, &Road::asking, none, DressState::AskCashCounter, 80},
+    {DressState::AskCashOrDress, 1, &Road::asking, none, DressState::AskDressingRoom, 80},
+    {DressState::AskDressingRoom, 1,
      [](Road& r) {
          r.asking();
-         r.reach("AskDressingRoom");
+         r.reach(DressState::AskDressingRoom);
      },
-     none, "withAngryFace", 690},
-    {"GoingtoDressCounter", 1,
+     none, DressState::withAngryFace, 690},
+    {DressState::GoingtoDressCounter, 1,
      [](Road& r) {
          r.asking();
-         r.reach("AskDressingRoom");
+         r.reach(DressState::AskDressingRoom);
      },
      [](Road& r) {
          r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
-         r.handOver("GoingtoDressCounter", r.c().positionNum);
+         r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
      },
-     "TimeChecking3", 1},
-    {"TimeChecking3", 1,
+     DressState::TimeChecking3, 1},
+    {DressState::TimeChecking3, 1,
      [](Road& r) {
          r.asking();
-         r.reach("AskDressingRoom");
+         r.reach(DressState::AskDressingRoom);
          r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
-         r.handOver("GoingtoDressCounter", r.c().positionNum);
+         r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
          r.frames(1);
          r.f.queue.clear();
      },
-     none, "WalkStartToDressCounter", 9},
-    {"WalkStartToDressCounter", 1,
+     none, DressState::WalkStartToDressCounter, 9},
+    {DressState::WalkStartToDressCounter, 1,
      [](Road& r) {
          r.asking();
-         r.reach("AskDressingRoom");
+         r.reach(DressState::AskDressingRoom);
          r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
-         r.handOver("GoingtoDressCounter", r.c().positionNum);
+         r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
          r.frames(1);
          r.f.queue.clear();
-         r.reach("WalkStartToDressCounter");
+         r.reach(DressState::WalkStartToDressCounter);
      },
-     none, "DressTesting", 0},
-    {"DressTesting", 1, [](Road& r) { r.inRoom(); }, none, "AskCashOrDress", 50},
-    {"DressTesting", 2, [](Road& r) { r.inRoom(); }, none, "AskingNextDress", 50},
-    {"AskingNextDress", 2, &Road::nextDress, none, "withAngryFace", 680},
-    {"gotDress", 2, &Road::nextDress,
+     none, DressState::DressTesting, 0},
+    {DressState::DressTesting, 1, [](Road& r) { r.inRoom(); }, none, DressState::AskCashOrDress, 50},
+    {DressState::DressTesting, 2, [](Road& r) { r.inRoom(); }, none, DressState::AskingNextDress, 50},
+    {DressState::AskingNextDress, 2, &Road::nextDress, none, DressState::withAngryFace, 680},
+    {DressState::gotDress, 2, &Road::nextDress,
      [](Road& r) {
-         r.handOver("gotDress", 2);
+         r.handOver(DressState::gotDress, 2);
          r.c().dressTook = r.c().dressNum;
      },
-     "DressTesting", 1},
-    {"gotDress", 2, &Road::nextDress,
+     DressState::DressTesting, 1},
+    {DressState::gotDress, 2, &Road::nextDress,
      [](Road& r) {
-         r.handOver("gotDress", 2);
+         r.handOver(DressState::gotDress, 2);
          r.c().dressTook = r.c().dressNum + 1;
      },
-     "withAngryFace", 1},
-    {"withAngryFace", 0,
+     DressState::withAngryFace, 1},
+    {DressState::withAngryFace, 0,
      [](Road& r) {
          r.toStand(false);
-         r.reach("withAngryFace");
+         r.reach(DressState::withAngryFace);
      },
-     none, "Going", 30},
-    {"GoingtoCashCounter", 0,
+     none, DressState::Going, 30},
+    {DressState::GoingtoCashCounter, 0,
      [](Road& r) {
          r.asking();
-         r.reach("AskCashCounter");
+         r.reach(DressState::AskCashCounter);
      },
-     [](Road& r) { r.handOver("GoingtoCashCounter", r.c().positionNum); }, "TimeChecking2", 1},
-    {"TimeChecking2", 0,
+     [](Road& r) { r.handOver(DressState::GoingtoCashCounter, r.c().positionNum); }, DressState::TimeChecking2, 1},
+    {DressState::TimeChecking2, 0,
      [](Road& r) {
          r.asking();
-         r.reach("AskCashCounter");
-         r.handOver("GoingtoCashCounter", r.c().positionNum);
+         r.reach(DressState::AskCashCounter);
+         r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
          r.frames(1);
      },
-     none, "WalkStartToCounter", 10},
-    {"WalkStartToCounter", 0,
+     none, DressState::WalkStartToCounter, 10},
+    {DressState::WalkStartToCounter, 0,
      [](Road& r) {
          r.asking();
-         r.reach("AskCashCounter");
-         r.handOver("GoingtoCashCounter", r.c().positionNum);
-         r.reach("WalkStartToCounter");
+         r.reach(DressState::AskCashCounter);
+         r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
+         r.reach(DressState::WalkStartToCounter);
      },
-     none, "AskingPack", 0},
-    {"GoingWithPacket", 0, &Road::atCounter,
+     none, DressState::AskingPack, 0},
+    {DressState::GoingWithPacket, 0, &Road::atCounter,
      [](Road& r) {
-         r.handOver("GoingWithPacket", 1);
+         r.handOver(DressState::GoingWithPacket, 1);
          r.c().packNum = 1;
      },
-     "HappyGoing", 1},
-    {"HappyGoing", 0,
+     DressState::HappyGoing, 1},
+    {DressState::HappyGoing, 0,
      [](Road& r) {
          r.atCounter();
-         r.handOver("GoingWithPacket", 1);
+         r.handOver(DressState::GoingWithPacket, 1);
          r.c().packNum = 1;
          r.frames(1);
      },
-     none, "gone", 0},
-    {"Going", 0,
+     none, kGone, 0},
+    {DressState::Going, 0,
      [](Road& r) {
          r.toStand(false);
-         r.reach("Going");
+         r.reach(DressState::Going);
      },
-     none, "gone", 0},
+     none, kGone, 0},
 };
 
 }  // namespace
 
 TEST(CustStates, TransitionTable) {
     for (const Transition& t : kTransitions) {
-        SCOPED_TRACE(std::string(t.from) + " -> " + t.to);
+        SCOPED_TRACE(testing::PrintToString(t.from) + " -> " + testing::PrintToString(t.to));
         Road r(2, 2, t.tries);
         t.reach(r);
         t.event(r);
@@ -306,11 +311,11 @@ TEST(CustStates, SeatedCustomerIsSetUpOneFrameAfterSitting) {
     for (int seat : {1, 2, 3}) {
         SCOPED_TRACE(seat);
         Road r(2, seat);
-        r.reach("Askorder");
+        r.reach(DressState::Askorder);
         EXPECT_FALSE(r.fig().hasEventListener(plat::EventType::Touch));
         EXPECT_TRUE(r.c().walk) << "the rebuilt figure walks onto its seat again";
         r.frames(1);
-        EXPECT_EQ(r.state(), "sitWait");
+        EXPECT_EQ(r.state(), DressState::sitWait);
         EXPECT_TRUE(r.fig().hasEventListener(plat::EventType::Touch));
         ASSERT_TRUE(r.c().custTime);
         EXPECT_EQ(r.c().custTime->key(), "time_0001");
@@ -327,31 +332,31 @@ TEST(CustStates, PatienceStagesAndIcons) {
         std::function<void(Road&)> reach;
         int stage, anger, penalty;
         const char* angryLook;
-        const char* next;
+        DressState next;
     };
     const Wait waits[] = {
-        {"seated", 0, &Road::seated, 200, 1240, 0, "custSitAngry", "sitWithAngry"},
-        {"order", 0, &Road::ordered, 100, 690, 21, "custSitAngry", "sitWithAngry"},
+        {"seated", 0, &Road::seated, 200, 1240, 0, "custSitAngry", DressState::sitWithAngry},
+        {"order", 0, &Road::ordered, 100, 690, 21, "custSitAngry", DressState::sitWithAngry},
         {"room", 1,
          [](Road& r) {
              r.asking();
-             r.reach("AskDressingRoom");
+             r.reach(DressState::AskDressingRoom);
          },
-         100, 690, 21, "custLeftAngry", "withAngryFace"},
-        {"next dress", 2, &Road::nextDress, 100, 680, 21, "custRightAngry", "withAngryFace"},
+         100, 690, 21, "custLeftAngry", DressState::withAngryFace},
+        {"next dress", 2, &Road::nextDress, 100, 680, 21, "custRightAngry", DressState::withAngryFace},
     };
     for (const Wait& w : waits) {
         SCOPED_TRACE(w.name);
         Road r(2, 2, w.tries);
         w.reach(r);
-        const std::string waiting = r.state();
+        const Seen waiting = r.state();
         const int before = r.c().waitingTime;
         const int kya = r.f.soundCount("KYA_F");
         for (int frame = 1; frame < w.anger; ++frame) {
             r.frames(1);
             ASSERT_EQ(r.state(), waiting) << frame;
             if (frame % w.stage == 0 || frame == 1) {
-                const int stage = std::max(1, frame / w.stage + (waiting == "sitWait" ? 1 : 0));
+                const int stage = std::max(1, frame / w.stage + (waiting == DressState::sitWait ? 1 : 0));
                 ASSERT_TRUE(r.c().custTime) << frame;
                 EXPECT_EQ(r.c().custTime->key(), "time_000" + std::to_string(std::min(stage, 7))) << frame;
             }
@@ -372,22 +377,22 @@ TEST(CustStates, AttendedWaitsStandStill) {
         r.ordered();
         r.f.heroPosition = r.c().positionNum;
         r.frames(2000);
-        EXPECT_EQ(r.state(), "Ordered");
+        EXPECT_EQ(r.state(), DressState::Ordered);
         EXPECT_EQ(r.c().times, 0);
         r.f.heroPosition = 1;
-        EXPECT_EQ(r.until("Ordered"), 690);
+        EXPECT_EQ(r.until(DressState::Ordered), 690);
     }
     {
         SCOPED_TRACE("an angry seated customer does not leave while attended");
         Road r;
         r.seated();
-        r.reach("sitWithAngry");
+        r.reach(DressState::sitWithAngry);
         r.f.heroPosition = r.c().positionNum;
         r.frames(500);
-        EXPECT_EQ(r.state(), "sitWithAngry");
+        EXPECT_EQ(r.state(), DressState::sitWithAngry);
         r.f.heroPosition = 1;
-        EXPECT_EQ(r.until("sitWithAngry"), 10);
-        EXPECT_EQ(r.state(), "Going");
+        EXPECT_EQ(r.until(DressState::sitWithAngry), 10);
+        EXPECT_EQ(r.state(), DressState::Going);
         EXPECT_EQ(r.m->seatArr, std::vector<int>{2});
     }
     {
@@ -395,7 +400,7 @@ TEST(CustStates, AttendedWaitsStandStill) {
         Road r(1);
         r.seated();
         r.frames(5000);
-        EXPECT_EQ(r.state(), "sitWait");
+        EXPECT_EQ(r.state(), DressState::sitWait);
         EXPECT_EQ(r.c().custTime->key(), "time_0001");
     }
 }
@@ -407,36 +412,36 @@ TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter) {
     ASSERT_EQ(room, 1);
     EXPECT_FALSE(r.f.rooms[1]->visible());
     EXPECT_TRUE(r.f.rooms[4]->visible());
-    r.reach("AskingNextDress");
+    r.reach(DressState::AskingNextDress);
     EXPECT_TRUE(r.f.hangers[0][0]->fill);
     EXPECT_FALSE(r.f.hangers[0][1]->fill);
     ASSERT_TRUE(r.c().iconName);
     EXPECT_EQ(r.c().iconName->parent(), r.f.bg.get()) << "the next-dress bubble stands at the room";
-    r.handOver("gotDress", 2);
+    r.handOver(DressState::gotDress, 2);
     r.c().dressTook = r.c().dressNum;
-    r.reach("DressTesting");
-    EXPECT_EQ(r.until("DressTesting"), 50);
-    EXPECT_EQ(r.state(), "AskCashOrDress");
+    r.reach(DressState::DressTesting);
+    EXPECT_EQ(r.until(DressState::DressTesting), 50);
+    EXPECT_EQ(r.state(), DressState::AskCashOrDress);
     for (auto& h : r.f.hangers[0]) EXPECT_FALSE(h->fill);
     EXPECT_TRUE(r.f.rooms[1]->visible());
-    EXPECT_EQ(r.until("AskCashOrDress"), 1);
-    EXPECT_EQ(r.state(), "AskCashCounter");
+    EXPECT_EQ(r.until(DressState::AskCashOrDress), 1);
+    EXPECT_EQ(r.state(), DressState::AskCashCounter);
     EXPECT_EQ(r.c().nodeArr, (std::vector<int>{24, 24}));
     EXPECT_TRUE(r.fig().visible());
     // To the counter: the room is freed, the customer pays and leaves with her bag.
-    r.handOver("GoingtoCashCounter", r.c().positionNum);
-    r.reach("AskingPack");
+    r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
+    r.reach(DressState::AskingPack);
     EXPECT_FALSE(r.f.rooms[1]->fill);
     EXPECT_TRUE(r.f.counter->fill);
     const double cashBefore = GameVars::cash;
-    r.handOver("GoingWithPacket", 1);
+    r.handOver(DressState::GoingWithPacket, 1);
     r.c().packNum = 1;
     r.frames(1);
-    EXPECT_EQ(r.state(), "HappyGoing");
+    EXPECT_EQ(r.state(), DressState::HappyGoing);
     EXPECT_GT(r.f.earned, 0);
     EXPECT_EQ(GameVars::cash, cashBefore) << "the payment goes to the floor only, which credits the cash";
     EXPECT_TRUE(r.f.cash->visible());
-    r.reach("gone");
+    r.reach(kGone);
 }
 
 // Before walking to stand 4 from seat 1, or to stand 5 from seat 2, the customer waits 15 frames.
@@ -453,13 +458,13 @@ TEST(CustStates, LongerWaitBeforeTheFarStands) {
         r.c().dressNum = d.dressNum;
         r.f.queue.push_front(
             {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
-        r.handOver("GoingtoWalk", r.c().positionNum);
+        r.handOver(DressState::GoingtoWalk, r.c().positionNum);
         r.frames(1);
         r.f.queue.clear();
-        ASSERT_EQ(r.state(), "TimeChecking1");
+        ASSERT_EQ(r.state(), DressState::TimeChecking1);
         EXPECT_EQ(r.c().positionNum, c.stand + 1);
-        EXPECT_EQ(r.until("TimeChecking1"), c.frames);
-        r.reach("SelectingDress");
+        EXPECT_EQ(r.until(DressState::TimeChecking1), c.frames);
+        r.reach(DressState::SelectingDress);
         EXPECT_TRUE(d.fill) << "the wanted dress is held while she looks at it";
     }
 }
@@ -490,7 +495,7 @@ TEST(CustStates, TheDressLookedOverIsTheOneChosen) {
         Road r(2, 2, 0, std::vector<int>(6, type), true);
         r.m->customerArray = {4};  // in yellow, unlike any of the dresses
         r.toStand(true);
-        r.reach("SelectingDress");
+        r.reach(DressState::SelectingDress);
         plat::Harness& h = r.app.harness();
         h.stage().setColor(kGround);
         // The customer and a rack dress of the same type side by side on a bare stage.

@@ -7,7 +7,6 @@
 #include "DressPlayKit.h"
 #include "FloorTestKit.h"
 #include "GameSceneProbe.h"
-#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/CustSlot.h"
 #include "objects/hero.h"
@@ -34,12 +33,12 @@ struct Shop {
     hero& assistant() { return *inside(scene).herose(); }
     heroAdd& figure() { return *inside(scene).herose()->heros; }
 
-    std::shared_ptr<DressCust> addCustomer(int positionNum, const std::string& state, int seat = 1) {
+    std::shared_ptr<DressCust> addCustomer(int positionNum, DressState state, int seat = 1) {
         auto c = std::make_shared<DressCust>();
         auto fig = std::make_shared<custAdding>("custSitHappy", 1, 0, c);
         c->nums = 4;
         c->positionNum = positionNum;
-        c->State = dressStateOf(state);
+        c->State = state;
         c->seatNum = seat;
         inside(scene).Bg1()->addChild(fig);
         slots.push_back({c, fig});
@@ -87,9 +86,9 @@ struct Shop {
 
 TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
     Shop shop;
-    auto seat3 = shop.addCustomer(10, "sitWait", 3);
-    auto seat1 = shop.addCustomer(8, "sitWait", 1);
-    auto payer = shop.addCustomer(1, "AskingPack");
+    auto seat3 = shop.addCustomer(10, DressState::sitWait, 3);
+    auto seat1 = shop.addCustomer(8, DressState::sitWait, 1);
+    auto payer = shop.addCustomer(1, DressState::AskingPack);
     auto& s = *shop.scene;
     shop.tapProp(inside(s).counter());
     shop.tapProp(inside(s).MainDressArr()[1]);
@@ -131,9 +130,9 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
     }
     EXPECT_TRUE(inside(s).arrayMovieName().empty());
     EXPECT_EQ(shop.codeChangesAway, 0) << "while walking away the assistant keeps the code of the place it left";
-    EXPECT_EQ(seat3->State, "GoingToOrder");
-    EXPECT_EQ(seat1->State, "GoingToOrder");
-    EXPECT_EQ(payer->State, "GoingWithPacket");
+    EXPECT_EQ(seat3->State, DressState::GoingToOrder);
+    EXPECT_EQ(seat1->State, DressState::GoingToOrder);
+    EXPECT_EQ(payer->State, DressState::GoingWithPacket);
     EXPECT_EQ(payer->packNum, 3);  // bag stock of kind 8 hands over bag type 3
 }
 
@@ -152,12 +151,12 @@ TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders) {
 TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived) {
     for (int reachedAfter : {3, 40}) {  // frames after the assistant's arrival
         Shop shop;
-        auto c = shop.addCustomer(8, "Ordered");
+        auto c = shop.addCustomer(8, DressState::Ordered);
         shop.placeAssistantAt("T5", 8);
         auto dress = inside(shop.scene).MainDressArr()[0];
         shop.tapProp(dress);
         shop.step();
-        EXPECT_EQ(c->State, "GoingtoWalk");
+        EXPECT_EQ(c->State, DressState::GoingtoWalk);
         EXPECT_TRUE(c->checking);
         EXPECT_TRUE(dress->fill);
         EXPECT_EQ(shop.figure().custAds, c);
@@ -186,24 +185,24 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
     const Case cases[] = {
         {"a reserved rack dress is a plain walk, the dress is still picked up",
          [](Shop& s) {
-             s.addCustomer(8, "Ordered");
+             s.addCustomer(8, DressState::Ordered);
              s.placeAssistantAt("T5", 8);
              inside(s.scene).MainDressArr()[2]->fill = true;
              s.tapProp(inside(s.scene).MainDressArr()[2]);
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "Ordered");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
              EXPECT_EQ(s.figure().dressNum, inside(s.scene).dressArr()[2]);
              EXPECT_EQ(s.figure().positionNum, 4);
          }},
         {"a free room escorts the customer asking for one and takes both pictures",
          [](Shop& s) {
-             s.addCustomer(3, "AskDressingRoom");
+             s.addCustomer(3, DressState::AskDressingRoom);
              s.placeAssistantAt("T2", 3);
              s.tapProp(inside(s.scene).dressingRoom6());
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "GoingtoDressCounter");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoDressCounter);
              EXPECT_TRUE(s.slots[0].rec->checking);
              EXPECT_TRUE(inside(s.scene).dressingRoom3()->fill);
              EXPECT_TRUE(inside(s.scene).dressingRoom6()->fill);
@@ -213,20 +212,20 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          }},
         {"a taken room with the assistant at the counter delivers nothing",
          [](Shop& s) {
-             auto c = s.addCustomer(12, "AskingNextDress");
+             auto c = s.addCustomer(12, DressState::AskingNextDress);
              c->dressRoomNum = 6;
              inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
              s.figure().dressNum = 4;
              s.tapProp(inside(s.scene).dressingRoom5());
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "AskingNextDress");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::AskingNextDress);
              EXPECT_EQ(s.figure().positionNum, 12);
          }},
         {"a taken room with the assistant at a stand carries the dress there",
          [](Shop& s) {
              s.slots.push_back({});  // an empty slot is skipped
-             auto c = s.addCustomer(12, "AskingNextDress");
+             auto c = s.addCustomer(12, DressState::AskingNextDress);
              c->dressRoomNum = 6;
              inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
              s.placeAssistantAt("T2", 3);
@@ -237,7 +236,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          },
          [](Shop& s) {
              const auto& c = s.slots[1].rec;
-             EXPECT_EQ(c->State, "gotDress");
+             EXPECT_EQ(c->State, DressState::gotDress);
              EXPECT_EQ(c->dressTook, 4);
              EXPECT_EQ(c->walktimes, 0);
              EXPECT_EQ(s.figure().dressNum, 0);
@@ -245,60 +244,60 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          }},
         {"the counter escorts a customer asking for it and is taken",
          [](Shop& s) {
-             s.addCustomer(3, "AskCashCounter");
+             s.addCustomer(3, DressState::AskCashCounter);
              s.placeAssistantAt("T2", 3);
              s.tapProp(inside(s.scene).counter());
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "GoingtoCashCounter");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
              EXPECT_TRUE(inside(s.scene).counter()->fill);
              EXPECT_EQ(s.figure().positionNum, 1);
          }},
         {"a bag tap escorts too, but leaves the counter free",
          [](Shop& s) {
-             s.addCustomer(3, "AskCashCounter");
+             s.addCustomer(3, DressState::AskCashCounter);
              s.placeAssistantAt("T2", 3);
              s.tapProp(inside(s.scene).pack2());
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "GoingtoCashCounter");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
              EXPECT_FALSE(inside(s.scene).counter()->fill);
          }},
         {"no escort to the counter while it is taken",
          [](Shop& s) {
-             s.addCustomer(3, "AskCashCounter");
+             s.addCustomer(3, DressState::AskCashCounter);
              s.placeAssistantAt("T2", 3);
              inside(s.scene).counter()->fill = true;
              s.tapProp(inside(s.scene).pack2());
          },
-         [](Shop& s) { EXPECT_EQ(s.slots[0].rec->State, "AskCashCounter"); }},
+         [](Shop& s) { EXPECT_EQ(s.slots[0].rec->State, DressState::AskCashCounter); }},
         {"a bag tap before the paying customer reached the counter hands nothing over",
          [](Shop& s) {
-             s.addCustomer(3, "AskingPack");
+             s.addCustomer(3, DressState::AskingPack);
              s.tapProp(inside(s.scene).pack3());
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "AskingPack");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::AskingPack);
              EXPECT_EQ(s.slots[0].rec->packNum, 0);
          }},
         {"a bag of kind 7 hands over bag type 2 to the first paying customer",
          [](Shop& s) {
-             s.addCustomer(1, "AskingPack");
-             s.addCustomer(1, "AskingPack");
+             s.addCustomer(1, DressState::AskingPack);
+             s.addCustomer(1, DressState::AskingPack);
              s.tapProp(inside(s.scene).pack3());
          },
          [](Shop& s) {
              EXPECT_EQ(s.slots[0].rec->packNum, 2);
-             EXPECT_EQ(s.slots[0].rec->State, "GoingWithPacket");
-             EXPECT_EQ(s.slots[1].rec->State, "AskingPack");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingWithPacket);
+             EXPECT_EQ(s.slots[1].rec->State, DressState::AskingPack);
          }},
         {"a customer who is not waiting only gets the assistant's company",
          [](Shop& s) {
-             auto c = s.addCustomer(9, "Ordered", 2);
+             auto c = s.addCustomer(9, DressState::Ordered, 2);
              s.tapCustomer(3, c);
          },
          [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, "Ordered");
+             EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
              EXPECT_EQ(s.figure().figureName(), "HeroFrontIdle");
              EXPECT_EQ(s.figure().positionNum, 9);
          }},
@@ -315,7 +314,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
 
 TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon) {
     Shop shop;
-    auto c = shop.addCustomer(8, "sitWait");
+    auto c = shop.addCustomer(8, DressState::sitWait);
     inside(shop.scene).books1() = std::make_shared<items>("books1");
     inside(shop.scene).books1()->setVisible(false);
     c->readingState = 1;  // magazine 1
@@ -328,7 +327,7 @@ TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon) {
     shop.slots[0].figure->removeFromParent(true);
     shop.slots[0].figure = rebuilt;
     shop.serveHead();
-    EXPECT_EQ(c->State, "GoingToOrder");
+    EXPECT_EQ(c->State, DressState::GoingToOrder);
     EXPECT_TRUE(inside(shop.scene).books1()->visible());
     EXPECT_EQ(c->custTime->parent(), nullptr);
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdle");
@@ -378,7 +377,7 @@ TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
 
 TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
     Shop shop;
-    auto c = shop.addCustomer(8, "Ordered");
+    auto c = shop.addCustomer(8, DressState::Ordered);
     auto& f = shop.figure();
     f.custAds = c;
     f.positionNum = 5;
@@ -460,10 +459,11 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
         for (int i = 0; i < limit && !done(); ++i) kit.frame();
         return done();
     };
-    ASSERT_TRUE(runUntil([&] { return customer() && customer()->State == "sitWait"; }, 200));
+    ASSERT_TRUE(runUntil([&] { return customer() && customer()->State == DressState::sitWait; }, 200));
     auto c = customer();
     kit.tap(*figureOf(c));
-    ASSERT_TRUE(runUntil([&] { return c->State == "Ordered" && inside(kit.scene).arraySelect().empty(); }, 400));
+    ASSERT_TRUE(
+        runUntil([&] { return c->State == DressState::Ordered && inside(kit.scene).arraySelect().empty(); }, 400));
     std::shared_ptr<items> wished;
     for (const auto& d : inside(kit.scene).MainDressArr())
         if (d->dressNum == c->dressNum && !wished) wished = d;
@@ -475,7 +475,7 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
         kit.frame();
         if (reportedAt < 0 && inside(kit.scene).herose()->heros->customerReached) {
             reportedAt = f;
-            EXPECT_EQ(c->State, "SelectingDress") << "reported in the frame the customer reached its spot";
+            EXPECT_EQ(c->State, DressState::SelectingDress) << "reported in the frame the customer reached its spot";
             EXPECT_EQ(inside(kit.scene).arraySelect().size(), 1u);
         }
         if (inside(kit.scene).arraySelect().empty()) endedAt = f;

@@ -5,7 +5,6 @@
 
 #include "AssetsManager.h"
 #include "FloorTestKit.h"
-#include "StateText.h"
 #include "objects/CustSlot.h"
 #include "objects/custAdding.h"
 #include "objects/heroAdd.h"
@@ -203,7 +202,7 @@ TEST(CustomerFigure, TheRecordOutlivesItsFiguresAndClipsKeepTheirFrames) {
     a->removeFromParent(true);
     slot.figure = next;
     a.reset();
-    EXPECT_EQ(std::static_pointer_cast<DressCust>(next->rec)->State, "sitWait");
+    EXPECT_EQ(std::static_pointer_cast<DressCust>(next->rec)->State, DressState::sitWait);
     next->addChild(slot.rec->custTime);  // the record's pictures can go on the new figure
     EXPECT_EQ(slot.rec->custTime->parent(), next.get());
     h.stepFrames(6);

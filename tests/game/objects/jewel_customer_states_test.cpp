@@ -5,7 +5,6 @@
 
 #include "GameSceneJewelProbe.h"
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
@@ -20,7 +19,7 @@ struct Seated {
     std::shared_ptr<JewelCust> c;
     explicit Seated(int level) : k(level, {}, 9) {
         k.startPlay();
-        EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+        EXPECT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 400));
         c = k.customer(0);
     }
     GameSceneJewel& s() { return *k.scene; }
@@ -39,7 +38,7 @@ struct Seated {
     }
     void toAskingPack() {
         give(c->jewelname);
-        ASSERT_TRUE(k.runUntil([&] { return c->State == "AskingPack"; }, 150));
+        ASSERT_TRUE(k.runUntil([&] { return c->State == JewelState::AskingPack; }, 150));
     }
     void coffee() {
         c->readingState = c->State;
@@ -52,7 +51,7 @@ struct StateCase {
     const char* name;
     std::function<void(Seated&)> setUp;
     int frames;
-    const char* state;
+    JewelState state;
     std::function<void(Seated&)> check;
 };
 
@@ -60,28 +59,28 @@ struct StateCase {
 
 TEST(JewelCustomerStates, TheStateTable) {
     const StateCase cases[] = {
-        {"right piece", [](Seated& t) { t.give(t.c->jewelname); }, 1, "TryJewel",
+        {"right piece", [](Seated& t) { t.give(t.c->jewelname); }, 1, JewelState::TryJewel,
          [](Seated& t) {
              EXPECT_FALSE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
              EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
                        custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 1, 4));
          }},
-        {"try-on ends in the box wish", [](Seated& t) { t.give(t.c->jewelname); }, 101, "AskingPack",
+        {"try-on ends in the box wish", [](Seated& t) { t.give(t.c->jewelname); }, 101, JewelState::AskingPack,
          [](Seated& t) {
              EXPECT_TRUE(t.c->jewelname->visible());
              EXPECT_TRUE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
              EXPECT_TRUE(t.c->cashOnPopup);
          }},
-        {"piece of another kind", [](Seated& t) { t.give(t.otherPiece(false)); }, 1, "sitWithAngry",
+        {"piece of another kind", [](Seated& t) { t.give(t.otherPiece(false)); }, 1, JewelState::sitWithAngry,
          [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->visible()); }},
-        {"other variant of her kind", [](Seated& t) { t.give(t.otherPiece(true)); }, 1, "sitWithAngry",
+        {"other variant of her kind", [](Seated& t) { t.give(t.otherPiece(true)); }, 1, JewelState::sitWithAngry,
          [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->draggable); }},
-        {"stage rises every 200 frames", [](Seated& t) { t.c->times = 199; }, 1, "AskingOrder",
+        {"stage rises every 200 frames", [](Seated& t) { t.c->times = 199; }, 1, JewelState::AskingOrder,
          [](Seated& t) { EXPECT_EQ(t.c->timeNum, 2); }},
-        {"patience runs out at 1300", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 1, "sitWithAngry",
-         [](Seated& t) { EXPECT_FALSE(t.c->iconName); }},
+        {"patience runs out at 1300", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 1,
+         JewelState::sitWithAngry, [](Seated& t) { EXPECT_FALSE(t.c->iconName); }},
         {"angry customer leaves her seat at once", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 31,
-         "Going",
+         JewelState::Going,
          [](Seated& t) {
              EXPECT_EQ(inside(t.s()).customer()->seatArr.back(), t.c->seatNum);
              EXPECT_FALSE(t.pileShown());
@@ -92,7 +91,7 @@ TEST(JewelCustomerStates, TheStateTable) {
              t.c->timeNum = 7;
              t.give(t.c->jewelname);
          },
-         1, "TryJewel",
+         1, JewelState::TryJewel,
          [](Seated& t) {
              EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
                        custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 7, 4));
@@ -103,7 +102,7 @@ TEST(JewelCustomerStates, TheStateTable) {
              t.c->timeNum = 3;
              t.coffee();
          },
-         101, "AskingOrder",
+         101, JewelState::AskingOrder,
          [](Seated& t) {
              EXPECT_EQ(t.c->times, 450);
              EXPECT_EQ(t.c->timeNum, 3);
@@ -116,26 +115,26 @@ TEST(JewelCustomerStates, TheStateTable) {
              t.c->times = 120;
              t.coffee();
          },
-         101, "AskingPack",
+         101, JewelState::AskingPack,
          [](Seated& t) {
              EXPECT_EQ(t.c->times, 120);
              EXPECT_TRUE(t.c->cashOnPopup);
          }},
-        {"drinking", [](Seated& t) { t.coffee(); }, 50, "cofeeDrinking", nullptr},
+        {"drinking", [](Seated& t) { t.coffee(); }, 50, JewelState::cofeeDrinking, nullptr},
         {"right box",
          [](Seated& t) {
              t.toAskingPack();
              t.c->jewelItem = t.c->jewelname;
              t.c->State = JewelState::gotJewelPack;
          },
-         1, "happyMood", [](Seated& t) { EXPECT_TRUE(t.c->packName); }},
+         1, JewelState::happyMood, [](Seated& t) { EXPECT_TRUE(t.c->packName); }},
         {"served customer leaves her pile and keeps her seat",
          [](Seated& t) {
              t.toAskingPack();
              t.c->jewelItem = t.c->jewelname;
              t.c->State = JewelState::gotJewelPack;
          },
-         22, "Going",
+         22, JewelState::Going,
          [](Seated& t) {
              EXPECT_TRUE(t.pileShown());
              EXPECT_EQ(t.c->packNum, 1);
@@ -147,7 +146,7 @@ TEST(JewelCustomerStates, TheStateTable) {
              t.c->jewelItem = t.otherPiece(true);
              t.c->State = JewelState::gotJewelPack;
          },
-         1, "sitWithAngry", [](Seated& t) { EXPECT_FALSE(t.pileShown()); }},
+         1, JewelState::sitWithAngry, [](Seated& t) { EXPECT_FALSE(t.pileShown()); }},
     };
     for (const StateCase& sc : cases) {
         SCOPED_TRACE(sc.name);
@@ -192,7 +191,7 @@ TEST(JewelCustomerStates, ArrivalsDoorAndWishes) {
         if (slots.size() > kinds.size()) kinds.push_back(slots.back().rec->jeweltype);
         // Keep seats free: send seated customers away angry.
         for (const CustSlot<JewelCust>& s : slots)
-            if (!s.empty() && s.rec->State == "AskingOrder") s.rec->times = custMainjewel::kPatience - 1;
+            if (!s.empty() && s.rec->State == JewelState::AskingOrder) s.rec->times = custMainjewel::kPatience - 1;
     }
     ASSERT_EQ(kinds.size(), 5u);
     std::sort(kinds.begin(), kinds.end());
@@ -213,7 +212,8 @@ TEST(JewelCustomerStates, SecondWishComesFromLevelSevenOnlyOnceAndOfTheSameKind)
             SCOPED_TRACE("seed " + std::to_string(seed));
             JewelPlayKit k(lc.level, {}, static_cast<std::uint64_t>(seed));
             k.startPlay();
-            ASSERT_TRUE(k.runUntil([&] { return k.customer(0) && k.customer(0)->State == "AskingOrder"; }, 400));
+            ASSERT_TRUE(
+                k.runUntil([&] { return k.customer(0) && k.customer(0)->State == JewelState::AskingOrder; }, 400));
             auto c = k.customer(0);
             const int kind = c->jeweltype;
             const auto bringWish = [&] {
@@ -221,11 +221,12 @@ TEST(JewelCustomerStates, SecondWishComesFromLevelSevenOnlyOnceAndOfTheSameKind)
                 c->jewelname->setVisible(false);
                 c->jewelItem = c->jewelname;
                 c->State = JewelState::gotJewel;
-                return k.runUntil([&] { return c->State == "AskingOrder" || c->State == "AskingPack"; }, 150);
+                return k.runUntil(
+                    [&] { return c->State == JewelState::AskingOrder || c->State == JewelState::AskingPack; }, 150);
             };
             const std::shared_ptr<itemjewels> first = c->jewelname;
             ASSERT_TRUE(bringWish());
-            if (c->State == "AskingPack") {
+            if (c->State == JewelState::AskingPack) {
                 ++straightToTheBox;
                 EXPECT_EQ(c->jewelname, first);
                 continue;
@@ -235,7 +236,7 @@ TEST(JewelCustomerStates, SecondWishComesFromLevelSevenOnlyOnceAndOfTheSameKind)
             EXPECT_EQ(c->jewelname->itemCount, kind) << "of the same kind";
             EXPECT_EQ(c->totalOrder, 1);
             ASSERT_TRUE(bringWish());
-            EXPECT_EQ(c->State, "AskingPack") << "no third wish";
+            EXPECT_EQ(c->State, JewelState::AskingPack) << "no third wish";
         }
         if (lc.secondWishes) {
             EXPECT_GT(second, 0) << "a second wish comes";

@@ -2,14 +2,17 @@
 // door to each seat and back, and the patience of a seated customer nobody serves.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "DressPlayKit.h"
 #include "GameSceneJewelProbe.h"
 #include "GameSceneProbe.h"
 #include "JewelPlayKit.h"
-#include "StateText.h"
 #include "jewelery/GameSceneJewel.h"
 #include "objects/CustMain.h"
 #include "objects/custMainjewel.h"
@@ -18,25 +21,44 @@
 
 namespace {
 
-// One change seen on the first customer: a state, a patience icon, or "gone", at a played frame.
+// The first customer has left the floor.
+struct Gone {
+    bool operator==(const Gone&) const = default;
+};
+
+// One change seen on the first customer at a played frame: her state, the patience icon she
+// shows, or her leaving.
+template <class State>
 struct Mark {
-    std::string what;
+    std::variant<State, std::string, Gone> what;
     int frame;
     bool operator==(const Mark&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Mark& m) { return os << m.what << "@" << m.frame; }
+template <class State>
+std::ostream& operator<<(std::ostream& os, const Mark<State>& m) {
+    std::visit(
+        [&](const auto& what) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(what)>, Gone>)
+                os << "gone";
+            else
+                os << what;
+        },
+        m.what);
+    return os << "@" << m.frame;
+}
 
-template <class Kit, class Manager>
-std::vector<Mark> firstCustomerMarks(Kit& k, Manager& m, int limit) {
-    std::vector<Mark> marks;
-    std::string state, icon;
-    for (int f = 1; f <= limit && state != "gone"; ++f) {
+template <class Kit, class Manager, class State = std::decay_t<decltype(Manager::arrayCust[0].rec->State)>>
+std::vector<Mark<State>> firstCustomerMarks(Kit& k, Manager& m, int limit) {
+    std::vector<Mark<State>> marks;
+    std::optional<State> state = State::None;  // nullopt once she has gone
+    std::string icon;
+    for (int f = 1; f <= limit && state; ++f) {
         k.frame();
         if (m.arrayCust.empty()) continue;
         const auto& s = m.arrayCust[0];
-        const std::string now = s.empty() ? "gone" : text(s.rec->State);
-        if (now != state) marks.push_back({now, f});
+        const std::optional<State> now = s.empty() ? std::nullopt : std::optional(s.rec->State);
+        if (now != state) marks.push_back(now ? Mark<State>{*now, f} : Mark<State>{Gone{}, f});
         state = now;
         const std::string shown = s.empty() || !s.rec->custTime ? "" : s.rec->custTime->key();
         if (shown != icon && !shown.empty()) marks.push_back({shown, f});
@@ -46,7 +68,8 @@ std::vector<Mark> firstCustomerMarks(Kit& k, Manager& m, int limit) {
 }
 
 // The icons "time_0001".."time_0007", one every 200 frames from `from`.
-void addIcons(std::vector<Mark>& marks, int from) {
+template <class State>
+void addIcons(std::vector<Mark<State>>& marks, int from) {
     for (int stage = 1; stage <= 7; ++stage)
         marks.push_back({"time_000" + std::to_string(stage), from + 200 * (stage - 1)});
 }
@@ -68,11 +91,12 @@ TEST(PlayTimelines, DressSeatsAndPatience) {
         DressPlayKit k(2);
         k.startPlay();
         inside(k.scene).customer()->seatArr = {w.seat};
-        std::vector<Mark> want = {{"Enter", 20}, {"Askorder", w.seated - 1}, {"sitWait", w.seated}};
+        std::vector<Mark<DressState>> want = {
+            {DressState::Enter, 20}, {DressState::Askorder, w.seated - 1}, {DressState::sitWait, w.seated}};
         addIcons(want, w.seated);
-        want.push_back({"sitWithAngry", w.seated + 1240});
-        want.push_back({"Going", w.seated + 1250});
-        want.push_back({"gone", w.gone});
+        want.push_back({DressState::sitWithAngry, w.seated + 1240});
+        want.push_back({DressState::Going, w.seated + 1250});
+        want.push_back({Gone{}, w.gone});
         EXPECT_EQ(firstCustomerMarks(k, *inside(k.scene).customer(), 3000), want);
     }
 }
@@ -86,11 +110,11 @@ TEST(PlayTimelines, JewelSeatsAndPatience) {
         JewelPlayKit k(2);
         k.startPlay();
         inside(k.scene).customer()->seatArr = {w.seat};
-        std::vector<Mark> want = {{"Enter", 20}, {"AskingOrder", w.seated}};
+        std::vector<Mark<JewelState>> want = {{JewelState::Enter, 20}, {JewelState::AskingOrder, w.seated}};
         addIcons(want, w.seated);
-        want.push_back({"sitWithAngry", w.seated + 1300});
-        want.push_back({"Going", w.seated + 1330});
-        want.push_back({"gone", w.gone});
+        want.push_back({JewelState::sitWithAngry, w.seated + 1300});
+        want.push_back({JewelState::Going, w.seated + 1330});
+        want.push_back({Gone{}, w.gone});
         EXPECT_EQ(firstCustomerMarks(k, *inside(k.scene).customer(), 3000), want);
     }
 }

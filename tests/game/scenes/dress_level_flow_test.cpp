@@ -7,7 +7,6 @@
 
 #include "DressPlayKit.h"
 #include "GameSceneProbe.h"
-#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
 #include "platform/ads/AdClient.h"
@@ -248,9 +247,10 @@ TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel) {
 // Within one frame the assistant's step runs before the customers' step, so a state the assistant
 // writes at a hand-over is stepped in the same frame and never seen between frames.
 TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten) {
-    const std::set<std::string> handOvers = {"GoingToOrder",       "GoingtoWalk",     "GoingtoDressCounter",
-                                             "GoingtoCashCounter", "GoingWithPacket", "gotDress"};
-    std::set<std::string> seen;
+    const std::set<DressState> handOvers = {DressState::GoingToOrder,        DressState::GoingtoWalk,
+                                            DressState::GoingtoDressCounter, DressState::GoingtoCashCounter,
+                                            DressState::GoingWithPacket,     DressState::gotDress};
+    std::set<DressState> seen;
     for (int level : {5, 12}) {
         SCOPED_TRACE(level);
         DressPlayKit k(level, {}, 4);
@@ -259,13 +259,13 @@ TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten) {
             k.serveStep();
             k.frame();
             for (const auto& c : k.customers()) {
-                EXPECT_EQ(handOvers.count(text(c->State)), 0u) << c->State << " at frame " << i;
-                seen.insert(text(c->State));
+                EXPECT_EQ(handOvers.count(c->State), 0u) << c->State << " at frame " << i;
+                seen.insert(c->State);
             }
         }
         EXPECT_EQ(k.commands.size(), 1u);
     }
-    for (const char* s :
-         {"TimeChecking1", "TimeChecking2", "TimeChecking3", "DressTesting", "AskingPack", "HappyGoing"})
+    for (const DressState s : {DressState::TimeChecking1, DressState::TimeChecking2, DressState::TimeChecking3,
+                               DressState::DressTesting, DressState::AskingPack, DressState::HappyGoing})
         EXPECT_EQ(seen.count(s), 1u) << s << " was reached";
 }

@@ -7,7 +7,6 @@
 
 #include "DressPlayKit.h"
 #include "GameSceneProbe.h"
-#include "StateText.h"
 #include "objects/CustMain.h"
 #include "objects/items.h"
 #include "platform/display/Button.h"
@@ -28,8 +27,8 @@ void checkShop(DressPlayKit& k, int level, int frame) {
     if (!inside(k.scene).customer()) return;
     std::set<int> seats;
     for (const auto& c : k.customers()) {
-        const bool seated =
-            c->positionNum >= 8 && c->positionNum <= 10 && (c->State == "sitWait" || c->State == "Ordered");
+        const bool seated = c->positionNum >= 8 && c->positionNum <= 10 &&
+                            (c->State == DressState::sitWait || c->State == DressState::Ordered);
         if (seated) {
             ASSERT_TRUE(seats.insert(c->seatNum).second) << "two customers on seat " << c->seatNum;
         }

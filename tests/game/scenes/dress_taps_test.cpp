@@ -11,7 +11,6 @@
 #include "DressPlayKit.h"
 #include "GameSceneProbe.h"
 #include "Main.h"
-#include "StateText.h"
 #include "objects/BubbleSpot.h"
 #include "objects/CustMain.h"
 #include "objects/custAdding.h"
@@ -144,7 +143,7 @@ TEST(DressTaps, MagazineGoesToTheFirstWaitingCustomerItTouches) {
         std::vector<std::size_t> out;
         for (std::size_t i = 0; i < inside(k.scene).customer()->arrayCust.size(); ++i) {
             const CustSlot<DressCust>& s = inside(k.scene).customer()->arrayCust[i];
-            if (!s.empty() && s.rec->State == "sitWait") out.push_back(i);
+            if (!s.empty() && s.rec->State == DressState::sitWait) out.push_back(i);
         }
         return out;
     };
@@ -253,9 +252,9 @@ std::vector<Aim> rack(GameSceneProbe in) {
 std::shared_ptr<DressCust> orderedOn(DressPlayKit& k, int seat) {
     inside(k.scene).customer()->seatArr = {seat};
     std::shared_ptr<DressCust> c;
-    if (!k.runUntil([&] { return (c = k.customer(0)) && c->State == "sitWait"; }, 600)) return nullptr;
+    if (!k.runUntil([&] { return (c = k.customer(0)) && c->State == DressState::sitWait; }, 600)) return nullptr;
     k.tap(*inside(k.scene).customer()->arrayCust[0].figure);
-    return k.runUntil([&] { return c->State == "Ordered"; }, 600) ? c : nullptr;
+    return k.runUntil([&] { return c->State == DressState::Ordered; }, 600) ? c : nullptr;
 }
 
 std::vector<Moment> moments() {
@@ -275,7 +274,7 @@ std::vector<Moment> moments() {
                        auto c = k.askAtStand(4, 0);
                        if (!c) return nullptr;
                        k.tap(*inside(k.scene).counter());
-                       return k.runUntil([&] { return c->State == "AskingPack"; }, 900) ? c : nullptr;
+                       return k.runUntil([&] { return c->State == DressState::AskingPack; }, 900) ? c : nullptr;
                    },
                    bags});
     out.push_back({"room 1, she asks for her next dress",
@@ -283,7 +282,7 @@ std::vector<Moment> moments() {
                        auto c = k.askAtStand(1, 2);
                        if (!c) return nullptr;
                        k.tap(*inside(k.scene).dressingRoom1());
-                       return k.runUntil([&] { return c->State == "AskingNextDress"; }, 900) ? c : nullptr;
+                       return k.runUntil([&] { return c->State == DressState::AskingNextDress; }, 900) ? c : nullptr;
                    },
                    [](GameSceneProbe in) {
                        std::vector<Aim> aims = rack(in);
@@ -321,7 +320,7 @@ TEST_P(TapsWhileSheAsks, ReachWhatSheAsksFor) {
                 EXPECT_EQ(lostPoints(k, *a.tapped), 0) << "points of its picture that reach no prop and no body";
                 // Beside her, the bubble and the icon hide none of it either (the next-dress bubble
                 // stands on her room).
-                if (c->State == "AskingNextDress" || !a.tapped->visible()) continue;
+                if (c->State == DressState::AskingNextDress || !a.tapped->visible()) continue;
                 for (const auto* p : {&c->iconName, &c->custTime})
                     if (*p) {
                         EXPECT_EQ(BubbleSpot::overlap((*p)->bounds(nullptr), a.tapped->bounds(nullptr)), 0);
