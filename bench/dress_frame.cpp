@@ -29,7 +29,7 @@ double frameRatio() {
     for (int r = 0; r < rounds; ++r) {
         double total = 0;
         for (int i = 0; i < frames; ++i) {
-            if (!inside(k.scene).herose()->walk && inside(k.scene).arraySelect().size() < 2)
+            if (!inside(k.scene).herose()->walk && inside(k.scene).orders().size() < 2)
                 k.tap(*inside(k.scene).MainDressArr()[static_cast<std::size_t>(i) % 6]);  // keep him walking
             const auto t0 = Clock::now();
             k.h.stepFrames(1);

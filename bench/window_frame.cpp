@@ -39,7 +39,7 @@ int main() {
         double total = 0;
         int drawn = 0;
         for (int i = 0; i < frames; ++i) {
-            if (!inside(k.scene).herose()->walk && inside(k.scene).arraySelect().size() < 2)
+            if (!inside(k.scene).herose()->walk && inside(k.scene).orders().size() < 2)
                 k.tap(*inside(k.scene).MainDressArr()[static_cast<std::size_t>(i) % 6]);
             const auto before = k.h.app().presentedFrames();
             const auto t0 = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 
 class items;
 struct DressCust;
+struct Order;
 namespace plat {
 class Sprite;
 }
@@ -59,10 +60,9 @@ public:
     virtual int assistantPosition() const = 0;
     virtual void reportCustomerReached() = 0;
 
-    // The order queue: append one order naming a customer; the head's route column and prop.
+    // The order queue: append one order naming a customer; the head (none when the queue is empty).
     virtual void queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) = 0;
-    virtual int headColumn() const = 0;   // -1 when the queue is empty
-    virtual items* headProp() const = 0;  // nullptr when the head names no prop
+    virtual const Order* headOrder() const = 0;
 
     // Depth sort of the figure layer.
     virtual void sortFigures() = 0;

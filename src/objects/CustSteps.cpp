@@ -3,6 +3,7 @@
 #include <array>
 
 #include "objects/CustMain.h"
+#include "objects/OrderTarget.h"
 #include "objects/items.h"
 #include "platform/app/Trace.h"
 #include "utils/GameVars.h"
@@ -245,7 +246,8 @@ void CustSteps::sitWithAngry(std::size_t slot) {
 
 void CustSteps::goingToWalk(std::size_t slot) {
     DressCust& c = rec(slot);
-    items* dress = m_.floor().headProp();
+    const Order* head = m_.floor().headOrder();
+    items* dress = head ? head->target.prop.get() : nullptr;
     if (!dress || dress->nums != 1 || dress->nodeArr.size() < 4) {
         plat::trace("CustSteps: the order head is not a rack dress; the customer keeps waiting");
         c.State = S::Ordered;
@@ -325,7 +327,8 @@ void CustSteps::askDressingRoom(std::size_t slot) {
 void CustSteps::goingToDressCounter(std::size_t slot) {
     DressCust& c = rec(slot);
     c.walktimes = 0;
-    const int column = m_.floor().headColumn();
+    const Order* head = m_.floor().headOrder();
+    const int column = head ? head->column : -1;
     if (column >= 24 && column <= 26) {
         c.dressRoomNum = column - 19;
     } else {

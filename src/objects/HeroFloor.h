@@ -9,7 +9,7 @@
 
 class items;
 struct DressCust;
-struct OrderTarget;
+struct Order;
 namespace plat {
 class Sprite;
 }
@@ -28,11 +28,8 @@ public:
     virtual void setAssistantRow(int row) = 0;
     virtual void setAssistantNext(const FloorNode& node) = 0;
 
-    // The order queue: its length, the head's route column, row and target, and removing the head.
-    virtual std::size_t orders() const = 0;
-    virtual int headColumn() const = 0;
-    virtual int headRow() const = 0;
-    virtual const OrderTarget& headTarget() const = 0;
+    // The order queue: the head (none when the queue is empty), and removing it.
+    virtual const Order* headOrder() const = 0;
     virtual void popOrder() = 0;
 
     // dressingRoom1..6 (rooms 1-3 free, then occupied) and the counter.

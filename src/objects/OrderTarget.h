@@ -1,4 +1,5 @@
-// The tapped thing of one order of the assistant's queue: a floor prop or a customer's record.
+// One order of the assistant's queue: where she goes and the tapped thing, a floor prop or a
+// customer's record.
 #pragma once
 #include <memory>
 
@@ -16,4 +17,10 @@ struct OrderTarget {
     // The kind code: 1 rack dress, 2 room, 3 counter, 4 customer, 6/7/8 bag; 0 for nothing.
     int kind() const { return prop ? prop->nums : cust ? cust->nums : 0; }
     bool operator==(const OrderTarget&) const = default;
+};
+
+struct Order {
+    int column = 0;  // route column of the destination
+    int row = 0;     // route row of the destination
+    OrderTarget target;
 };

@@ -37,7 +37,7 @@ hero::hero(HeroFloor& floor) : floor_(floor) {
 
 void hero::heroActions() {
     if (!heros) return;
-    if (floor_.orders() > 0 && !startActions && !walk) {
+    if (floor_.headOrder() && !startActions && !walk) {
         startOrder();
         startActions = true;
     }
@@ -46,11 +46,11 @@ void hero::heroActions() {
 }
 
 void hero::startOrder() {
-    const int column = floor_.headColumn();
-    const OrderTarget& q = floor_.headTarget();
-    route.start(floor_.routeCell(floor_.assistantRow(), column), floor_.floorNodes(), "T" + std::to_string(column + 1));
+    const Order& o = *floor_.headOrder();
+    route.start(floor_.routeCell(floor_.assistantRow(), o.column), floor_.floorNodes(),
+                "T" + std::to_string(o.column + 1));
     floor_.setAssistantNext(route.destNode);
-    handOver(q, column);
+    handOver(o.target, o.column);
     walk = true;
 }
 
@@ -136,9 +136,10 @@ void hero::setDirection(int dir) {
 }
 
 void hero::arrive() {
-    if (floor_.orders() > 0) floor_.setAssistantRow(floor_.headRow());
+    const Order* o = floor_.headOrder();
+    if (o) floor_.setAssistantRow(o->row);
     setDirection(0);
-    if (floor_.orders() > 0) arriveAt(floor_.headTarget(), floor_.headColumn());
+    if (o) arriveAt(o->target, o->column);
     heros->times = 0;
     walk = false;
 }

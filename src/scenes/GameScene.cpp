@@ -127,17 +127,8 @@ void GameScene::buildFloor() {
 
 // ---- the order queue
 
-void GameScene::pushOrder(int column, int row, OrderTarget target) {
-    arraySelect.push_back(column);
-    arrayDest.push_back(row);
-    arrayMovieName.push_back(std::move(target));
-}
-
 void GameScene::popOrder() {
-    if (arraySelect.empty()) return;
-    arraySelect.pop_front();
-    arrayDest.pop_front();
-    arrayMovieName.pop_front();
+    if (!orders_.empty()) orders_.pop_front();
 }
 
 // ---- named pieces
@@ -485,7 +476,7 @@ std::shared_ptr<items> propOf(plat::TouchEvent& e) {
 bool GameScene::queueTap(const std::shared_ptr<items>& queued, int column, int row) {
     if (Paused || levelEnded() || !queued) return false;
     AssetsManager::playSound("BEEP1B");
-    pushOrder(column, row, OrderTarget(queued));
+    pushOrder({column, row, OrderTarget(queued)});
     return true;
 }
 

@@ -42,7 +42,7 @@ public:
     ~GameScene() override;
 
     // The order queue: taps append an order, the assistant serves and removes the head.
-    void pushOrder(int column, int row, OrderTarget target);
+    void pushOrder(Order order) { orders_.push_back(std::move(order)); }
     void popOrder();
 
     // Picture i (1..6) of the dressing rooms (1-3 free, 4-6 the same rooms occupied); nullptr out
@@ -94,11 +94,7 @@ private:
     int currentNode = 0;                          // route row of the node the assistant stands on
     FloorNode destNode;                           // the assistant's next node
 
-    // The order queue: three parallel lists, one order per index; taps append, the assistant
-    // serves and removes the head.
-    std::deque<int> arraySelect;             // route column of the destination
-    std::deque<int> arrayDest;               // route row of the destination
-    std::deque<OrderTarget> arrayMovieName;  // the tapped prop or customer
+    std::deque<Order> orders_;  // taps append, the assistant serves and removes the head
 
     // Actors.
     std::shared_ptr<hero> herose;

@@ -77,14 +77,10 @@ void GameSceneFloor::reportCustomerReached() {
 int GameSceneFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }
 
 void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) {
-    s_.pushOrder(column, row, OrderTarget(std::move(customer)));
+    s_.pushOrder({column, row, OrderTarget(std::move(customer))});
 }
 
-int GameSceneFloor::headColumn() const { return s_.arraySelect.empty() ? -1 : s_.arraySelect.front(); }
-
-items* GameSceneFloor::headProp() const {
-    return s_.arrayMovieName.empty() ? nullptr : s_.arrayMovieName.front().prop.get();
-}
+const Order* GameSceneFloor::headOrder() const { return s_.orders_.empty() ? nullptr : &s_.orders_.front(); }
 
 void GameSceneFloor::sortFigures() { s_.Bg1->sortChildren(&PlayScene::depthOrder); }
 void GameSceneFloor::shuffle(std::vector<int>& deck) { PlayScene::shuffle(deck); }
@@ -104,9 +100,6 @@ const std::string& GameSceneFloor::routeCell(int row, int column) const {
 int GameSceneFloor::assistantRow() const { return s_.currentNode; }
 void GameSceneFloor::setAssistantRow(int row) { s_.currentNode = row; }
 void GameSceneFloor::setAssistantNext(const FloorNode& node) { s_.destNode = node; }
-std::size_t GameSceneFloor::orders() const { return s_.arraySelect.size(); }
-int GameSceneFloor::headRow() const { return s_.arrayDest.front(); }
-const OrderTarget& GameSceneFloor::headTarget() const { return s_.arrayMovieName.front(); }
 void GameSceneFloor::popOrder() { s_.popOrder(); }
 
 std::vector<std::shared_ptr<DressCust>> GameSceneFloor::customersPresent() const {

@@ -36,8 +36,7 @@ public:
     void reportCustomerReached() override;
     int arrivalBase() const override;
     void queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) override;
-    int headColumn() const override;
-    items* headProp() const override;
+    const Order* headOrder() const override;
     void sortFigures() override;
     void shuffle(std::vector<int>& deck) override;
     double random01() override;
@@ -49,9 +48,6 @@ public:
     int assistantRow() const override;
     void setAssistantRow(int row) override;
     void setAssistantNext(const FloorNode& node) override;
-    std::size_t orders() const override;
-    int headRow() const override;
-    const OrderTarget& headTarget() const override;
     void popOrder() override;
     std::vector<std::shared_ptr<DressCust>> customersPresent() const override;
     void pointAtRoom1() override;

@@ -138,11 +138,11 @@ TEST(CustArrivals, TapOnASeatedCustomerQueuesItsServiceSpot) {
     ASSERT_EQ(s.f.queue.size(), 1u);
     EXPECT_EQ(s.f.queue[0].column, 4);
     EXPECT_EQ(s.f.queue[0].row, 4);
-    EXPECT_EQ(s.f.queue[0].cust, s.m->arrayCust[0].rec);
+    EXPECT_EQ(s.f.queue[0].target.cust, s.m->arrayCust[0].rec);
     EXPECT_EQ(s.f.soundCount("BEEP1B"), 1);
     // A rebuilt figure is still the same customer for the queued order.
     s.m->changeCusts("custReadingBook1", 0);
-    EXPECT_EQ(s.f.queue[0].cust, s.m->arrayCust[0].rec);
+    EXPECT_EQ(s.f.queue[0].target.cust, s.m->arrayCust[0].rec);
 }
 
 TEST(CustArrivals, PauseLooksOfALeavingCustomer) {

@@ -92,8 +92,7 @@ struct Road {
         ordered();
         items& d = dressOfType(rightDress);
         d.fill = true;
-        f.queue.push_front(
-            {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
+        f.queue.push_front({d.nodeArr[0], d.nodeArr[1], std::static_pointer_cast<items>(d.shared_from_this())});
         handOver(DressState::GoingtoWalk, c().positionNum);
         frames(1);
         f.queue.clear();
@@ -106,7 +105,7 @@ struct Road {
     void inRoom() {
         asking();
         reach(DressState::AskDressingRoom);
-        f.queue.push_front({24, 24, nullptr, f.rooms[4]});
+        f.queue.push_front({24, 24, f.rooms[4]});
         handOver(DressState::GoingtoDressCounter, c().positionNum);
         frames(1);
         f.queue.clear();
@@ -155,8 +154,7 @@ const Transition kTransitions[] = {
     {DressState::GoingtoWalk, 0, &Road::ordered,
      [](Road& r) {
          items& d = r.dressOfType(true);
-         r.f.queue.push_front(
-             {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
+         r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], std::static_pointer_cast<items>(d.shared_from_this())});
          r.handOver(DressState::GoingtoWalk, r.c().positionNum);
      },
      DressState::TimeChecking1, 1},
@@ -193,7 +191,7 @@ const Transition kTransitions[] = {
          r.reach(DressState::AskDressingRoom);
      },
      [](Road& r) {
-         r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
+         r.f.queue.push_front({24, 24, r.f.rooms[4]});
          r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
      },
      DressState::TimeChecking3, 1},
@@ -201,7 +199,7 @@ const Transition kTransitions[] = {
      [](Road& r) {
          r.asking();
          r.reach(DressState::AskDressingRoom);
-         r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
+         r.f.queue.push_front({24, 24, r.f.rooms[4]});
          r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
          r.frames(1);
          r.f.queue.clear();
@@ -211,7 +209,7 @@ const Transition kTransitions[] = {
      [](Road& r) {
          r.asking();
          r.reach(DressState::AskDressingRoom);
-         r.f.queue.push_front({24, 24, nullptr, r.f.rooms[4]});
+         r.f.queue.push_front({24, 24, r.f.rooms[4]});
          r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
          r.frames(1);
          r.f.queue.clear();
@@ -456,8 +454,7 @@ TEST(CustStates, LongerWaitBeforeTheFarStands) {
         r.ordered();
         items& d = *r.f.dresses[c.stand - 1];
         r.c().dressNum = d.dressNum;
-        r.f.queue.push_front(
-            {d.nodeArr[0], d.nodeArr[1], nullptr, std::static_pointer_cast<items>(d.shared_from_this())});
+        r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], std::static_pointer_cast<items>(d.shared_from_this())});
         r.handOver(DressState::GoingtoWalk, r.c().positionNum);
         r.frames(1);
         r.f.queue.clear();

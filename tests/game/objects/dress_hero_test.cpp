@@ -44,8 +44,8 @@ struct Shop {
         slots.push_back({c, fig});
         return c;
     }
-    void tapProp(const std::shared_ptr<items>& p) { scene->pushOrder(*p->node(0), *p->node(1), p); }
-    void tapCustomer(int column, const std::shared_ptr<DressCust>& c) { scene->pushOrder(column, column, c); }
+    void tapProp(const std::shared_ptr<items>& p) { scene->pushOrder({*p->node(0), *p->node(1), p}); }
+    void tapCustomer(int column, const std::shared_ptr<DressCust>& c) { scene->pushOrder({column, column, c}); }
     void placeAssistantAt(const char* node, int positionNum) {
         const FloorNode* n = findNode(inside(scene).tileSprite(), node);
         figure().setPosition(n->x, n->y);
@@ -66,9 +66,9 @@ struct Shop {
     // Steps until the head order is served (at most `limit` frames); the arrival frame, or 0. An
     // escorted customer reports its arrival as soon as the assistant has arrived.
     int serveHead(int limit = 600) {
-        const size_t before = inside(scene).arraySelect().size();
+        const size_t before = inside(scene).orders().size();
         int arrival = 0;
-        for (int i = 0; i < limit && inside(scene).arraySelect().size() == before; ++i) {
+        for (int i = 0; i < limit && inside(scene).orders().size() == before; ++i) {
             if (step()) arrival = frame;
             if (arrival && figure().custAds) figure().customerReached = true;
         }
@@ -113,13 +113,13 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
     };
     int previousEnd = 0;
     for (const Expect& e : expected) {
-        const size_t queued = inside(s).arraySelect().size();
+        const size_t queued = inside(s).orders().size();
         const int arrival = shop.serveHead();
         ASSERT_GT(arrival, 0) << "order for row " << e.row;
         EXPECT_EQ(shop.frame, arrival + 9) << "an order ends on the tenth frame from its arrival";
         EXPECT_GT(arrival, previousEnd) << "the next order starts only after the last one ended";
         previousEnd = shop.frame;
-        EXPECT_EQ(inside(s).arraySelect().size(), queued - 1);
+        EXPECT_EQ(inside(s).orders().size(), queued - 1);
         EXPECT_EQ(inside(s).currentNode(), e.row);
         EXPECT_EQ(shop.figure().positionNum, e.code);
         EXPECT_EQ(shop.figure().figureName(), e.figure);
@@ -128,7 +128,7 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
         EXPECT_EQ(shop.figure().x(), at.x);
         EXPECT_EQ(shop.figure().y(), at.y);
     }
-    EXPECT_TRUE(inside(s).arrayMovieName().empty());
+    EXPECT_TRUE(inside(s).orders().empty());
     EXPECT_EQ(shop.codeChangesAway, 0) << "while walking away the assistant keeps the code of the place it left";
     EXPECT_EQ(seat3->State, DressState::GoingToOrder);
     EXPECT_EQ(seat1->State, DressState::GoingToOrder);
@@ -143,7 +143,7 @@ TEST(Assistant, AnOrderAtItsOwnPlaceArrivesAtOnceAndTwoTapsAreTwoOrders) {
     EXPECT_TRUE(shop.step()) << "arrives in the frame the order starts";
     EXPECT_EQ(shop.serveHead(), 0);
     EXPECT_EQ(shop.frame, 10);
-    EXPECT_EQ(inside(shop.scene).arraySelect().size(), 1u);
+    EXPECT_EQ(inside(shop.scene).orders().size(), 1u);
     EXPECT_TRUE(shop.step()) << "the second order starts and arrives in the next frame";
     EXPECT_EQ(shop.frame, 11);
 }
@@ -165,7 +165,7 @@ TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived) {
             if (shop.step()) arrival = shop.frame;
         ASSERT_GT(arrival, 0);
         while (shop.frame < arrival + reachedAfter) shop.step();
-        EXPECT_EQ(inside(shop.scene).arraySelect().size(), 1u) << "still waiting for the customer";
+        EXPECT_EQ(inside(shop.scene).orders().size(), 1u) << "still waiting for the customer";
         shop.figure().customerReached = true;  // the customers' step runs after the assistant's
         const int reportedAt = shop.frame;
         shop.serveHead();
@@ -307,7 +307,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
         Shop shop;
         c.arrange(shop);
         shop.serveHead();
-        EXPECT_TRUE(inside(shop.scene).arraySelect().empty());
+        EXPECT_TRUE(inside(shop.scene).orders().empty());
         c.check(shop);
     }
 }
@@ -339,8 +339,8 @@ TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY) {
     // T18 to T4 starts with a leg up and slightly left: both axes step, the vertical walk shows.
     shop.placeAssistantAt("T18", 6);
     shop.tapProp(inside(shop.scene).dressingRoom1());  // any target; only the walk matters here
-    inside(shop.scene).arraySelect().front() = 3;
-    inside(shop.scene).arrayDest().front() = 3;
+    inside(shop.scene).orders().front().column = 3;
+    inside(shop.scene).orders().front().row = 3;
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroBackWalk");
     EXPECT_TRUE(a.walkItem3 && !a.walkItem1 && !a.walkItem2 && !a.walkItem4);
@@ -428,7 +428,7 @@ TEST_P(AssistantRoutes, WalksEveryOneOfItsEntriesToItsDestination) {
         for (const char* to : stops) {
             shop.placeAssistantAt(from, 1);
             const int column = std::stoi(std::string(to).substr(1)) - 1;
-            shop.scene->pushOrder(column, column, plain);
+            shop.scene->pushOrder({column, column, plain});
             ASSERT_GT(shop.serveHead(), 0) << from << "->" << to;
             const FloorNode* n = findNode(inside(shop.scene).tileSprite(), to);
             EXPECT_EQ(shop.figure().x(), n->x) << from << "->" << to;
@@ -462,8 +462,7 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
     ASSERT_TRUE(runUntil([&] { return customer() && customer()->State == DressState::sitWait; }, 200));
     auto c = customer();
     kit.tap(*figureOf(c));
-    ASSERT_TRUE(
-        runUntil([&] { return c->State == DressState::Ordered && inside(kit.scene).arraySelect().empty(); }, 400));
+    ASSERT_TRUE(runUntil([&] { return c->State == DressState::Ordered && inside(kit.scene).orders().empty(); }, 400));
     std::shared_ptr<items> wished;
     for (const auto& d : inside(kit.scene).MainDressArr())
         if (d->dressNum == c->dressNum && !wished) wished = d;
@@ -476,9 +475,9 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
         if (reportedAt < 0 && inside(kit.scene).herose()->heros->customerReached) {
             reportedAt = f;
             EXPECT_EQ(c->State, DressState::SelectingDress) << "reported in the frame the customer reached its spot";
-            EXPECT_EQ(inside(kit.scene).arraySelect().size(), 1u);
+            EXPECT_EQ(inside(kit.scene).orders().size(), 1u);
         }
-        if (inside(kit.scene).arraySelect().empty()) endedAt = f;
+        if (inside(kit.scene).orders().empty()) endedAt = f;
     }
     ASSERT_GE(reportedAt, 0);
     EXPECT_GT(endedAt, reportedAt) << "the escort ends after the report, never before";

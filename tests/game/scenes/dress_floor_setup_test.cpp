@@ -439,14 +439,14 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
         kit.harness().tap(b.x + b.width / 2, b.y + b.height / 2);
     };
     tapDress();
-    EXPECT_EQ(inside(s).arraySelect().size(), 1u);
-    EXPECT_EQ(inside(s).arraySelect().back(), 10);
+    EXPECT_EQ(inside(s).orders().size(), 1u);
+    EXPECT_EQ(inside(s).orders().back().column, 10);
     s->detachTap(dress, &GameScene::ClickDress);
     EXPECT_FALSE(s->hasAnyTap(dress));
     tapDress();
-    EXPECT_EQ(inside(s).arraySelect().size(), 1u) << "a detached prop takes no tap";
+    EXPECT_EQ(inside(s).orders().size(), 1u) << "a detached prop takes no tap";
     s->attachTap(dress, &GameScene::ClickDress);
     tapDress();
-    EXPECT_EQ(inside(s).arraySelect().size(), 2u);
+    EXPECT_EQ(inside(s).orders().size(), 2u);
     GameSceneProbe::paused() = true;
 }

@@ -30,9 +30,9 @@ struct Queued {
 };
 
 Queued lastOrder(DressPlayKit& k) {
-    if (inside(k.scene).arraySelect().empty()) return {};
-    return {inside(k.scene).arraySelect().back(), inside(k.scene).arrayDest().back(),
-            inside(k.scene).arrayMovieName().back().prop.get()};
+    if (inside(k.scene).orders().empty()) return {};
+    const Order& o = inside(k.scene).orders().back();
+    return {o.column, o.row, o.target.prop.get()};
 }
 
 }  // namespace
@@ -311,7 +311,7 @@ TEST_P(TapsWhileSheAsks, ReachWhatSheAsksFor) {
             ASSERT_TRUE(c) << "she never came to ask";
             ASSERT_TRUE(c->iconName && c->iconName->stage()) << "her bubble shows";
             const GameSceneProbe in = inside(k.scene);
-            const std::size_t queuedBefore = in.arrayMovieName().size();
+            const std::size_t queuedBefore = in.orders().size();
             std::vector<Aim> aims = m.aims(in);
             aims.push_back({"cash pile", in.cash().get(), nullptr});
             in.cash()->setVisible(true);  // a pile may lie on the counter while she asks
@@ -329,7 +329,7 @@ TEST_P(TapsWhileSheAsks, ReachWhatSheAsksFor) {
             in.cash()->setVisible(false);
             for (const Aim& a : aims) {
                 SCOPED_TRACE(a.what);
-                const std::size_t before = in.arrayMovieName().size();
+                const std::size_t before = in.orders().size();
                 if (!a.queued) {
                     in.cash()->setVisible(true);
                     in.counter()->fill = true;
@@ -342,15 +342,15 @@ TEST_P(TapsWhileSheAsks, ReachWhatSheAsksFor) {
                 k.tap(*a.tapped);
                 if (!a.queued) {
                     EXPECT_FALSE(in.cash()->visible()) << "collected";
-                    EXPECT_EQ(in.arrayMovieName().size(), before);
+                    EXPECT_EQ(in.orders().size(), before);
                     continue;
                 }
-                ASSERT_EQ(in.arrayMovieName().size(), before + 1);
-                EXPECT_EQ(in.arrayMovieName().back().prop.get(), standIn ? reached : a.queued);
+                ASSERT_EQ(in.orders().size(), before + 1);
+                EXPECT_EQ(in.orders().back().target.prop.get(), standIn ? reached : a.queued);
             }
-            ASSERT_EQ(in.arrayMovieName().size(), queuedBefore + aims.size() - 1);
-            for (std::size_t i = queuedBefore; i < in.arrayMovieName().size(); ++i)
-                EXPECT_NE(in.arrayMovieName()[i].cust, c) << "no tap went to her";
+            ASSERT_EQ(in.orders().size(), queuedBefore + aims.size() - 1);
+            for (std::size_t i = queuedBefore; i < in.orders().size(); ++i)
+                EXPECT_NE(in.orders()[i].target.cust, c) << "no tap went to her";
         }
 }
 

@@ -101,10 +101,10 @@ void DressPlayKit::startPlay() {
 
 bool DressPlayKit::assistantIdle() const {
     return inside(scene).herose() && !inside(scene).herose()->startActions && !inside(scene).herose()->walk &&
-           inside(scene).arraySelect().empty();
+           inside(scene).orders().empty();
 }
 
-int DressPlayKit::queueSize() const { return static_cast<int>(inside(scene).arraySelect().size()); }
+int DressPlayKit::queueSize() const { return static_cast<int>(inside(scene).orders().size()); }
 
 items* DressPlayKit::freeRoom() {
     const int rooms = inside(scene).room3Usable() ? 3 : 2;

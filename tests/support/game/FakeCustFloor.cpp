@@ -66,7 +66,7 @@ const std::string& FakeCustFloor::routeEntry(int row, int column) const {
 }
 
 void FakeCustFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) {
-    queue.push_back(Order{column, row, std::move(customer), nullptr});
+    queue.push_back({column, row, OrderTarget(std::move(customer))});
 }
 
 void FakeCustFloor::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(), deck.end(), rng); }

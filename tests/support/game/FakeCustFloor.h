@@ -8,6 +8,7 @@
 
 #include "objects/CustFloor.h"
 #include "objects/DressCust.h"
+#include "objects/OrderTarget.h"
 #include "objects/items.h"
 #include "platform/display/Sprite.h"
 
@@ -15,12 +16,6 @@ class FakeCustFloor : public CustFloor {
 public:
     // A rack of the given dress types (stand 1 first) and the bag kinds customers may ask for.
     explicit FakeCustFloor(std::vector<int> rack = {1, 2, 3, 1, 2, 3}, std::vector<int> bags = {9}, unsigned seed = 7);
-
-    struct Order {
-        int column, row;
-        std::shared_ptr<DressCust> cust;
-        std::shared_ptr<items> prop;
-    };
 
     std::shared_ptr<plat::Sprite> scene, bg, bg1;
     NodeList nodes;
@@ -69,8 +64,7 @@ public:
     void reportCustomerReached() override { ++reached; }
     int arrivalBase() const override;
     void queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) override;
-    int headColumn() const override { return queue.empty() ? -1 : queue.front().column; }
-    items* headProp() const override { return queue.empty() ? nullptr : queue.front().prop.get(); }
+    const Order* headOrder() const override { return queue.empty() ? nullptr : &queue.front(); }
     void sortFigures() override {}
     void shuffle(std::vector<int>& deck) override;
     double random01() override;

@@ -26,9 +26,7 @@ public:
     auto& tileSprite() const { return s_.tileSprite; }
     auto& currentNode() const { return s_.currentNode; }
     auto& destNode() const { return s_.destNode; }
-    auto& arraySelect() const { return s_.arraySelect; }
-    auto& arrayDest() const { return s_.arrayDest; }
-    auto& arrayMovieName() const { return s_.arrayMovieName; }
+    auto& orders() const { return s_.orders_; }
     auto& herose() const { return s_.herose; }
     auto& customer() const { return s_.customer; }
     auto& custSlots() const { return s_.custSlots; }
