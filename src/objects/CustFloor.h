@@ -15,7 +15,8 @@ class Sprite;
 
 class CustFloor : public CrowdFloor {
 public:
-    // The scene's furniture tap handlers that the guided first level attaches one at a time.
+    // The kinds of furniture tap, each with its handler in the scene; the guided first level
+    // attaches them one at a time.
     enum class Tap { Dress, Rooms, Counter, Packs, Cash };
 
     // The back furniture's layer (`Bg`); the figures stand on `Bg1` (figureLayer) among floor

@@ -55,17 +55,6 @@ constexpr float kSmallMat[4][2] = {{130, 112}, {65, 112}, {-5, 112}, {370, 95}};
 constexpr float kFrontPotX[2] = {-8, 450};
 constexpr float kLowered = 15;  // pots drawn lower by the flower upgrades
 
-// The tap handlers that props can take, by index (for the one-listener-per-pair rule).
-constexpr GameScene::TapHandler kTapHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
-                                                  &GameScene::clickCounter, &GameScene::clickPacks,
-                                                  &GameScene::clickCash};
-
-int tapIndex(GameScene::TapHandler h) {
-    for (int i = 0; i < static_cast<int>(std::size(kTapHandlers)); ++i)
-        if (kTapHandlers[i] == h) return i;
-    return -1;
-}
-
 float cw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
@@ -152,32 +141,37 @@ std::shared_ptr<items>& GameScene::hanger(int room, int slot) {
 
 // ---- taps
 
-void GameScene::attachTap(const std::shared_ptr<items>& prop, TapHandler handler) {
-    const int index = tapIndex(handler);
-    if (!prop || index < 0 || taps_.count({prop.get(), index})) return;
-    const plat::ListenerId id = prop->addEventListener(plat::EventType::Touch, [this, handler](plat::Event& e) {
-        (this->*handler)(static_cast<plat::TouchEvent&>(e));
-    });
-    taps_[{prop.get(), index}] = id;
+void GameScene::attachTap(const std::shared_ptr<items>& prop, Tap tap) {
+    if (!prop || taps_.count({prop.get(), tap})) return;
+    taps_[{prop.get(), tap}] = prop->addEventListener(
+        plat::EventType::Touch, [this, tap](plat::Event& e) { onTap(tap, static_cast<plat::TouchEvent&>(e)); });
 }
 
-void GameScene::detachTap(const std::shared_ptr<items>& prop, TapHandler handler) {
-    const int index = tapIndex(handler);
+void GameScene::detachTap(const std::shared_ptr<items>& prop, Tap tap) {
     if (!prop) return;
-    auto it = taps_.find({prop.get(), index});
+    auto it = taps_.find({prop.get(), tap});
     if (it == taps_.end()) return;
     prop->removeEventListener(plat::EventType::Touch, it->second);
     taps_.erase(it);
 }
 
-bool GameScene::hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const {
-    return prop && taps_.count({prop.get(), tapIndex(handler)}) > 0;
+bool GameScene::hasTap(const std::shared_ptr<items>& prop, Tap tap) const {
+    return prop && taps_.count({prop.get(), tap}) > 0;
 }
 
 bool GameScene::hasAnyTap(const std::shared_ptr<items>& prop) const {
-    for (auto h : kTapHandlers)
-        if (hasTap(prop, h)) return true;
-    return false;
+    return prop && std::any_of(taps_.begin(), taps_.end(), [&](const auto& t) { return t.first.first == prop.get(); });
+}
+
+// The one place a kind of tap names its handler: the compiler checks every kind has one.
+void GameScene::onTap(Tap tap, plat::TouchEvent& e) {
+    switch (tap) {
+    case Tap::Dress: ClickDress(e); break;
+    case Tap::Rooms: clickRooms(e); break;
+    case Tap::Counter: clickCounter(e); break;
+    case Tap::Packs: clickPacks(e); break;
+    case Tap::Cash: clickCash(e); break;
+    }
 }
 
 // ---- floor set-up
@@ -340,7 +334,7 @@ void GameScene::fillRack() {
         dress->nodeArr = {n.assistant, n.assistant, n.customer, n.customer};
         Bg1->addChild(dress);
         MainDressArr.push_back(dress);
-        if (GameVars::level != 1) attachTap(dress, &GameScene::ClickDress);
+        if (GameVars::level != 1) attachTap(dress, Tap::Dress);
     }
 }
 
@@ -389,10 +383,10 @@ void GameScene::applyLevelToFloor() {
 
 void GameScene::attachFloorTaps() {
     if (GameVars::level == 1) return;
-    attachTap(counter, &GameScene::clickCounter);
-    for (int i = 1; i <= 6; ++i) attachTap(dressingRoom(i), &GameScene::clickRooms);
-    for (auto& bag : {pack2, pack3, pack1}) attachTap(bag, &GameScene::clickPacks);
-    attachTap(cash, &GameScene::clickCash);
+    attachTap(counter, Tap::Counter);
+    for (int i = 1; i <= 6; ++i) attachTap(dressingRoom(i), Tap::Rooms);
+    for (auto& bag : {pack2, pack3, pack1}) attachTap(bag, Tap::Packs);
+    attachTap(cash, Tap::Cash);
 }
 
 // ---- level flow: the copy of the saved progress, the level table and clock, the HUD and boxes,
@@ -485,17 +479,17 @@ void GameScene::hideArrow() {
 }
 
 // A guided-level tap hides the arrow and takes the tap handler off what was tapped.
-bool GameScene::guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler) {
+bool GameScene::guidedTapDone(const std::shared_ptr<items>& prop, Tap tap) {
     if (GameVars::level != 1) return false;
     hideArrow();
-    detachTap(prop, handler);
+    detachTap(prop, tap);
     return true;
 }
 
 void GameScene::ClickDress(plat::TouchEvent& e) {
     auto dress = propOf(e);
     if (!dress || dress->nodeArr.size() < 2 || !queueTap(dress, dress->nodeArr[0], dress->nodeArr[1])) return;
-    guidedTapDone(dress, &GameScene::ClickDress);
+    guidedTapDone(dress, Tap::Dress);
 }
 
 void GameScene::clickRooms(plat::TouchEvent& e) {
@@ -508,20 +502,19 @@ void GameScene::clickRooms(plat::TouchEvent& e) {
     const int room = (index - 1) % 3 + 1;
     if (index == 3 && !room3Usable) return;
     if (!queueTap(dressingRoom(room + 3), 23 + room, 23 + room)) return;
-    guidedTapDone(picture, &GameScene::clickRooms);
+    guidedTapDone(picture, Tap::Rooms);
 }
 
 void GameScene::clickCounter(plat::TouchEvent& e) {
     auto prop = propOf(e);
     if (!prop || !queueTap(counter, 0, 0)) return;
-    guidedTapDone(counter, &GameScene::clickCounter);
+    guidedTapDone(counter, Tap::Counter);
 }
 
 void GameScene::clickPacks(plat::TouchEvent& e) {
     auto bag = propOf(e);
     if (!bag || !bag->visible() || !queueTap(bag, 0, 0)) return;
-    if (guidedTapDone(bag, &GameScene::clickPacks) && hasTap(counter, &GameScene::clickCounter))
-        detachTap(counter, &GameScene::clickCounter);
+    if (guidedTapDone(bag, Tap::Packs) && hasTap(counter, Tap::Counter)) detachTap(counter, Tap::Counter);
 }
 
 void GameScene::clickCash(plat::TouchEvent& e) {
@@ -530,7 +523,7 @@ void GameScene::clickCash(plat::TouchEvent& e) {
     AssetsManager::playSound("dollar");
     cash->setVisible(false);
     counter->fill = false;
-    if (!guidedTapDone(cash, &GameScene::clickCash)) return;
+    if (!guidedTapDone(cash, Tap::Cash)) return;
     if (levelCount == 0) {
         customer->custEnterStart = false;
         customer->custEnterTime = 20;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "objects/CustFloor.h"
 #include "objects/CustSlot.h"
 #include "objects/DressCust.h"
 #include "objects/FloorNode.h"
@@ -33,8 +34,8 @@ class GameSceneFloor;
 
 class GameScene : public PlayScene {
 public:
-    // A tap handler of the floor: attached to single props (one listener per prop and handler).
-    using TapHandler = void (GameScene::*)(plat::TouchEvent&);
+    // The kinds of floor tap: attached to single props (one listener per prop and kind).
+    using Tap = CustFloor::Tap;
 
     // Builds nothing: the set-up runs when the scene is added to the display tree (unless
     // `setUpWhenAdded` is false: tests then build the floor alone with buildFloor()).
@@ -51,16 +52,10 @@ public:
     // Hanger `slot` (1..3) of room `room` (1..3): the prop named hangers + room + slot.
     std::shared_ptr<items>& hanger(int room, int slot);
 
-    // Taps on the floor.
-    void ClickDress(plat::TouchEvent& e);
-    void clickRooms(plat::TouchEvent& e);
-    void clickCounter(plat::TouchEvent& e);
-    void clickPacks(plat::TouchEvent& e);
-    void clickCash(plat::TouchEvent& e);
-    // Makes `prop` take taps with `handler`; a second attach of the same pair does nothing.
-    void attachTap(const std::shared_ptr<items>& prop, TapHandler handler);
-    void detachTap(const std::shared_ptr<items>& prop, TapHandler handler);
-    bool hasTap(const std::shared_ptr<items>& prop, TapHandler handler) const;
+    // Makes `prop` take taps of kind `tap`; a second attach of the same pair does nothing.
+    void attachTap(const std::shared_ptr<items>& prop, Tap tap);
+    void detachTap(const std::shared_ptr<items>& prop, Tap tap);
+    bool hasTap(const std::shared_ptr<items>& prop, Tap tap) const;
     bool hasAnyTap(const std::shared_ptr<items>& prop) const;
 
     // Every floor step of the set-up in its order (the set-up runs it; tests run it alone).
@@ -163,7 +158,14 @@ private:
     void onTargetClosed() override;
     bool queueTap(const std::shared_ptr<items>& queued, int column, int row);
     void hideArrow();
-    bool guidedTapDone(const std::shared_ptr<items>& prop, TapHandler handler);
+    bool guidedTapDone(const std::shared_ptr<items>& prop, Tap tap);
+    // Taps on the floor, each kind by its handler.
+    void onTap(Tap tap, plat::TouchEvent& e);
+    void ClickDress(plat::TouchEvent& e);
+    void clickRooms(plat::TouchEvent& e);
+    void clickCounter(plat::TouchEvent& e);
+    void clickPacks(plat::TouchEvent& e);
+    void clickCash(plat::TouchEvent& e);
     void bookTouch(int n, plat::TouchEvent& e);
     void putBookBack(int n, bool show);
     void dragStep(int n);
@@ -180,5 +182,5 @@ private:
                                  double y);
 
     std::array<std::array<std::shared_ptr<items>, 3>, 3> hangers_;
-    std::map<std::pair<const items*, int>, plat::ListenerId> taps_;
+    std::map<std::pair<const items*, Tap>, plat::ListenerId> taps_;
 };

@@ -55,12 +55,7 @@ void GameSceneFloor::showMagazine(int n) {
 
 items* GameSceneFloor::tutorialArrow() { return s_.arrow.get(); }
 
-void GameSceneFloor::attachTap(Tap tap, items& target) {
-    static constexpr GameScene::TapHandler kHandlers[] = {&GameScene::ClickDress, &GameScene::clickRooms,
-                                                          &GameScene::clickCounter, &GameScene::clickPacks,
-                                                          &GameScene::clickCash};
-    s_.attachTap(shared(target), kHandlers[static_cast<int>(tap)]);
-}
+void GameSceneFloor::attachTap(Tap tap, items& target) { s_.attachTap(shared(target), tap); }
 
 int GameSceneFloor::levelCount() const { return s_.levelCount; }
 bool GameSceneFloor::timeIsUp() const { return s_.timeIsUp(); }
@@ -115,7 +110,7 @@ void GameSceneFloor::pointAtRoom1() {
     s_.arrow->setPosition(s_.dressingRoom4->x() + static_cast<float>(AssetsManager::convertWidth(15)),
                           s_.dressingRoom4->y());
     s_.arrow->setVisible(true);
-    s_.attachTap(s_.dressingRoom4, &GameScene::clickRooms);
+    s_.attachTap(s_.dressingRoom4, Tap::Rooms);
 }
 
 bool GameSceneFloor::halted() const { return GameScene::Paused; }

@@ -410,12 +410,12 @@ TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne) {
     Shop shop(kDesignClass, 1);
     inside(shop.scene).arrow() = inside(shop.scene).Bg3()->addChild(std::make_shared<items>("arrows"));
     inside(shop.scene).arrow()->setVisible(false);
-    EXPECT_FALSE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), &GameScene::clickRooms));
+    EXPECT_FALSE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), GameScene::Tap::Rooms));
     shop.tapProp(inside(shop.scene).MainDressArr()[0]);
     shop.serveHead();
     EXPECT_TRUE(inside(shop.scene).arrow()->visible());
     EXPECT_EQ(inside(shop.scene).arrow()->x(), inside(shop.scene).dressingRoom4()->x() + 15);
-    EXPECT_TRUE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), &GameScene::clickRooms));
+    EXPECT_TRUE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), GameScene::Tap::Rooms));
 }
 
 class AssistantRoutes : public ::testing::TestWithParam<ScreenClass> {};

@@ -280,7 +280,7 @@ TEST(DressFloorSetUp, PropsByLevelAndPurchases) {
                           (std::vector<int>{standNodes[i][0], standNodes[i][0], standNodes[i][1], standNodes[i][1]}));
                 EXPECT_EQ(d->x(), inside(s).dressSprite()[i].x);
                 EXPECT_EQ(d->parent(), inside(s).Bg1().get());
-                EXPECT_EQ(s->hasTap(d, &GameScene::ClickDress), lv.taps);
+                EXPECT_EQ(s->hasTap(d, GameScene::Tap::Dress), lv.taps);
             }
             EXPECT_EQ(inside(s).room3Usable(), lv.room3);
             EXPECT_FLOAT_EQ(inside(s).dressingRoom3()->alpha(), lv.room3 ? 1.0f : 0.5f);
@@ -433,7 +433,7 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     auto s = buildFloor(kit);
     GameSceneProbe::paused() = false;
     auto dress = inside(s).MainDressArr()[0];
-    s->attachTap(dress, &GameScene::ClickDress);  // already attached by the set-up: no second listener
+    s->attachTap(dress, GameScene::Tap::Dress);  // already attached by the set-up: no second listener
     auto tapDress = [&] {
         const plat::Rect b = dress->bounds(nullptr);
         kit.harness().tap(b.x + b.width / 2, b.y + b.height / 2);
@@ -441,11 +441,11 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     tapDress();
     EXPECT_EQ(inside(s).orders().size(), 1u);
     EXPECT_EQ(inside(s).orders().back().column, 10);
-    s->detachTap(dress, &GameScene::ClickDress);
+    s->detachTap(dress, GameScene::Tap::Dress);
     EXPECT_FALSE(s->hasAnyTap(dress));
     tapDress();
     EXPECT_EQ(inside(s).orders().size(), 1u) << "a detached prop takes no tap";
-    s->attachTap(dress, &GameScene::ClickDress);
+    s->attachTap(dress, GameScene::Tap::Dress);
     tapDress();
     EXPECT_EQ(inside(s).orders().size(), 2u);
     GameSceneProbe::paused() = true;
