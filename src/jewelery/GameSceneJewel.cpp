@@ -1,6 +1,7 @@
 #include "jewelery/GameSceneJewel.h"
 #include "jewelery/GameSceneJewelFloor.h"
 #include "jewelery/JewelLevelTable.h"
+#include "jewelery/JewelPlayShop.h"
 #include "jewelery/MenuSceneJewel.h"
 
 #include <algorithm>
@@ -22,7 +23,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/net/Probe.h"
-#include "play/PlayHud.h"
 #include "screens/PromoSpot.h"
 #include "utils/Counter.h"
 #include "utils/GameVars.h"
@@ -40,7 +40,6 @@ constexpr float kBoxX = -10, kBoxY = 90;
 // y 178), so it covers no piece.
 constexpr float kResetX = 5, kResetY = 152;
 constexpr float kCupX = 442, kCupY = 135;
-constexpr int kAdvertFrames = 600;
 
 // One touch of a drag under way: a move moves the thing along; the touch ending drops it (true) and
 // a cancelled touch puts it back (false). Other phases change nothing.
@@ -54,28 +53,7 @@ void followDrag(const plat::Touch& t, Move move, End end) {
 
 }  // namespace
 
-namespace {
-
-const PlayScene::Shop& jewelShop() {
-    static const PlayScene::Shop shop{PlayBox::Shop::Jewel,
-                                      PlayHud::jewelPictures(),
-                                      {"jewelmenu_bg", kAdvertFrames, -1, true},
-                                      Command::JewelLevelUp,
-                                      Command::JewelGameWon,
-                                      Command::JewelGameOver,
-                                      Command::JewelMenu,
-                                      GameVars::jewellevel,
-                                      GameVars::jewellevels,
-                                      GameVars::storejewellevel,
-                                      GameVars::jewelscore,
-                                      false,
-                                      [] { Game::getLoaded = false; }};
-    return shop;
-}
-
-}  // namespace
-
-GameSceneJewel::GameSceneJewel() : PlayScene(jewelShop()) {}
+GameSceneJewel::GameSceneJewel() : PlayScene(JewelPlayShop::shop()) {}
 
 GameSceneJewel::~GameSceneJewel() = default;
 

@@ -1,6 +1,7 @@
 // One modal box of a play scene of either shop (target, pause, help or exit): panel, pictures, texts, buttons.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,19 +16,54 @@ class TextField;
 class PlayBox : public plat::Sprite {
 public:
     enum class Kind { Target, Pause, Help, Exit };
-    // Whose pictures the box shows.
-    enum class Shop { Dress, Jewel };
-
-    // The dress shop's help text.
-    static const char* helpText();
-    // Lets go of the cached pictures of a shop's exit box.
-    static void releaseExitPictures(Shop shop);
-
-    // Builds the box of `kind`, centred on the design screen; the target box shows level and target.
-    PlayBox(Kind kind, int level, int target, Shop shop = Shop::Dress);
-
     // What a box button does, whichever shop's pictures it shows.
     enum class Action { None, Ok, Menu, Continue, Back, Yes, No };
+
+    // Where a box puts its parts: each by its centre, in design units from the centre of the screen.
+    struct PicturePlace {
+        const char* name;
+        float y;
+    };
+    struct TextPlace {
+        enum class Says { Level, Target, Given };  // "Level n", "Target n", or the text `given`
+        Says says;
+        float y, width, height;
+        int size;
+        bool bold = false;
+        const char* given = nullptr;
+    };
+    struct ButtonPlace {
+        Action action;
+        const char* up;
+        const char* down;
+        float x, y;
+        float scale = 1;
+    };
+    // One box in a shop's pictures: its panel and scale, then its pictures, texts and buttons (drawn
+    // in that order).
+    struct Layout {
+        const char* panel;
+        float scaleX, scaleY;
+        std::span<const PicturePlace> pictures = {};
+        std::span<const TextPlace> texts = {};
+        std::span<const ButtonPlace> buttons = {};
+    };
+    // A shop's four boxes, the ink of their texts on its panel, and the pictures let go of when its
+    // exit box is answered.
+    struct Looks {
+        Layout target, pause, help, exit;
+        unsigned ink;
+        std::span<const char* const> exitPictures;
+
+        const Layout& of(Kind kind) const;
+    };
+
+    // Lets go of the cached pictures of a shop's exit box.
+    static void releaseExitPictures(const Looks& looks);
+
+    // Builds the box of `kind` in a shop's looks, centred on the design screen; the target box
+    // shows level and target.
+    PlayBox(Kind kind, int level, int target, const Looks& looks);
 
     // A button of the box with the action given to it when it was made.
     struct BoxButton {
@@ -38,21 +74,16 @@ public:
     Kind kind() const { return kind_; }
     // The action of the box button that `target` is (None for anything else).
     Action actionOf(const plat::EventDispatcher* target) const;
-    // The box's buttons by their up picture ("ok_01", "menu_001", "continue_01", "back_01",
-    // "yes_01", "No_01"; "jewelok_0001", "jewelmenu_0001", "jewelcontinue_0001", "jewelback_0001",
-    // "jewelyes_0001", "jewelno_0001"); nullptr when the box has no such button.
+    // The box's button by its up picture; nullptr when the box has no such button.
     plat::Button* button(const std::string& upPicture) const;
     const std::vector<BoxButton>& buttons() const { return buttons_; }
     const std::vector<std::shared_ptr<plat::TextField>>& texts() const { return texts_; }
 
 private:
-    void buildDress(int level, int target);
-    void buildJewel(int level, int target);
-    void addPanel(float scaleX, float scaleY, const char* picture = "upgradebox");
-    void addPicture(const std::string& name, float designY);
-    void addText(const std::string& text, float designY, float w, float h, int size, unsigned ink, bool bold = false);
-    void addButton(Action action, const std::string& up, const std::string& down, float designX, float designY,
-                   float scale = 1);
+    void addPanel(const Layout& layout);
+    void addPicture(const PicturePlace& p);
+    void addText(const std::string& text, const TextPlace& t, unsigned ink);
+    void addButton(const ButtonPlace& b);
 
     Kind kind_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;  // the panel, device units

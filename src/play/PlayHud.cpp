@@ -66,27 +66,6 @@ std::string PlayHud::number(double v) {
     return buf;
 }
 
-const PlayHud::Pictures& PlayHud::dressPictures() {
-    static const Pictures p{"menu_01",    "menu_02",    "help_1",    "help_2",    "pause_01", "pause_02",
-                            "soundoff_1", "soundoff_2", "soundon_1", "soundon_2", false};
-    return p;
-}
-
-const PlayHud::Pictures& PlayHud::jewelPictures() {
-    static const Pictures p{"jewelmenu_01",
-                            "jewelmenu_02",
-                            "jewelhelp_01",
-                            "jewelhelp_02",
-                            "jewelpause_01",
-                            "jewelpause_02",
-                            "jewelsoundoff_01",
-                            "jewelsoundoff_02",
-                            "jewelsoundon_01",
-                            "jewelsoundon_02",
-                            true};
-    return p;
-}
-
 PlayHud::PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures)
     : pictures_(pictures) {
     for (const Column& c : kColumns)

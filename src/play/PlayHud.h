@@ -18,11 +18,9 @@ public:
         const char *soundOffUp, *soundOffDown, *soundOnUp, *soundOnDown;
         bool boldTexts;
     };
-    static const Pictures& dressPictures();
-    static const Pictures& jewelPictures();
 
     // Texts go on `scene` above every layer (not touchable); buttons into `buttonLayer`.
-    PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures = dressPictures());
+    PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, const Pictures& pictures);
 
     // Seconds left, cash and "scored/target".
     void refresh(int secondsLeft, double cash, double scored, double target);

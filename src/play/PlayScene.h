@@ -24,9 +24,9 @@ class Counter;
 class PlayScene : public plat::Sprite {
 public:
     // What differs between the shops in the shared flow: pictures, commands and the shared state's
-    // fields of the shop's progress.
+    // fields of the shop's progress. Each shop's folder fills one, field by field by name.
     struct Shop {
-        PlayBox::Shop boxes;
+        const PlayBox::Looks& boxes;
         const PlayHud::Pictures& hud;
         AdvertWait::Plan advert;
         Command levelUp;

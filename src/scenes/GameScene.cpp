@@ -20,8 +20,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/net/Probe.h"
-#include "play/PlayHud.h"
 #include "scenes/DressLevelTable.h"
+#include "scenes/DressPlayShop.h"
 #include "scenes/GameSceneFloor.h"
 #include "screens/PromoSpot.h"
 #include "utils/Counter.h"
@@ -60,28 +60,7 @@ float ch(double v) { return static_cast<float>(AssetsManager::convertHeight(v));
 
 }  // namespace
 
-namespace {
-
-const PlayScene::Shop& dressShop() {
-    static const PlayScene::Shop shop{PlayBox::Shop::Dress,
-                                      PlayHud::dressPictures(),
-                                      {"menu_bg", 600, 100, false},
-                                      Command::LevelUp,
-                                      Command::GameWon,
-                                      Command::GameOver,
-                                      Command::Menu,
-                                      GameVars::level,
-                                      GameVars::levels,
-                                      GameVars::storelevel,
-                                      GameVars::score,
-                                      true,
-                                      nullptr};
-    return shop;
-}
-
-}  // namespace
-
-GameScene::GameScene(bool setUpWhenAdded) : PlayScene(dressShop(), setUpWhenAdded) {}
+GameScene::GameScene(bool setUpWhenAdded) : PlayScene(DressPlayShop::shop(), setUpWhenAdded) {}
 
 GameScene::~GameScene() { custSlots = nullptr; }
 

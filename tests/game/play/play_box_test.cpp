@@ -1,31 +1,48 @@
-// The play boxes' buttons: each one's action in both shops' pictures.
+// The play boxes of both shops: each button's action, and the texts each box shows.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "DressPlayKit.h"
+#include "jewelery/JewelPlayShop.h"
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
 #include "play/PlayBox.h"
+#include "scenes/DressPlayShop.h"
 
+namespace {
+
+const PlayBox::Looks& dress() { return DressPlayShop::shop().boxes; }
+const PlayBox::Looks& jewel() { return JewelPlayShop::shop().boxes; }
+
+const char* const kDressHelp =
+    "You are a wedding shoppe manager, your duty is to help customers to select their wedding dress.Let them see "
+    "dresses and try the dress at changing rooms if required. Pack the dress for them and collect money. Manage the "
+    "shoppe by keeping all items in order, so keep customers coming and serve them well.";
+
+}  // namespace
+
+// Each box of each shop: its buttons with their actions, and its texts in order.
 TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops) {
     DressPlayKit::loadArt();
     using K = PlayBox::Kind;
     using C = PlayBox::Action;
-    using S = PlayBox::Shop;
     struct Case {
         K kind;
-        S shop;
+        const PlayBox::Looks& shop;
         std::vector<std::pair<const char*, C>> buttons;
+        std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {K::Target, S::Dress, {{"ok_01", C::Ok}}},
-        {K::Pause, S::Dress, {{"menu_001", C::Menu}, {"continue_01", C::Continue}}},
-        {K::Help, S::Dress, {{"back_01", C::Back}}},
-        {K::Exit, S::Dress, {{"yes_01", C::Yes}, {"No_01", C::No}}},
-        {K::Target, S::Jewel, {{"jewelok_0001", C::Ok}}},
-        {K::Pause, S::Jewel, {{"jewelmenu_0001", C::Menu}, {"jewelcontinue_0001", C::Continue}}},
-        {K::Help, S::Jewel, {{"jewelback_0001", C::Back}}},
-        {K::Exit, S::Jewel, {{"jewelyes_0001", C::Yes}, {"jewelno_0001", C::No}}},
+        {K::Target, dress(), {{"ok_01", C::Ok}}, {"Level 3", "Target 500"}},
+        {K::Pause, dress(), {{"menu_001", C::Menu}, {"continue_01", C::Continue}}, {}},
+        {K::Help, dress(), {{"back_01", C::Back}}, {kDressHelp}},
+        {K::Exit, dress(), {{"yes_01", C::Yes}, {"No_01", C::No}}, {}},
+        {K::Target, jewel(), {{"jewelok_0001", C::Ok}}, {"Level 3", "Target 500"}},
+        {K::Pause, jewel(), {{"jewelmenu_0001", C::Menu}, {"jewelcontinue_0001", C::Continue}}, {}},
+        {K::Help, jewel(), {{"jewelback_0001", C::Back}}, {}},
+        {K::Exit, jewel(), {{"jewelyes_0001", C::Yes}, {"jewelno_0001", C::No}}, {}},
     };
     for (const Case& c : cases) {
         PlayBox box(c.kind, 3, 500, c.shop);
@@ -37,8 +54,11 @@ TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops) {
         }
         EXPECT_EQ(box.actionOf(&box), C::None) << "the box itself is no button";
         EXPECT_EQ(box.actionOf(nullptr), C::None);
+        std::vector<std::string> texts;
+        for (const auto& t : box.texts()) texts.push_back(t->text());
+        EXPECT_EQ(texts, c.texts);
     }
-    PlayBox other(K::Exit, 3, 500);
-    PlayBox open(K::Exit, 3, 500);
+    PlayBox other(K::Exit, 3, 500, dress());
+    PlayBox open(K::Exit, 3, 500, dress());
     EXPECT_EQ(open.actionOf(other.button("yes_01")), C::None) << "a button of another box";
 }
