@@ -37,8 +37,8 @@ TEST(GeneratorTest, TwoRunsWriteIdenticalFiles) {
         std::string args;
     };
     const std::vector<Case> cases = {
-        {"art", artgen() + " --manifest " + manifest() + " --out {dir} --embed {dir}/Embedded.cpp"},
-        {"sound", std::string(LISSELLE_BUILD_DIR) + "/bin/lisselle_soundgen --out {dir}"},
+        {.name = "art", .args = artgen() + " --manifest " + manifest() + " --out {dir} --embed {dir}/Embedded.cpp"},
+        {.name = "sound", .args = std::string(LISSELLE_BUILD_DIR) + "/bin/lisselle_soundgen --out {dir}"},
     };
     for (const Case& c : cases) {
         std::vector<std::map<std::string, std::string>> runs;
@@ -63,12 +63,12 @@ TEST(GeneratorTest, BadManifestsAreErrors) {
         const char* text;  // nullptr: the manifest file is missing
     };
     const std::vector<Case> cases = {
-        {"missing file", nullptr},
-        {"region without a recipe", "still image1.png 10 10 no_such_picture\n"},
-        {"unknown sheet", "still image9.png 10 10 tick\n"},
-        {"bad size", "still image1.png 0 10 tick\n"},
-        {"too big for a sheet", "still image1.png 1000 1000 menu_bg\n"},
-        {"unknown kind", "picture image1.png 10 10 tick\n"},
+        {.what = "missing file"},
+        {.what = "region without a recipe", .text = "still image1.png 10 10 no_such_picture\n"},
+        {.what = "unknown sheet", .text = "still image9.png 10 10 tick\n"},
+        {.what = "bad size", .text = "still image1.png 0 10 tick\n"},
+        {.what = "too big for a sheet", .text = "still image1.png 1000 1000 menu_bg\n"},
+        {.what = "unknown kind", .text = "picture image1.png 10 10 tick\n"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "manifest.txt";

@@ -21,8 +21,14 @@ TEST(SoundTest, EffectsAreShortAudibleMonoWavs) {
         double minSeconds, maxSeconds;
     };
     const std::vector<Case> cases = {
-        {"BEEP1B", 0.05, 0.3}, {"dollar", 0.3, 0.8},    {"door1", 0.4, 1.0},         {"KYA_F", 0.25, 0.8},
-        {"E_F", 0.25, 0.8},    {"pressbtn", 0.03, 0.2}, {"pickingspells", 1.0, 2.0}, {"SCALES", 1.0, 2.0},
+        {.name = "BEEP1B", .minSeconds = 0.05, .maxSeconds = 0.3},
+        {.name = "dollar", .minSeconds = 0.3, .maxSeconds = 0.8},
+        {.name = "door1", .minSeconds = 0.4, .maxSeconds = 1.0},
+        {.name = "KYA_F", .minSeconds = 0.25, .maxSeconds = 0.8},
+        {.name = "E_F", .minSeconds = 0.25, .maxSeconds = 0.8},
+        {.name = "pressbtn", .minSeconds = 0.03, .maxSeconds = 0.2},
+        {.name = "pickingspells", .minSeconds = 1.0, .maxSeconds = 2.0},
+        {.name = "SCALES", .minSeconds = 1.0, .maxSeconds = 2.0},
     };
     for (const Case& c : cases) {
         const Wav w = readWav(media(std::string(c.name) + ".wav"));
@@ -61,8 +67,9 @@ TEST(FilesTest, FontsSplashAdvertPicturesAndContactSheetsArePresent) {
         const char* file;
         std::string magic;
     };
-    for (const Font& f : {Font{"fonts/GameFont.ttf", std::string("\0\1\0\0", 4)},
-                          Font{"fonts/GameFont1.ttf", std::string("\0\1\0\0", 4)}, Font{"fonts/Ubuntu.otf", "OTTO"}})
+    for (const Font& f : {Font{.file = "fonts/GameFont.ttf", .magic = std::string("\0\1\0\0", 4)},
+                          Font{.file = "fonts/GameFont1.ttf", .magic = std::string("\0\1\0\0", 4)},
+                          Font{.file = "fonts/Ubuntu.otf", .magic = "OTTO"}})
         EXPECT_EQ(readFile(media(f.file)).substr(0, 4), f.magic) << f.file;
     const auto [sw, sh] = pngSize(media("splash_bg.png"));
     EXPECT_EQ(sw, 768);

@@ -72,10 +72,10 @@ TEST_F(AdsTest, ScriptedSequences) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {quiet(1, 3), 10, {"received@1", "dismissed@4"}},
-        {quiet(5, 1), 10, {"received@5", "dismissed@6"}},
-        {quiet(2, -1), 40, {"received@2"}},  // waits for the player
-        {quiet(-1, 1), 40, {}},              // never arrives
+        {.script = quiet(1, 3), .frames = 10, .expected = {"received@1", "dismissed@4"}},
+        {.script = quiet(5, 1), .frames = 10, .expected = {"received@5", "dismissed@6"}},
+        {.script = quiet(2, -1), .frames = 40, .expected = {"received@2"}},  // waits for the player
+        {.script = quiet(-1, 1), .frames = 40},                              // never arrives
     };
     for (const auto& c : cases) {
         log.clear();

@@ -57,12 +57,20 @@ TEST(AppDisplay, WithoutADisplayTheAppSaysSoUnlessAskedToShowNothing) {
     // On a machine with console graphics, SDL may still find a real display there.
     const bool consoleGraphics = std::filesystem::exists("/dev/dri");
     const Case cases[] = {
-        {"no driver named", nullptr, false, kRefusedClearly, ""},
-        {"X11 named", "x11", false, kRefusedClearly, ""},
-        {"Wayland named", "wayland", false, kRefusedClearly, ""},
-        {"the dummy driver named", "dummy", false, kOpened, "dummy"},
-        {"the offscreen driver named", "offscreen", false, kOpened, "offscreen"},
-        {"the headless mode", nullptr, true, kOpened, "dummy"},
+        {.title = "no driver named", .headless = false, .outcome = kRefusedClearly, .openedOn = ""},
+        {.title = "X11 named", .driver = "x11", .headless = false, .outcome = kRefusedClearly, .openedOn = ""},
+        {.title = "Wayland named", .driver = "wayland", .headless = false, .outcome = kRefusedClearly, .openedOn = ""},
+        {.title = "the dummy driver named",
+         .driver = "dummy",
+         .headless = false,
+         .outcome = kOpened,
+         .openedOn = "dummy"},
+        {.title = "the offscreen driver named",
+         .driver = "offscreen",
+         .headless = false,
+         .outcome = kOpened,
+         .openedOn = "offscreen"},
+        {.title = "the headless mode", .headless = true, .outcome = kOpened, .openedOn = "dummy"},
     };
     const testsupport::TempDir runtimeFolder;
     for (const Case& c : cases) {

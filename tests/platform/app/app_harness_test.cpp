@@ -66,10 +66,10 @@ TEST(Harness, SceneStepsTapsAButtonAndScreenshotsIt) {
         const char* what;
     };
     const Probe probes[] = {
-        {10, 10, 0x40c060, "backdrop after the tap"},
-        {400, 330, 0xe04040, "button"},
-        {100, 400, 0x202020, "stage colour"},
-        {710, 410, 0xffffff, "the clip's second frame"},
+        {.x = 10, .y = 10, .rgb = 0x40c060, .what = "backdrop after the tap"},
+        {.x = 400, .y = 330, .rgb = 0xe04040, .what = "button"},
+        {.x = 100, .y = 400, .rgb = 0x202020, .what = "stage colour"},
+        {.x = 710, .y = 410, .rgb = 0xffffff, .what = "the clip's second frame"},
     };
     for (const auto& probe : probes) {
         EXPECT_EQ(Harness::readPixel(shot, probe.x, probe.y), probe.rgb) << probe.what;

@@ -70,15 +70,51 @@ TEST(AppInput, WindowPixelsMapToStagePixelsPerAxis) {
         return e;
     };
     const std::vector<Case> cases = {
-        {"mouse motion without a button is a hover", mouse(SDL_MOUSEMOTION, 100, 100, true), TouchPhase::Hover, 80, 50},
-        {"press at the window's centre", mouse(SDL_MOUSEBUTTONDOWN, 500, 480, false), TouchPhase::Began, 400, 240},
-        {"drag to the far corner", mouse(SDL_MOUSEMOTION, 1000, 960, true), TouchPhase::Moved, 800, 480},
-        {"release", mouse(SDL_MOUSEBUTTONUP, 250, 96, false), TouchPhase::Ended, 200, 48},
-        {"a second release is dropped", mouse(SDL_MOUSEBUTTONUP, 250, 96, false), TouchPhase::Ended, -1, -1},
-        {"finger down, normalised", finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f), TouchPhase::Began, 200, 240},
-        {"finger moves", finger(SDL_FINGERMOTION, 77, 0.5f, 0.75f), TouchPhase::Moved, 400, 360},
-        {"unknown finger's motion is dropped", finger(SDL_FINGERMOTION, 78, 0.1f, 0.1f), TouchPhase::Moved, -1, -1},
-        {"finger up", finger(SDL_FINGERUP, 77, 1.0f, 1.0f), TouchPhase::Ended, 800, 480},
+        {.title = "mouse motion without a button is a hover",
+         .event = mouse(SDL_MOUSEMOTION, 100, 100, true),
+         .phase = TouchPhase::Hover,
+         .stageX = 80,
+         .stageY = 50},
+        {.title = "press at the window's centre",
+         .event = mouse(SDL_MOUSEBUTTONDOWN, 500, 480, false),
+         .phase = TouchPhase::Began,
+         .stageX = 400,
+         .stageY = 240},
+        {.title = "drag to the far corner",
+         .event = mouse(SDL_MOUSEMOTION, 1000, 960, true),
+         .phase = TouchPhase::Moved,
+         .stageX = 800,
+         .stageY = 480},
+        {.title = "release",
+         .event = mouse(SDL_MOUSEBUTTONUP, 250, 96, false),
+         .phase = TouchPhase::Ended,
+         .stageX = 200,
+         .stageY = 48},
+        {.title = "a second release is dropped",
+         .event = mouse(SDL_MOUSEBUTTONUP, 250, 96, false),
+         .phase = TouchPhase::Ended,
+         .stageX = -1,
+         .stageY = -1},
+        {.title = "finger down, normalised",
+         .event = finger(SDL_FINGERDOWN, 77, 0.25f, 0.5f),
+         .phase = TouchPhase::Began,
+         .stageX = 200,
+         .stageY = 240},
+        {.title = "finger moves",
+         .event = finger(SDL_FINGERMOTION, 77, 0.5f, 0.75f),
+         .phase = TouchPhase::Moved,
+         .stageX = 400,
+         .stageY = 360},
+        {.title = "unknown finger's motion is dropped",
+         .event = finger(SDL_FINGERMOTION, 78, 0.1f, 0.1f),
+         .phase = TouchPhase::Moved,
+         .stageX = -1,
+         .stageY = -1},
+        {.title = "finger up",
+         .event = finger(SDL_FINGERUP, 77, 1.0f, 1.0f),
+         .phase = TouchPhase::Ended,
+         .stageX = 800,
+         .stageY = 480},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -128,8 +164,8 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
         int x, y;
         uint32_t rgb;
     };
-    for (const Probe probe :
-         {Probe{2, 2, 0xff0000}, Probe{497, 957, 0xff0000}, Probe{503, 2, 0x0000ff}, Probe{997, 957, 0x0000ff}}) {
+    for (const Probe probe : {Probe{.x = 2, .y = 2, .rgb = 0xff0000}, Probe{.x = 497, .y = 957, .rgb = 0xff0000},
+                              Probe{.x = 503, .y = 2, .rgb = 0x0000ff}, Probe{.x = 997, .y = 957, .rgb = 0x0000ff}}) {
         EXPECT_EQ(pixels[probe.y * 1000 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
     }
     // A large picture turned a quarter (as the splash is) fills the stretched window too.
@@ -141,7 +177,8 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
     h.stepFrames(1);
     h.app().paint();
     ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 1000 * 4), 0);
-    for (const Probe probe : {Probe{3, 3, 0x00ff00}, Probe{996, 956, 0x00ff00}, Probe{500, 480, 0x00ff00}}) {
+    for (const Probe probe : {Probe{.x = 3, .y = 3, .rgb = 0x00ff00}, Probe{.x = 996, .y = 956, .rgb = 0x00ff00},
+                              Probe{.x = 500, .y = 480, .rgb = 0x00ff00}}) {
         EXPECT_EQ(pixels[probe.y * 1000 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
     }
     turned->removeFromParent();
@@ -162,8 +199,8 @@ TEST(AppInput, DrawingStretchesTheStageOverTheWholeWindow) {
     ASSERT_EQ(outH, 960);
     h.app().paint();
     ASSERT_EQ(SDL_RenderReadPixels(h.app().renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 400 * 4), 0);
-    for (const Probe probe :
-         {Probe{1, 1, 0xff0000}, Probe{198, 958, 0xff0000}, Probe{202, 1, 0x0000ff}, Probe{398, 958, 0x0000ff}}) {
+    for (const Probe probe : {Probe{.x = 1, .y = 1, .rgb = 0xff0000}, Probe{.x = 198, .y = 958, .rgb = 0xff0000},
+                              Probe{.x = 202, .y = 1, .rgb = 0x0000ff}, Probe{.x = 398, .y = 958, .rgb = 0x0000ff}}) {
         EXPECT_EQ(pixels[probe.y * 400 + probe.x] & 0xffffff, probe.rgb) << probe.x << "," << probe.y;
     }
 }
@@ -174,9 +211,10 @@ TEST(AppInput, KeysMapToBackMenuSearchOrNothing) {
         std::optional<Key> key;
     };
     const std::vector<Case> cases = {
-        {SDLK_ESCAPE, Key::Back},      {SDLK_AC_BACK, Key::Back},      {SDLK_MENU, Key::Menu},
-        {SDLK_APPLICATION, Key::Menu}, {SDLK_AC_SEARCH, Key::Search},  {SDLK_a, std::nullopt},
-        {SDLK_RETURN, std::nullopt},   {SDLK_BACKSPACE, std::nullopt},
+        {.code = SDLK_ESCAPE, .key = Key::Back},      {.code = SDLK_AC_BACK, .key = Key::Back},
+        {.code = SDLK_MENU, .key = Key::Menu},        {.code = SDLK_APPLICATION, .key = Key::Menu},
+        {.code = SDLK_AC_SEARCH, .key = Key::Search}, {.code = SDLK_a, .key = std::nullopt},
+        {.code = SDLK_RETURN, .key = std::nullopt},   {.code = SDLK_BACKSPACE, .key = std::nullopt},
     };
     Harness h;
     std::vector<Key> heard;
@@ -254,15 +292,30 @@ TEST(AppInput, HandCursorOverObjectsThatAskForIt) {
         S shown;
     };
     const Case cases[] = {
-        {"over the floor", 0, TouchPhase::Hover, 20, 20, S::Arrow},
-        {"over a pile", 0, TouchPhase::Hover, 150, 150, S::Hand},
-        {"over an untouchable label on the pile", 0, TouchPhase::Hover, 115, 115, S::Hand},
-        {"back on the floor", 0, TouchPhase::Hover, 300, 300, S::Arrow},
-        {"over a child of a group that asks", 0, TouchPhase::Hover, 420, 120, S::Hand},
-        {"pressed and dragged off", 0, TouchPhase::Began, 150, 150, S::Hand},
-        {"dragged onto the floor", 0, TouchPhase::Moved, 600, 400, S::Arrow},
-        {"released", 0, TouchPhase::Ended, 600, 400, S::Arrow},
-        {"a finger on the pile leaves the pointer as it is", 1, TouchPhase::Began, 150, 150, S::Arrow},
+        {.what = "over the floor", .id = 0, .phase = TouchPhase::Hover, .x = 20, .y = 20, .shown = S::Arrow},
+        {.what = "over a pile", .id = 0, .phase = TouchPhase::Hover, .x = 150, .y = 150, .shown = S::Hand},
+        {.what = "over an untouchable label on the pile",
+         .id = 0,
+         .phase = TouchPhase::Hover,
+         .x = 115,
+         .y = 115,
+         .shown = S::Hand},
+        {.what = "back on the floor", .id = 0, .phase = TouchPhase::Hover, .x = 300, .y = 300, .shown = S::Arrow},
+        {.what = "over a child of a group that asks",
+         .id = 0,
+         .phase = TouchPhase::Hover,
+         .x = 420,
+         .y = 120,
+         .shown = S::Hand},
+        {.what = "pressed and dragged off", .id = 0, .phase = TouchPhase::Began, .x = 150, .y = 150, .shown = S::Hand},
+        {.what = "dragged onto the floor", .id = 0, .phase = TouchPhase::Moved, .x = 600, .y = 400, .shown = S::Arrow},
+        {.what = "released", .id = 0, .phase = TouchPhase::Ended, .x = 600, .y = 400, .shown = S::Arrow},
+        {.what = "a finger on the pile leaves the pointer as it is",
+         .id = 1,
+         .phase = TouchPhase::Began,
+         .x = 150,
+         .y = 150,
+         .shown = S::Arrow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

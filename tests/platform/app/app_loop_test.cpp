@@ -179,24 +179,29 @@ TEST(AppLoop, ObjectsDroppedByTheirOwnCallbacksLiveUntilTheCallbackReturns) {
         std::function<void(Harness&)> act;
     };
     const std::vector<Case> cases = {
-        {"its timer",
-         [](Harness&, SelfRemovingScene& s) {
-             s.timer.onTimer([&s] { s.leave(); });
-             s.timer.start();
-         },
-         [](Harness& h) { h.stepFrames(3); }},
-        {"its timer, clock moved by hand",
-         [](Harness&, SelfRemovingScene& s) {
-             s.timer.onTimer([&s] { s.leave(); });
-             s.timer.start();
-         },
-         [](Harness& h) { h.advanceMs(100); }},
-        {"the back key", [](Harness& h, SelfRemovingScene& s) { h.app().setKeyHandler([&s](Key) { s.leave(); }); },
-         [](Harness& h) { h.pressKey(Key::Back); }},
-        {"a posted completion", [](Harness& h, SelfRemovingScene& s) { h.app().post([&s] { s.leave(); }); },
-         [](Harness& h) { h.stepFrames(1); }},
-        {"focus lost", [](Harness& h, SelfRemovingScene& s) { h.app().onFocus([&s](bool) { s.leave(); }); },
-         [](Harness& h) { h.setFocus(false); }},
+        {.title = "its timer",
+         .arrange =
+             [](Harness&, SelfRemovingScene& s) {
+                 s.timer.onTimer([&s] { s.leave(); });
+                 s.timer.start();
+             },
+         .act = [](Harness& h) { h.stepFrames(3); }},
+        {.title = "its timer, clock moved by hand",
+         .arrange =
+             [](Harness&, SelfRemovingScene& s) {
+                 s.timer.onTimer([&s] { s.leave(); });
+                 s.timer.start();
+             },
+         .act = [](Harness& h) { h.advanceMs(100); }},
+        {.title = "the back key",
+         .arrange = [](Harness& h, SelfRemovingScene& s) { h.app().setKeyHandler([&s](Key) { s.leave(); }); },
+         .act = [](Harness& h) { h.pressKey(Key::Back); }},
+        {.title = "a posted completion",
+         .arrange = [](Harness& h, SelfRemovingScene& s) { h.app().post([&s] { s.leave(); }); },
+         .act = [](Harness& h) { h.stepFrames(1); }},
+        {.title = "focus lost",
+         .arrange = [](Harness& h, SelfRemovingScene& s) { h.app().onFocus([&s](bool) { s.leave(); }); },
+         .act = [](Harness& h) { h.setFocus(false); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -27,7 +27,7 @@ TEST(Random, SameSeedSameSequenceAndBoundsHold) {
     struct Bounds {
         int lo, hi;
     };
-    for (const Bounds bounds : {Bounds{3, 3}, Bounds{-2, 2}, Bounds{5, 1}}) {
+    for (const Bounds bounds : {Bounds{.lo = 3, .hi = 3}, Bounds{.lo = -2, .hi = 2}, Bounds{.lo = 5, .hi = 1}}) {
         const int lo = std::min(bounds.lo, bounds.hi), hi = std::max(bounds.lo, bounds.hi);
         bool sawLo = false, sawHi = false;
         for (int i = 0; i < 400; ++i) {

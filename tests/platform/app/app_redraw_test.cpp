@@ -76,30 +76,32 @@ TEST(AppRedraw, EveryChangeOnScreenForcesOneDraw) {
         std::function<void(Scene&)> change;
     };
     const Case cases[] = {
-        {"x", [](Scene& s) { s.image->setX(101); }},
-        {"y of a parent", [](Scene& s) { s.layer->setY(1); }},
-        {"scale", [](Scene& s) { s.image->setScaleX(1.5f); }},
-        {"rotation", [](Scene& s) { s.image->setRotation(0.3f); }},
-        {"pivot", [](Scene& s) { s.quad->setPivotX(2); }},
-        {"alpha", [](Scene& s) { s.image->setAlpha(0.5f); }},
-        {"hidden", [](Scene& s) { s.quad->setVisible(false); }},
-        {"tint", [](Scene& s) { s.image->setColor(0xff0000); }},
-        {"quad colour", [](Scene& s) { s.quad->setColor(0x123456); }},
-        {"quad size", [](Scene& s) { s.quad->setSize(21, 20); }},
-        {"new texture of the same size", [](Scene& s) { s.image->setTexture(solidTexture(40, 30, 0x00ff00)); }},
-        {"smoothing", [](Scene& s) { s.image->texture()->setSmoothing(true); }},
-        {"child added", [](Scene& s) { s.layer->addChild(std::make_shared<Quad>(5, 5, 0xff00ff)); }},
-        {"child removed", [](Scene& s) { s.quad->removeFromParent(); }},
-        {"order of children", [](Scene& s) { s.layer->setChildIndex(s.quad.get(), 0); }},
-        {"stage colour", [](Scene& s) { s.h.stage().setColor(0x102030); }},
-        {"native layer", [](Scene& s) { s.native->setX(5); }},
-        {"text",
-         [haveFont](Scene& s) {
-             auto text = s.layer->addChild(
-                 std::make_shared<TextField>(100, 30, "One", haveFont ? "RedrawFont" : "GameFont", 14));
-             s.h.stepFrames(1);
-             text->setText("Two");
-         }},
+        {.what = "x", .change = [](Scene& s) { s.image->setX(101); }},
+        {.what = "y of a parent", .change = [](Scene& s) { s.layer->setY(1); }},
+        {.what = "scale", .change = [](Scene& s) { s.image->setScaleX(1.5f); }},
+        {.what = "rotation", .change = [](Scene& s) { s.image->setRotation(0.3f); }},
+        {.what = "pivot", .change = [](Scene& s) { s.quad->setPivotX(2); }},
+        {.what = "alpha", .change = [](Scene& s) { s.image->setAlpha(0.5f); }},
+        {.what = "hidden", .change = [](Scene& s) { s.quad->setVisible(false); }},
+        {.what = "tint", .change = [](Scene& s) { s.image->setColor(0xff0000); }},
+        {.what = "quad colour", .change = [](Scene& s) { s.quad->setColor(0x123456); }},
+        {.what = "quad size", .change = [](Scene& s) { s.quad->setSize(21, 20); }},
+        {.what = "new texture of the same size",
+         .change = [](Scene& s) { s.image->setTexture(solidTexture(40, 30, 0x00ff00)); }},
+        {.what = "smoothing", .change = [](Scene& s) { s.image->texture()->setSmoothing(true); }},
+        {.what = "child added", .change = [](Scene& s) { s.layer->addChild(std::make_shared<Quad>(5, 5, 0xff00ff)); }},
+        {.what = "child removed", .change = [](Scene& s) { s.quad->removeFromParent(); }},
+        {.what = "order of children", .change = [](Scene& s) { s.layer->setChildIndex(s.quad.get(), 0); }},
+        {.what = "stage colour", .change = [](Scene& s) { s.h.stage().setColor(0x102030); }},
+        {.what = "native layer", .change = [](Scene& s) { s.native->setX(5); }},
+        {.what = "text",
+         .change =
+             [haveFont](Scene& s) {
+                 auto text = s.layer->addChild(
+                     std::make_shared<TextField>(100, 30, "One", haveFont ? "RedrawFont" : "GameFont", 14));
+                 s.h.stepFrames(1);
+                 text->setText("Two");
+             }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -39,27 +39,36 @@ protected:
 
 TEST_F(TimerQueueTest, FiresInDueOrderThenCreationOrder) {
     const std::vector<OrderCase> cases = {
-        {"ties go by creation order",
-         {{'A', 300, 0}, {'B', 100, 0}, {'C', 100, 0}, {'D', 200, 2}},
-         {100, 100, 100, 100},
-         "BC"
-         "BCD"
-         "ABC"
-         "BCD!D"},
-        {"one late run still fires in time order",
-         {{'A', 300, 0}, {'B', 100, 0}, {'C', 100, 0}, {'D', 200, 2}},
-         {400},
-         "BC"
-         "BCD"
-         "ABC"
-         "BCD!D"},
-        {"a slow timer made first still waits for its time",
-         {{'S', 250, 1}, {'F', 100, 3}},
-         {1000},
-         "FF"
-         "S!S"
-         "F!F"},
-        {"nothing is due before the first period", {{'A', 100, 0}}, {99.5}, ""},
+        {.title = "ties go by creation order",
+         .timers = {{.name = 'A', .delayMs = 300, .repeatCount = 0},
+                    {.name = 'B', .delayMs = 100, .repeatCount = 0},
+                    {.name = 'C', .delayMs = 100, .repeatCount = 0},
+                    {.name = 'D', .delayMs = 200, .repeatCount = 2}},
+         .steps = {100, 100, 100, 100},
+         .expected = "BC"
+                     "BCD"
+                     "ABC"
+                     "BCD!D"},
+        {.title = "one late run still fires in time order",
+         .timers = {{.name = 'A', .delayMs = 300, .repeatCount = 0},
+                    {.name = 'B', .delayMs = 100, .repeatCount = 0},
+                    {.name = 'C', .delayMs = 100, .repeatCount = 0},
+                    {.name = 'D', .delayMs = 200, .repeatCount = 2}},
+         .steps = {400},
+         .expected = "BC"
+                     "BCD"
+                     "ABC"
+                     "BCD!D"},
+        {.title = "a slow timer made first still waits for its time",
+         .timers = {{.name = 'S', .delayMs = 250, .repeatCount = 1}, {.name = 'F', .delayMs = 100, .repeatCount = 3}},
+         .steps = {1000},
+         .expected = "FF"
+                     "S!S"
+                     "F!F"},
+        {.title = "nothing is due before the first period",
+         .timers = {{.name = 'A', .delayMs = 100, .repeatCount = 0}},
+         .steps = {99.5},
+         .expected = ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -134,22 +143,32 @@ TEST_F(TimerQueueTest, ChangesFromInsideCallbacks) {
         int aTicks, bTicks;
     };
     const std::vector<Case> cases = {
-        {"A stops itself", [](auto& a, auto&) { a->stop(); }, 1, 3},
-        {"A destroys itself", [](auto& a, auto&) { a.reset(); }, 1, 3},
-        {"A stops B due at the same time", [](auto&, auto& b) { b->stop(); }, 3, 0},
-        {"A destroys B due at the same time", [](auto&, auto& b) { b.reset(); }, 3, 0},
-        {"A restarts itself: a full period again",
-         [](auto& a, auto&) {
-             a->stop();
-             a->start();
-         },
-         3, 3},
-        {"A resets B: it fires later from a zero count",
-         [](auto&, auto& b) {
-             b->reset();
-             b->start();
-         },
-         3, 2},
+        {.title = "A stops itself", .action = [](auto& a, auto&) { a->stop(); }, .aTicks = 1, .bTicks = 3},
+        {.title = "A destroys itself", .action = [](auto& a, auto&) { a.reset(); }, .aTicks = 1, .bTicks = 3},
+        {.title = "A stops B due at the same time",
+         .action = [](auto&, auto& b) { b->stop(); },
+         .aTicks = 3,
+         .bTicks = 0},
+        {.title = "A destroys B due at the same time",
+         .action = [](auto&, auto& b) { b.reset(); },
+         .aTicks = 3,
+         .bTicks = 0},
+        {.title = "A restarts itself: a full period again",
+         .action =
+             [](auto& a, auto&) {
+                 a->stop();
+                 a->start();
+             },
+         .aTicks = 3,
+         .bTicks = 3},
+        {.title = "A resets B: it fires later from a zero count",
+         .action =
+             [](auto&, auto& b) {
+                 b->reset();
+                 b->start();
+             },
+         .aTicks = 3,
+         .bTicks = 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

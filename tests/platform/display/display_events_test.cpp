@@ -49,13 +49,20 @@ TEST_P(ListenerChanges, SnapshotRunsAndSkipsRemoved) {
     EXPECT_EQ(calls, c.secondDispatch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Display, ListenerChanges,
-                         ::testing::Values(ListenerCase{"none", Change::None, {"a", "b"}, {"a", "b"}},
-                                           ListenerCase{"removeSelf", Change::RemoveSelf, {"a", "b"}, {"b"}},
-                                           ListenerCase{"removeNext", Change::RemoveNext, {"a"}, {"a"}},
-                                           ListenerCase{"removeAll", Change::RemoveAll, {"a"}, {}},
-                                           ListenerCase{"addOne", Change::AddOne, {"a", "b"}, {"a", "b", "new"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Display, ListenerChanges,
+    ::testing::Values(
+        ListenerCase{.name = "none", .change = Change::None, .firstDispatch = {"a", "b"}, .secondDispatch = {"a", "b"}},
+        ListenerCase{
+            .name = "removeSelf", .change = Change::RemoveSelf, .firstDispatch = {"a", "b"}, .secondDispatch = {"b"}},
+        ListenerCase{
+            .name = "removeNext", .change = Change::RemoveNext, .firstDispatch = {"a"}, .secondDispatch = {"a"}},
+        ListenerCase{.name = "removeAll", .change = Change::RemoveAll, .firstDispatch = {"a"}},
+        ListenerCase{.name = "addOne",
+                     .change = Change::AddOne,
+                     .firstDispatch = {"a", "b"},
+                     .secondDispatch = {"a", "b", "new"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayEvents, BubblingFollowsParentsAndStopsAtDetachedParent) {
     auto root = std::make_shared<Sprite>();
@@ -97,7 +104,8 @@ TEST(DisplayEvents, StopPropagationAndStopImmediate) {
         bool immediate;
         std::vector<std::string> heard;
     };
-    for (const Case& c : {Case{false, {"leaf1", "leaf2"}}, Case{true, {"leaf1"}}}) {
+    for (const Case& c :
+         {Case{.immediate = false, .heard = {"leaf1", "leaf2"}}, Case{.immediate = true, .heard = {"leaf1"}}}) {
         auto root = std::make_shared<Sprite>();
         auto leaf = std::make_shared<Sprite>();
         root->addChild(leaf);

@@ -42,22 +42,32 @@ TEST_P(Easing, TweenValueAtTime) {
     EXPECT_FLOAT_EQ(quad->x(), 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Display, Easing,
-                         ::testing::Values(EaseCase{"linear", Transition::Linear, 0.3, 0.3},
-                                           EaseCase{"easeIn", Transition::EaseIn, 0.5, 0.125},
-                                           EaseCase{"easeOut", Transition::EaseOut, 0.5, 0.875},
-                                           EaseCase{"easeInOut", Transition::EaseInOut, 0.25, 0.0625},
-                                           EaseCase{"easeOutIn", Transition::EaseOutIn, 0.25, 0.4375},
-                                           EaseCase{"easeInBack", Transition::EaseInBack, 0.5, -0.0876975},
-                                           EaseCase{"easeOutBack", Transition::EaseOutBack, 0.5, 1.0876975},
-                                           EaseCase{"easeInOutBack", Transition::EaseInOutBack, 0.75, 1.04384875},
-                                           EaseCase{"easeInElastic", Transition::EaseInElastic, 0.5, -0.015625},
-                                           EaseCase{"easeOutElastic", Transition::EaseOutElastic, 0.5, 1.015625},
-                                           EaseCase{"easeInOutElastic", Transition::EaseInOutElastic, 0.25, -0.0078125},
-                                           EaseCase{"easeInBounce", Transition::EaseInBounce, 0.5, 0.234375},
-                                           EaseCase{"easeOutBounce", Transition::EaseOutBounce, 0.5, 0.765625},
-                                           EaseCase{"easeInOutBounce", Transition::EaseInOutBounce, 0.25, 0.1171875}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Display, Easing,
+    ::testing::Values(
+        EaseCase{.name = "linear", .transition = Transition::Linear, .ratio = 0.3, .expected = 0.3},
+        EaseCase{.name = "easeIn", .transition = Transition::EaseIn, .ratio = 0.5, .expected = 0.125},
+        EaseCase{.name = "easeOut", .transition = Transition::EaseOut, .ratio = 0.5, .expected = 0.875},
+        EaseCase{.name = "easeInOut", .transition = Transition::EaseInOut, .ratio = 0.25, .expected = 0.0625},
+        EaseCase{.name = "easeOutIn", .transition = Transition::EaseOutIn, .ratio = 0.25, .expected = 0.4375},
+        EaseCase{.name = "easeInBack", .transition = Transition::EaseInBack, .ratio = 0.5, .expected = -0.0876975},
+        EaseCase{.name = "easeOutBack", .transition = Transition::EaseOutBack, .ratio = 0.5, .expected = 1.0876975},
+        EaseCase{
+            .name = "easeInOutBack", .transition = Transition::EaseInOutBack, .ratio = 0.75, .expected = 1.04384875},
+        EaseCase{.name = "easeInElastic", .transition = Transition::EaseInElastic, .ratio = 0.5, .expected = -0.015625},
+        EaseCase{
+            .name = "easeOutElastic", .transition = Transition::EaseOutElastic, .ratio = 0.5, .expected = 1.015625},
+        EaseCase{.name = "easeInOutElastic",
+                 .transition = Transition::EaseInOutElastic,
+                 .ratio = 0.25,
+                 .expected = -0.0078125},
+        EaseCase{.name = "easeInBounce", .transition = Transition::EaseInBounce, .ratio = 0.5, .expected = 0.234375},
+        EaseCase{.name = "easeOutBounce", .transition = Transition::EaseOutBounce, .ratio = 0.5, .expected = 0.765625},
+        EaseCase{.name = "easeInOutBounce",
+                 .transition = Transition::EaseInOutBounce,
+                 .ratio = 0.25,
+                 .expected = 0.1171875}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayJuggler, UnknownTransitionNameIsLinear) { EXPECT_EQ(transitionByName("wobble"), Transition::Linear); }
 
@@ -102,8 +112,10 @@ TEST(DisplayJuggler, ChangesFromOnCompleteDuringAdvance) {
         int otherMoves;  // advances the second tween received
         int sizeAfter;
     };
-    for (const Case& c : {Case{OnComplete::Purge, 0, 0}, Case{OnComplete::PurgeAndAdd, 0, 1},
-                          Case{OnComplete::RemoveOther, 0, 0}, Case{OnComplete::RemoveSelf, 2, 1}}) {
+    for (const Case& c : {Case{.action = OnComplete::Purge, .otherMoves = 0, .sizeAfter = 0},
+                          Case{.action = OnComplete::PurgeAndAdd, .otherMoves = 0, .sizeAfter = 1},
+                          Case{.action = OnComplete::RemoveOther, .otherMoves = 0, .sizeAfter = 0},
+                          Case{.action = OnComplete::RemoveSelf, .otherMoves = 2, .sizeAfter = 1}}) {
         Juggler juggler;
         auto a = std::make_shared<Quad>(1, 1);
         auto b = std::make_shared<Quad>(1, 1);
@@ -166,8 +178,11 @@ TEST(DisplayJuggler, MovieClipFramesLoopOnceAndComplete) {
         int completes;
         bool playing;
     };
-    for (const Case& c : {Case{true, {0.25, 0.25}, 2, 0, true}, Case{true, {0.5, 0.5, 0.25}, 1, 0, true},
-                          Case{false, {0.5, 0.3}, 3, 0, true}, Case{false, {0.5, 0.5, 0.5}, 3, 1, false}}) {
+    for (const Case& c :
+         {Case{.loop = true, .steps = {0.25, 0.25}, .frame = 2, .completes = 0, .playing = true},
+          Case{.loop = true, .steps = {0.5, 0.5, 0.25}, .frame = 1, .completes = 0, .playing = true},
+          Case{.loop = false, .steps = {0.5, 0.3}, .frame = 3, .completes = 0, .playing = true},
+          Case{.loop = false, .steps = {0.5, 0.5, 0.5}, .frame = 3, .completes = 1, .playing = false}}) {
         Juggler juggler;
         auto clip = std::make_shared<MovieClip>(frames, 4);
         clip->setLoop(c.loop);

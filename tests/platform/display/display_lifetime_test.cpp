@@ -82,14 +82,16 @@ TEST_P(SelfRemoval, ObjectOutlivesItsOwnHandler) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, SelfRemoval,
-    ::testing::Values(LifetimeCase{"touchRemove", Trigger::Touch, Action::Remove},
-                      LifetimeCase{"touchRemoveDispose", Trigger::Touch, Action::RemoveAndDispose},
-                      LifetimeCase{"touchClearParent", Trigger::Touch, Action::ClearParent},
-                      LifetimeCase{"touchDisposeScene", Trigger::Touch, Action::DisposeParentScene},
-                      LifetimeCase{"frameRemove", Trigger::EnterFrame, Action::Remove},
-                      LifetimeCase{"frameRemoveDispose", Trigger::EnterFrame, Action::RemoveAndDispose},
-                      LifetimeCase{"frameClearParent", Trigger::EnterFrame, Action::ClearParent},
-                      LifetimeCase{"frameDisposeScene", Trigger::EnterFrame, Action::DisposeParentScene}),
+    ::testing::Values(
+        LifetimeCase{.name = "touchRemove", .trigger = Trigger::Touch, .action = Action::Remove},
+        LifetimeCase{.name = "touchRemoveDispose", .trigger = Trigger::Touch, .action = Action::RemoveAndDispose},
+        LifetimeCase{.name = "touchClearParent", .trigger = Trigger::Touch, .action = Action::ClearParent},
+        LifetimeCase{.name = "touchDisposeScene", .trigger = Trigger::Touch, .action = Action::DisposeParentScene},
+        LifetimeCase{.name = "frameRemove", .trigger = Trigger::EnterFrame, .action = Action::Remove},
+        LifetimeCase{.name = "frameRemoveDispose", .trigger = Trigger::EnterFrame, .action = Action::RemoveAndDispose},
+        LifetimeCase{.name = "frameClearParent", .trigger = Trigger::EnterFrame, .action = Action::ClearParent},
+        LifetimeCase{
+            .name = "frameDisposeScene", .trigger = Trigger::EnterFrame, .action = Action::DisposeParentScene}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayLifetime, SceneDisposedFromItsOwnButtonsTriggeredHandler) {

@@ -76,14 +76,24 @@ TEST(PackedBitmap, CutsMatchCutsOfTheUnpackedPicture) {
         int x, y, w, h, outW, outH;
     };
     const Case cases[] = {
-        {0, 0, 97, 23, 97, 23},   // the whole picture
-        {5, 3, 40, 15, 31, 9},    // scaled down, each axis its own way (as the screen classes do)
-        {10, 2, 8, 6, 24, 13},    // scaled up
-        {90, 20, 20, 10, 15, 7},  // running off the picture: the rest stays transparent
-        {96, 22, 1, 1, 1, 1},     // the last pixel
-        {3, 4, 5, 5, 0, -2},      // sizes below 1 give 1
-        {-4, -3, 10, 8, 10, 8},   // starting before the picture, at its own size
-        {0, 7, 97, 1, 97, 12},    // one row stretched: each target row the same
+        {.x = 0, .y = 0, .w = 97, .h = 23, .outW = 97, .outH = 23},  // the whole picture
+        {.x = 5,
+         .y = 3,
+         .w = 40,
+         .h = 15,
+         .outW = 31,
+         .outH = 9},  // scaled down, each axis its own way (as the screen classes do)
+        {.x = 10, .y = 2, .w = 8, .h = 6, .outW = 24, .outH = 13},  // scaled up
+        {.x = 90,
+         .y = 20,
+         .w = 20,
+         .h = 10,
+         .outW = 15,
+         .outH = 7},  // running off the picture: the rest stays transparent
+        {.x = 96, .y = 22, .w = 1, .h = 1, .outW = 1, .outH = 1},    // the last pixel
+        {.x = 3, .y = 4, .w = 5, .h = 5, .outW = 0, .outH = -2},     // sizes below 1 give 1
+        {.x = -4, .y = -3, .w = 10, .h = 8, .outW = 10, .outH = 8},  // starting before the picture, at its own size
+        {.x = 0, .y = 7, .w = 97, .h = 1, .outW = 97, .outH = 12},   // one row stretched: each target row the same
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()

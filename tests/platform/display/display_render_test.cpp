@@ -85,9 +85,13 @@ TEST(DisplayRender, AlphaIsMultipliedDownTheTree) {
         bool rotated;  // drawn as triangles instead of a straight copy
         int expected;  // grey level of white over black
     };
-    for (const Case& c :
-         {Case{1, 1, false, 255}, Case{0.5f, 1, false, 128}, Case{0.5f, 0.5f, false, 64}, Case{1, 0, false, 0},
-          Case{0, 1, false, 0}, Case{0.5f, 0.5f, true, 64}, Case{1, 1, true, 255}}) {
+    for (const Case& c : {Case{.parent = 1, .child = 1, .rotated = false, .expected = 255},
+                          Case{.parent = 0.5f, .child = 1, .rotated = false, .expected = 128},
+                          Case{.parent = 0.5f, .child = 0.5f, .rotated = false, .expected = 64},
+                          Case{.parent = 1, .child = 0, .rotated = false, .expected = 0},
+                          Case{.parent = 0, .child = 1, .rotated = false, .expected = 0},
+                          Case{.parent = 0.5f, .child = 0.5f, .rotated = true, .expected = 64},
+                          Case{.parent = 1, .child = 1, .rotated = true, .expected = 255}}) {
         Scene s;
         auto group = s.stage->addChild(std::make_shared<Sprite>());
         group->setAlpha(c.parent);
@@ -276,7 +280,9 @@ TEST(DisplayRender, TextFieldsRenderAlignAndFollowChanges) {
         HAlign align;
         int minLeft, maxLeft;
     };
-    for (const Case& c : {Case{HAlign::Left, 0, 3}, Case{HAlign::Center, 30, 48}, Case{HAlign::Right, 60, 99}}) {
+    for (const Case& c : {Case{.align = HAlign::Left, .minLeft = 0, .maxLeft = 3},
+                          Case{.align = HAlign::Center, .minLeft = 30, .maxLeft = 48},
+                          Case{.align = HAlign::Right, .minLeft = 60, .maxLeft = 99}}) {
         Scene s;
         auto text = s.stage->addChild(std::make_shared<TextField>(100, 40, "Hi", "TestFont", 20, white));
         text->setHAlign(c.align);

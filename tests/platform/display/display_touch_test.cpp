@@ -84,10 +84,10 @@ TEST_P(Capture, EveryPhaseGoesToTheObjectHitAtBegan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, Capture,
-                         ::testing::Values(CaptureCase{"hidden", AfterBegan::Hide},
-                                           CaptureCase{"untouchable", AfterBegan::MakeUntouchable},
-                                           CaptureCase{"removed", AfterBegan::RemoveFromStage},
-                                           CaptureCase{"covered", AfterBegan::CoverWithAnother}),
+                         ::testing::Values(CaptureCase{.name = "hidden", .change = AfterBegan::Hide},
+                                           CaptureCase{.name = "untouchable", .change = AfterBegan::MakeUntouchable},
+                                           CaptureCase{.name = "removed", .change = AfterBegan::RemoveFromStage},
+                                           CaptureCase{.name = "covered", .change = AfterBegan::CoverWithAnother}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayTouch, TouchLocationAndBubblingToParents) {
@@ -223,17 +223,35 @@ using P = TouchPhase;
 INSTANTIATE_TEST_SUITE_P(
     Display, ButtonTaps,
     ::testing::Values(
-        ButtonCase{"tap", {{P::Began, {110, 110}}, {P::Ended, {110, 110}}}, true, true},
-        ButtonCase{"slideWithin", {{P::Began, {110, 110}}, {P::Moved, {150, 130}}, {P::Ended, {150, 130}}}, true, true},
-        ButtonCase{"slideOff", {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Ended, {290, 290}}}, true, false},
-        ButtonCase{"offAndBack",
-                   {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}},
-                   true,
-                   true},
+        ButtonCase{.name = "tap",
+                   .path = {{P::Began, {110, 110}}, {P::Ended, {110, 110}}},
+                   .enabled = true,
+                   .triggered = true},
+        ButtonCase{.name = "slideWithin",
+                   .path = {{P::Began, {110, 110}}, {P::Moved, {150, 130}}, {P::Ended, {150, 130}}},
+                   .enabled = true,
+                   .triggered = true},
+        ButtonCase{.name = "slideOff",
+                   .path = {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Ended, {290, 290}}},
+                   .enabled = true,
+                   .triggered = false},
         ButtonCase{
-            "begunElsewhere", {{P::Began, {10, 10}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}}, true, false},
-        ButtonCase{"cancelled", {{P::Began, {110, 110}}, {P::Cancelled, {110, 110}}}, true, false},
-        ButtonCase{"disabled", {{P::Began, {110, 110}}, {P::Ended, {110, 110}}}, false, false}),
+            .name = "offAndBack",
+            .path = {{P::Began, {110, 110}}, {P::Moved, {290, 290}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}},
+            .enabled = true,
+            .triggered = true},
+        ButtonCase{.name = "begunElsewhere",
+                   .path = {{P::Began, {10, 10}}, {P::Moved, {110, 110}}, {P::Ended, {110, 110}}},
+                   .enabled = true,
+                   .triggered = false},
+        ButtonCase{.name = "cancelled",
+                   .path = {{P::Began, {110, 110}}, {P::Cancelled, {110, 110}}},
+                   .enabled = true,
+                   .triggered = false},
+        ButtonCase{.name = "disabled",
+                   .path = {{P::Began, {110, 110}}, {P::Ended, {110, 110}}},
+                   .enabled = false,
+                   .triggered = false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

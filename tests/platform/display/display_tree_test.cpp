@@ -18,10 +18,11 @@ namespace {
 
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
 
+// A quad where the case puts it, untransformed unless the case says otherwise.
 struct HitCase {
     const char* name;
-    float x, y, pivotX, pivotY, scaleX, scaleY, rotation;
-    bool visible, touchable;
+    float x = 0, y = 0, pivotX = 0, pivotY = 0, scaleX = 1, scaleY = 1, rotation = 0;
+    bool visible = true, touchable = true;
     Point probe;
     bool hit;
 };
@@ -54,24 +55,53 @@ TEST_P(HitTests, QuadUnderTransform) {
 
 INSTANTIATE_TEST_SUITE_P(
     Display, HitTests,
-    ::testing::Values(HitCase{"plainInside", 10, 10, 0, 0, 1, 1, 0, true, true, {15, 15}, true},
-                      HitCase{"plainRightOfIt", 10, 10, 0, 0, 1, 1, 0, true, true, {111, 15}, false},
-                      HitCase{"pivotInside", 100, 100, 50, 25, 1, 1, 0, true, true, {55, 80}, true},
-                      HitCase{"pivotLeftOfIt", 100, 100, 50, 25, 1, 1, 0, true, true, {45, 80}, false},
-                      HitCase{"scaledInside", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 20}, true},
-                      HitCase{"scaledBelow", 0, 0, 0, 0, 2, 0.5f, 0, true, true, {150, 30}, false},
-                      HitCase{"rotatedInside", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {75, 90}, true},
-                      HitCase{
-                          "rotatedWhereUnrotatedWas", 100, 0, 0, 0, 1, 1, quarterTurn, true, true, {125, 10}, false},
-                      HitCase{"allInside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 290}, true},
-                      HitCase{"allBeside", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {230, 210}, false},
-                      HitCase{"allAbove", 200, 200, 50, 25, 2, 0.5f, quarterTurn, true, true, {205, 90}, false},
-                      HitCase{"mirroredInside", 100, 0, 0, 0, -1, 1, 0, true, true, {50, 10}, true},
-                      HitCase{"mirroredOldSide", 100, 0, 0, 0, -1, 1, 0, true, true, {150, 10}, false},
-                      HitCase{"scaledToNothing", 10, 10, 0, 0, 0, 0, 0, true, true, {10, 10}, false},
-                      HitCase{"flattenedToALine", 10, 10, 0, 0, 1, 0, 0, true, true, {10, 10}, false},
-                      HitCase{"invisible", 10, 10, 0, 0, 1, 1, 0, false, true, {15, 15}, false},
-                      HitCase{"untouchable", 10, 10, 0, 0, 1, 1, 0, true, false, {15, 15}, false}),
+    ::testing::Values(
+        HitCase{.name = "plainInside", .x = 10, .y = 10, .probe = {15, 15}, .hit = true},
+        HitCase{.name = "plainRightOfIt", .x = 10, .y = 10, .probe = {111, 15}, .hit = false},
+        HitCase{.name = "pivotInside", .x = 100, .y = 100, .pivotX = 50, .pivotY = 25, .probe = {55, 80}, .hit = true},
+        HitCase{
+            .name = "pivotLeftOfIt", .x = 100, .y = 100, .pivotX = 50, .pivotY = 25, .probe = {45, 80}, .hit = false},
+        HitCase{.name = "scaledInside", .scaleX = 2, .scaleY = 0.5f, .probe = {150, 20}, .hit = true},
+        HitCase{.name = "scaledBelow", .scaleX = 2, .scaleY = 0.5f, .probe = {150, 30}, .hit = false},
+        HitCase{.name = "rotatedInside", .x = 100, .rotation = quarterTurn, .probe = {75, 90}, .hit = true},
+        HitCase{
+            .name = "rotatedWhereUnrotatedWas", .x = 100, .rotation = quarterTurn, .probe = {125, 10}, .hit = false},
+        HitCase{.name = "allInside",
+                .x = 200,
+                .y = 200,
+                .pivotX = 50,
+                .pivotY = 25,
+                .scaleX = 2,
+                .scaleY = 0.5f,
+                .rotation = quarterTurn,
+                .probe = {205, 290},
+                .hit = true},
+        HitCase{.name = "allBeside",
+                .x = 200,
+                .y = 200,
+                .pivotX = 50,
+                .pivotY = 25,
+                .scaleX = 2,
+                .scaleY = 0.5f,
+                .rotation = quarterTurn,
+                .probe = {230, 210},
+                .hit = false},
+        HitCase{.name = "allAbove",
+                .x = 200,
+                .y = 200,
+                .pivotX = 50,
+                .pivotY = 25,
+                .scaleX = 2,
+                .scaleY = 0.5f,
+                .rotation = quarterTurn,
+                .probe = {205, 90},
+                .hit = false},
+        HitCase{.name = "mirroredInside", .x = 100, .scaleX = -1, .probe = {50, 10}, .hit = true},
+        HitCase{.name = "mirroredOldSide", .x = 100, .scaleX = -1, .probe = {150, 10}, .hit = false},
+        HitCase{.name = "scaledToNothing", .x = 10, .y = 10, .scaleX = 0, .scaleY = 0, .probe = {10, 10}, .hit = false},
+        HitCase{.name = "flattenedToALine", .x = 10, .y = 10, .scaleY = 0, .probe = {10, 10}, .hit = false},
+        HitCase{.name = "invisible", .x = 10, .y = 10, .visible = false, .probe = {15, 15}, .hit = false},
+        HitCase{.name = "untouchable", .x = 10, .y = 10, .touchable = false, .probe = {15, 15}, .hit = false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplayTree, BoundsAndPointMappingUnderPivotScaleRotation) {

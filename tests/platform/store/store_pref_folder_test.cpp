@@ -45,17 +45,17 @@ TEST(PrefFolder, PathFromTheEnvironment) {
         const char* folder;
     };
     const Case cases[] = {
-        {"", "/x/data", "/h", "/x/data/app/"},
-        {"", "/x/data/", "/h", "/x/data/app/"},
-        {"org", "/x/data", "/h", "/x/data/org/app/"},
-        {"", nullptr, "/h", "/h/.local/share/app/"},
-        {"", nullptr, "/h/", "/h/.local/share/app/"},
-        {"", "", "/h", "/h/.local/share/app/"},
-        {"", "relative/data", "/h", "/h/.local/share/app/"},
-        {"org", "", "/h", "/h/.local/share/org/app/"},
-        {"", "", nullptr, ""},
-        {"", nullptr, "", ""},
-        {"", nullptr, "relative", ""},
+        {.org = "", .xdg = "/x/data", .home = "/h", .folder = "/x/data/app/"},
+        {.org = "", .xdg = "/x/data/", .home = "/h", .folder = "/x/data/app/"},
+        {.org = "org", .xdg = "/x/data", .home = "/h", .folder = "/x/data/org/app/"},
+        {.org = "", .home = "/h", .folder = "/h/.local/share/app/"},
+        {.org = "", .home = "/h/", .folder = "/h/.local/share/app/"},
+        {.org = "", .xdg = "", .home = "/h", .folder = "/h/.local/share/app/"},
+        {.org = "", .xdg = "relative/data", .home = "/h", .folder = "/h/.local/share/app/"},
+        {.org = "org", .xdg = "", .home = "/h", .folder = "/h/.local/share/org/app/"},
+        {.org = "", .xdg = "", .folder = ""},
+        {.org = "", .home = "", .folder = ""},
+        {.org = "", .home = "relative", .folder = ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(none)"));

@@ -185,31 +185,37 @@ TEST(SecureStore, DamagedStoreIsAnErrorAndMovedAside) {
         };
     };
     const Damage damages[] = {
-        {"flipped byte in the header", flipAt(0.0)},
-        {"flipped byte in the nonce", flipAt(0.01)},
-        {"flipped byte in the middle", flipAt(0.5)},
-        {"flipped byte in the tag", flipAt(1.0)},
-        {"truncated",
-         [](const EncryptedFileStore& s) {
-             std::string bytes = readBytes(s.storePath());
-             writeBytes(s.storePath(), bytes.substr(0, bytes.size() - 7));
-         }},
-        {"cut to its header",
-         [](const EncryptedFileStore& s) { writeBytes(s.storePath(), readBytes(s.storePath()).substr(0, 5)); }},
-        {"empty", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), ""); }},
-        {"foreign file", [](const EncryptedFileStore& s) { writeBytes(s.storePath(), "{\"Lissellelevels\":\"25\"}"); }},
-        {"wrong key",
-         [](const EncryptedFileStore& s) {
-             std::string other(32, '\0');
-             randombytes_buf(other.data(), other.size());
-             writeBytes(s.keyPath(), other);
-         }},
-        {"key file missing", [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }},
-        {"key file of the wrong size", [](const EncryptedFileStore& s) { writeBytes(s.keyPath(), "short"); }},
-        {"too large",
-         [](const EncryptedFileStore& s) {
-             writeBytes(s.storePath(), std::string(EncryptedFileStore::kMaxFileBytes + 1, 'x'));
-         }},
+        {.name = "flipped byte in the header", .apply = flipAt(0.0)},
+        {.name = "flipped byte in the nonce", .apply = flipAt(0.01)},
+        {.name = "flipped byte in the middle", .apply = flipAt(0.5)},
+        {.name = "flipped byte in the tag", .apply = flipAt(1.0)},
+        {.name = "truncated",
+         .apply =
+             [](const EncryptedFileStore& s) {
+                 std::string bytes = readBytes(s.storePath());
+                 writeBytes(s.storePath(), bytes.substr(0, bytes.size() - 7));
+             }},
+        {.name = "cut to its header",
+         .apply =
+             [](const EncryptedFileStore& s) { writeBytes(s.storePath(), readBytes(s.storePath()).substr(0, 5)); }},
+        {.name = "empty", .apply = [](const EncryptedFileStore& s) { writeBytes(s.storePath(), ""); }},
+        {.name = "foreign file",
+         .apply = [](const EncryptedFileStore& s) { writeBytes(s.storePath(), "{\"Lissellelevels\":\"25\"}"); }},
+        {.name = "wrong key",
+         .apply =
+             [](const EncryptedFileStore& s) {
+                 std::string other(32, '\0');
+                 randombytes_buf(other.data(), other.size());
+                 writeBytes(s.keyPath(), other);
+             }},
+        {.name = "key file missing", .apply = [](const EncryptedFileStore& s) { fs::remove(s.keyPath()); }},
+        {.name = "key file of the wrong size",
+         .apply = [](const EncryptedFileStore& s) { writeBytes(s.keyPath(), "short"); }},
+        {.name = "too large",
+         .apply =
+             [](const EncryptedFileStore& s) {
+                 writeBytes(s.storePath(), std::string(EncryptedFileStore::kMaxFileBytes + 1, 'x'));
+             }},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -333,10 +339,10 @@ TEST(SecureStore, FileOfAnotherKindIsRefusedWithoutBlocking) {
         bool pipe;
     };
     const Case cases[] = {
-        {"pipe as the store", false, true},
-        {"pipe as the key", true, true},
-        {"folder as the store", false, false},
-        {"folder as the key", true, false},
+        {.title = "pipe as the store", .keyFile = false, .pipe = true},
+        {.title = "pipe as the key", .keyFile = true, .pipe = true},
+        {.title = "folder as the store", .keyFile = false, .pipe = false},
+        {.title = "folder as the key", .keyFile = true, .pipe = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -422,15 +428,18 @@ TEST(SecureStore, OddFileAtTheLockPathIsSetAside) {
         std::function<void(const std::string& lock, const fs::path& elsewhere)> plant;
     };
     const Case cases[] = {
-        {"link to nothing",
-         [](const std::string& lock, const fs::path& elsewhere) { fs::create_symlink(elsewhere / "made-here", lock); }},
-        {"link to a file of another folder",
-         [](const std::string& lock, const fs::path& elsewhere) {
-             writeBytes((elsewhere / "theirs").string(), "theirs");
-             fs::create_symlink(elsewhere / "theirs", lock);
-         }},
-        {"folder", [](const std::string& lock, const fs::path&) { fs::create_directory(lock); }},
-        {"pipe", [](const std::string& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+        {.title = "link to nothing",
+         .plant = [](const std::string& lock,
+                     const fs::path& elsewhere) { fs::create_symlink(elsewhere / "made-here", lock); }},
+        {.title = "link to a file of another folder",
+         .plant =
+             [](const std::string& lock, const fs::path& elsewhere) {
+                 writeBytes((elsewhere / "theirs").string(), "theirs");
+                 fs::create_symlink(elsewhere / "theirs", lock);
+             }},
+        {.title = "folder", .plant = [](const std::string& lock, const fs::path&) { fs::create_directory(lock); }},
+        {.title = "pipe",
+         .plant = [](const std::string& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
