@@ -68,20 +68,20 @@ TEST(FrameNameTest, NamingRule) {
         const char* name;
     };
     const Case cases[] = {
-        {"door_", 1, 4, "door_0001"},
-        {"door_", 8, 4, "door_0008"},
-        {"loader", 4, 4, "loader0004"},
-        {"door_", 12, 4, "door_0012"},
-        {"x_walk_B_", 3, 2, "x_walk_B_03"},
-        {"abc", 1, 0, "ab1"},
-        {"abc", 2, 0, "ab2"},
-        {"abc", 10, 0, "a10"},
-        {"ab", 10, 0, "10"},
-        {"ab", 100, 0, "100"},
-        {"", 3, 0, "3"},
-        {"a", 12, 0, "12"},
-        {"p", 12345, 2, "12345"},
-        {"door_", 10000, 4, "door10000"},
+        {.prefix = "door_", .i = 1, .width = 4, .name = "door_0001"},
+        {.prefix = "door_", .i = 8, .width = 4, .name = "door_0008"},
+        {.prefix = "loader", .i = 4, .width = 4, .name = "loader0004"},
+        {.prefix = "door_", .i = 12, .width = 4, .name = "door_0012"},
+        {.prefix = "x_walk_B_", .i = 3, .width = 2, .name = "x_walk_B_03"},
+        {.prefix = "abc", .i = 1, .width = 0, .name = "ab1"},
+        {.prefix = "abc", .i = 2, .width = 0, .name = "ab2"},
+        {.prefix = "abc", .i = 10, .width = 0, .name = "a10"},
+        {.prefix = "ab", .i = 10, .width = 0, .name = "10"},
+        {.prefix = "ab", .i = 100, .width = 0, .name = "100"},
+        {.prefix = "", .i = 3, .width = 0, .name = "3"},
+        {.prefix = "a", .i = 12, .width = 0, .name = "12"},
+        {.prefix = "p", .i = 12345, .width = 2, .name = "12345"},
+        {.prefix = "door_", .i = 10000, .width = 4, .name = "door10000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AssetsManager::frameName(c.prefix, c.i, c.width), c.name) << c.prefix << " " << c.i;
@@ -189,7 +189,9 @@ TEST_F(AssetsTest, FailedSheetEndsTheChainWithOneTrace) {
         unsigned count;
         bool initialised;
     };
-    const Case cases[] = {{"jewelimage1.png", 1, false}, {"image2.png", 2, false}, {"image4.png", 4, true}};
+    const Case cases[] = {{.missing = "jewelimage1.png", .count = 1, .initialised = false},
+                          {.missing = "image2.png", .count = 2, .initialised = false},
+                          {.missing = "image4.png", .count = 4, .initialised = true}};
     for (const auto& c : cases) {
         AssetsManager::reset();
         TinySheets sheets(standardRegions(), {c.missing});
@@ -239,9 +241,35 @@ TEST_F(AssetsTest, UnitsAndCutSizesOnEachClass) {
         int menuW, menuH, tinyW, tinyH;
     };
     const Case cases[] = {
-        {1, 320, 240, 100.0 / 480 * 320, 100.0 / 320 * 240, 20, 15, 1, 1},   {2, 480, 320, 100, 100, 30, 20, 1, 1},
-        {3, 800, 480, 100.0 / 480 * 800, 100.0 / 320 * 480, 50, 30, 1, 1},   {4, 960, 640, 200, 200, 60, 40, 1, 1},
-        {5, 1024, 768, 100.0 / 480 * 1024, 100.0 / 320 * 768, 64, 48, 1, 1},
+        {.dpi = 1,
+         .W = 320,
+         .H = 240,
+         .w100 = 100.0 / 480 * 320,
+         .h100 = 100.0 / 320 * 240,
+         .menuW = 20,
+         .menuH = 15,
+         .tinyW = 1,
+         .tinyH = 1},
+        {.dpi = 2, .W = 480, .H = 320, .w100 = 100, .h100 = 100, .menuW = 30, .menuH = 20, .tinyW = 1, .tinyH = 1},
+        {.dpi = 3,
+         .W = 800,
+         .H = 480,
+         .w100 = 100.0 / 480 * 800,
+         .h100 = 100.0 / 320 * 480,
+         .menuW = 50,
+         .menuH = 30,
+         .tinyW = 1,
+         .tinyH = 1},
+        {.dpi = 4, .W = 960, .H = 640, .w100 = 200, .h100 = 200, .menuW = 60, .menuH = 40, .tinyW = 1, .tinyH = 1},
+        {.dpi = 5,
+         .W = 1024,
+         .H = 768,
+         .w100 = 100.0 / 480 * 1024,
+         .h100 = 100.0 / 320 * 768,
+         .menuW = 64,
+         .menuH = 48,
+         .tinyW = 1,
+         .tinyH = 1},
     };
     for (const auto& c : cases) {
         AssetsManager::reset();

@@ -46,12 +46,12 @@ TEST(HouseAdvertPlace, WholeOnTheScreenAndClearOfTheBanner) {
         const char* name;
     };
     const Screen screens[] = {
-        {"MainMenu", "top-menu"},
-        {"Menu", "dress-menu"},
-        {"LevelUp", "dress-level-up"},
-        {"JewelMenu", "jewellery-menu"},
-        {"JewelLevelUp", "jewellery-level-up"},
-        {"JewelGameOver", "jewellery-game-over"},
+        {.command = "MainMenu", .name = "top-menu"},
+        {.command = "Menu", .name = "dress-menu"},
+        {.command = "LevelUp", .name = "dress-level-up"},
+        {.command = "JewelMenu", .name = "jewellery-menu"},
+        {.command = "JewelLevelUp", .name = "jewellery-level-up"},
+        {.command = "JewelGameOver", .name = "jewellery-game-over"},
     };
     for (const ScreenClass& size : {kDesignClass, kHdpiClass, kXhdpiClass})
         for (const Screen& screen : screens)

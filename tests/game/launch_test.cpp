@@ -29,18 +29,45 @@ TEST(LaunchOptions, WindowOrFullScreenHelpAndRefusals) {
         std::string error;
     };
     const Case cases[] = {
-        {{}, false, true, false, ""},
-        {{}, true, false, false, ""},  // the build's default holds without an option
-        {{"--windowed"}, false, false, false, ""},
-        {{"--fullscreen"}, true, true, false, ""},
-        {{"--windowed", "--fullscreen"}, false, true, false, ""},  // the last one wins
-        {{"--fullscreen", "--windowed"}, false, false, false, ""},
-        {{"--help"}, false, true, true, ""},
-        {{"-h", "--windowed"}, false, false, true, ""},
-        {{"--window"}, false, true, false, "unknown option '--window'"},
-        {{"--windowed", "-x"}, false, false, false, "unknown option '-x'"},
-        {{"save.dat"}, false, true, false, "unexpected argument 'save.dat'"},
-        {{"--WINDOWED"}, false, true, false, "unknown option '--WINDOWED'"},
+        {.windowedByDefault = false, .fullscreen = true, .help = false, .error = ""},
+        {.windowedByDefault = true,
+         .fullscreen = false,
+         .help = false,
+         .error = ""},  // the build's default holds without an option
+        {.args = {"--windowed"}, .windowedByDefault = false, .fullscreen = false, .help = false, .error = ""},
+        {.args = {"--fullscreen"}, .windowedByDefault = true, .fullscreen = true, .help = false, .error = ""},
+        {.args = {"--windowed", "--fullscreen"},
+         .windowedByDefault = false,
+         .fullscreen = true,
+         .help = false,
+         .error = ""},  // the last one wins
+        {.args = {"--fullscreen", "--windowed"},
+         .windowedByDefault = false,
+         .fullscreen = false,
+         .help = false,
+         .error = ""},
+        {.args = {"--help"}, .windowedByDefault = false, .fullscreen = true, .help = true, .error = ""},
+        {.args = {"-h", "--windowed"}, .windowedByDefault = false, .fullscreen = false, .help = true, .error = ""},
+        {.args = {"--window"},
+         .windowedByDefault = false,
+         .fullscreen = true,
+         .help = false,
+         .error = "unknown option '--window'"},
+        {.args = {"--windowed", "-x"},
+         .windowedByDefault = false,
+         .fullscreen = false,
+         .help = false,
+         .error = "unknown option '-x'"},
+        {.args = {"save.dat"},
+         .windowedByDefault = false,
+         .fullscreen = true,
+         .help = false,
+         .error = "unexpected argument 'save.dat'"},
+        {.args = {"--WINDOWED"},
+         .windowedByDefault = false,
+         .fullscreen = true,
+         .help = false,
+         .error = "unknown option '--WINDOWED'"},
     };
     for (const Case& c : cases) {
         const LaunchOptions o = LaunchOptions::parse(c.args, c.windowedByDefault);

@@ -147,18 +147,26 @@ TEST_F(MainMenuTest, ScreenIsBuiltBackToFrontFromTheAtlas) {
         float scaleX, scaleY;
     };
     const Element screen[] = {
-        {"jewelmenu_bg", "jewelmenu_bg", nullptr, 1, 1},
-        {"jewelmenu_curtain_01", "jewelmenu_curtain_01", nullptr, 1, 1},
-        {"jewelmenu_box", "jewelmenu_box", nullptr, 1, 1.2f},
-        {"menu_dress", "menu_dress", nullptr, 1, 1},
-        {"jewelmenu_bgsand2", "jewelmenu_bgsand2", nullptr, 1, 1},
-        {"jewelmenutitle_lisselle", "jewelmenutitle_lisselle", nullptr, 1, 1},
-        {"weddingdress_0001", "weddingdress_0001", "weddingdress_0002", 1.2f, 1.2f},
-        {"jewlery_0001", "jewlery_0001", "jewlery_0002", 1.2f, 1.2f},
-        {"jewelsoundoff_0001", "jewelsoundoff_0001", "jewelsoundoff_0002", 1.2f, 1.2f},
-        {"created by morvane", "created by morvane", nullptr, 1, 1},
-        {"googleplay", "googleplay", "googleplay_over", 0.7f, 0.7f},
-        {"facebook", "facebook", "facebook_over", 0.7f, 0.7f},
+        {.name = "jewelmenu_bg", .up = "jewelmenu_bg", .scaleX = 1, .scaleY = 1},
+        {.name = "jewelmenu_curtain_01", .up = "jewelmenu_curtain_01", .scaleX = 1, .scaleY = 1},
+        {.name = "jewelmenu_box", .up = "jewelmenu_box", .scaleX = 1, .scaleY = 1.2f},
+        {.name = "menu_dress", .up = "menu_dress", .scaleX = 1, .scaleY = 1},
+        {.name = "jewelmenu_bgsand2", .up = "jewelmenu_bgsand2", .scaleX = 1, .scaleY = 1},
+        {.name = "jewelmenutitle_lisselle", .up = "jewelmenutitle_lisselle", .scaleX = 1, .scaleY = 1},
+        {.name = "weddingdress_0001",
+         .up = "weddingdress_0001",
+         .down = "weddingdress_0002",
+         .scaleX = 1.2f,
+         .scaleY = 1.2f},
+        {.name = "jewlery_0001", .up = "jewlery_0001", .down = "jewlery_0002", .scaleX = 1.2f, .scaleY = 1.2f},
+        {.name = "jewelsoundoff_0001",
+         .up = "jewelsoundoff_0001",
+         .down = "jewelsoundoff_0002",
+         .scaleX = 1.2f,
+         .scaleY = 1.2f},
+        {.name = "created by morvane", .up = "created by morvane", .scaleX = 1, .scaleY = 1},
+        {.name = "googleplay", .up = "googleplay", .down = "googleplay_over", .scaleX = 0.7f, .scaleY = 0.7f},
+        {.name = "facebook", .up = "facebook", .down = "facebook_over", .scaleX = 0.7f, .scaleY = 0.7f},
     };
     ASSERT_EQ(menu->numChildren(), static_cast<int>(std::size(screen)));
     for (int i = 0; i < menu->numChildren(); ++i) {
@@ -202,74 +210,77 @@ TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
     };
     using G = GameVars;
     const Case cases[] = {
-        {"fresh install",
-         {},
-         [] {
-             EXPECT_EQ(G::level, 1);
-             EXPECT_EQ(G::jewellevel, 1);
-             EXPECT_EQ(G::storelevel, 1);
-             EXPECT_EQ(G::storejewellevel, 1);
-             EXPECT_EQ(G::checkPlayed, 1);
-             EXPECT_EQ(G::jewelscore, 0);
-             EXPECT_FALSE(G::upItem[7]);
-             EXPECT_FALSE(G::upUpgrade[14]);
-             EXPECT_FALSE(G::jewelupItem[28]);
-             EXPECT_FALSE(G::newUpgrade);
-             EXPECT_EQ(G::startnewUpgrade, 0);
-             EXPECT_EQ(G::forBag[1], 0);  // a missing choice reads back as a present 0
-             EXPECT_TRUE(G::levelOver);
-             EXPECT_EQ(G::score, 0);
-             EXPECT_EQ(G::levels, 1);
-         }},
-        {"stored zeros",
-         {{"Lissellestorelevel", "0"},
-          {"LisselleforMatBig", "0"},
-          {"Lissellelevels", "0"},
-          {"LissellecheckPlayed", "0"}},
-         [] {
-             EXPECT_EQ(G::storelevel, 1);
-             EXPECT_EQ(G::forMatBig, 0);
-             EXPECT_EQ(G::level, 1);
-             EXPECT_EQ(G::checkPlayed, 1);
-         }},
-        {"a saved game",
-         {{"Lissellelevels", "7.9"},
-          {"Lissellejewellevels", "12"},
-          {"Lissellejewelscore", "2.5"},
-          {"Lissellescore", "900"},
-          {"Lissellestorelevel", "8"},
-          {"LisselleupUpgrade3", "true"},
-          {"LissellejewelupItem9", "true"},
-          {"LisselleforBag1", "2"},
-          {"LissellestartnewUpgrade", "2"},
-          {"LissellelevelOver", "false"}},
-         [] {
-             EXPECT_EQ(G::level, 7);
-             EXPECT_EQ(G::jewellevel, 12);
-             EXPECT_EQ(G::jewelscore, 2.5);
-             EXPECT_EQ(G::score, 0);  // the shop menus copy the money
-             EXPECT_EQ(G::storelevel, 8);
-             EXPECT_TRUE(G::upUpgrade[3]);
-             EXPECT_TRUE(G::jewelupItem[9]);
-             EXPECT_EQ(G::forBag[1], 2);
-             EXPECT_EQ(G::startnewUpgrade, 2);
-             EXPECT_TRUE(G::levelOver);
-         }},
-        {"damaged values",
-         {{"Lissellelevels", "seven"},
-          {"Lissellestorelevel", "99"},
-          {"Lissellejewelscore", "-40"},
-          {"LisselleforFlower", "7"},
-          {"LisselleupItem1", "yes"},
-          {"LissellejewelupItem2", "1e999"}},
-         [] {
-             EXPECT_EQ(G::level, 1);
-             EXPECT_EQ(G::storelevel, 25);
-             EXPECT_EQ(G::jewelscore, 0);
-             EXPECT_EQ(G::forFlower, 0);
-             EXPECT_FALSE(G::upItem[1]);
-             EXPECT_FALSE(G::jewelupItem[2]);
-         }},
+        {.title = "fresh install",
+         .check =
+             [] {
+                 EXPECT_EQ(G::level, 1);
+                 EXPECT_EQ(G::jewellevel, 1);
+                 EXPECT_EQ(G::storelevel, 1);
+                 EXPECT_EQ(G::storejewellevel, 1);
+                 EXPECT_EQ(G::checkPlayed, 1);
+                 EXPECT_EQ(G::jewelscore, 0);
+                 EXPECT_FALSE(G::upItem[7]);
+                 EXPECT_FALSE(G::upUpgrade[14]);
+                 EXPECT_FALSE(G::jewelupItem[28]);
+                 EXPECT_FALSE(G::newUpgrade);
+                 EXPECT_EQ(G::startnewUpgrade, 0);
+                 EXPECT_EQ(G::forBag[1], 0);  // a missing choice reads back as a present 0
+                 EXPECT_TRUE(G::levelOver);
+                 EXPECT_EQ(G::score, 0);
+                 EXPECT_EQ(G::levels, 1);
+             }},
+        {.title = "stored zeros",
+         .stored = {{"Lissellestorelevel", "0"},
+                    {"LisselleforMatBig", "0"},
+                    {"Lissellelevels", "0"},
+                    {"LissellecheckPlayed", "0"}},
+         .check =
+             [] {
+                 EXPECT_EQ(G::storelevel, 1);
+                 EXPECT_EQ(G::forMatBig, 0);
+                 EXPECT_EQ(G::level, 1);
+                 EXPECT_EQ(G::checkPlayed, 1);
+             }},
+        {.title = "a saved game",
+         .stored = {{"Lissellelevels", "7.9"},
+                    {"Lissellejewellevels", "12"},
+                    {"Lissellejewelscore", "2.5"},
+                    {"Lissellescore", "900"},
+                    {"Lissellestorelevel", "8"},
+                    {"LisselleupUpgrade3", "true"},
+                    {"LissellejewelupItem9", "true"},
+                    {"LisselleforBag1", "2"},
+                    {"LissellestartnewUpgrade", "2"},
+                    {"LissellelevelOver", "false"}},
+         .check =
+             [] {
+                 EXPECT_EQ(G::level, 7);
+                 EXPECT_EQ(G::jewellevel, 12);
+                 EXPECT_EQ(G::jewelscore, 2.5);
+                 EXPECT_EQ(G::score, 0);  // the shop menus copy the money
+                 EXPECT_EQ(G::storelevel, 8);
+                 EXPECT_TRUE(G::upUpgrade[3]);
+                 EXPECT_TRUE(G::jewelupItem[9]);
+                 EXPECT_EQ(G::forBag[1], 2);
+                 EXPECT_EQ(G::startnewUpgrade, 2);
+                 EXPECT_TRUE(G::levelOver);
+             }},
+        {.title = "damaged values",
+         .stored = {{"Lissellelevels", "seven"},
+                    {"Lissellestorelevel", "99"},
+                    {"Lissellejewelscore", "-40"},
+                    {"LisselleforFlower", "7"},
+                    {"LisselleupItem1", "yes"},
+                    {"LissellejewelupItem2", "1e999"}},
+         .check =
+             [] {
+                 EXPECT_EQ(G::level, 1);
+                 EXPECT_EQ(G::storelevel, 25);
+                 EXPECT_EQ(G::jewelscore, 0);
+                 EXPECT_EQ(G::forFlower, 0);
+                 EXPECT_FALSE(G::upItem[1]);
+                 EXPECT_FALSE(G::jewelupItem[2]);
+             }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -135,14 +135,17 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
     EXPECT_EQ(f.c->State, given[static_cast<int>(cc.thing)]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, JewelDragCancel,
-    ::testing::Values(CancelCase{Thing::Piece, Cancel::BackKey}, CancelCase{Thing::Piece, Cancel::FocusLoss},
-                      CancelCase{Thing::Piece, Cancel::TouchCancelled}, CancelCase{Thing::Cup, Cancel::BackKey},
-                      CancelCase{Thing::Cup, Cancel::FocusLoss}, CancelCase{Thing::Cup, Cancel::TouchCancelled},
-                      CancelCase{Thing::Box, Cancel::BackKey}, CancelCase{Thing::Box, Cancel::FocusLoss},
-                      CancelCase{Thing::Box, Cancel::TouchCancelled}),
-    [](const auto& info) { return caseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Ways, JewelDragCancel,
+                         ::testing::Values(CancelCase{.thing = Thing::Piece, .how = Cancel::BackKey},
+                                           CancelCase{.thing = Thing::Piece, .how = Cancel::FocusLoss},
+                                           CancelCase{.thing = Thing::Piece, .how = Cancel::TouchCancelled},
+                                           CancelCase{.thing = Thing::Cup, .how = Cancel::BackKey},
+                                           CancelCase{.thing = Thing::Cup, .how = Cancel::FocusLoss},
+                                           CancelCase{.thing = Thing::Cup, .how = Cancel::TouchCancelled},
+                                           CancelCase{.thing = Thing::Box, .how = Cancel::BackKey},
+                                           CancelCase{.thing = Thing::Box, .how = Cancel::FocusLoss},
+                                           CancelCase{.thing = Thing::Box, .how = Cancel::TouchCancelled}),
+                         [](const auto& info) { return caseName(info.param); });
 
 TEST(JewelDrag, ADragBelongsToTheTouchThatBeganIt) {
     Floor f;
@@ -251,9 +254,11 @@ TEST(JewelFloor, HandCursorOverWhatCanBeTappedOrTaken) {
         bool hand;
     };
     std::vector<Case> cases = {
-        {"coffee maker", inside(s).coffeeMaker().get(), true}, {"cup", inside(s).cup().get(), true},
-        {"jewel box", inside(s).jewelBox().get(), false},      {"hud bar", inside(s).hudBar().get(), false},
-        {"chair", inside(s).chairs().front().get(), false},
+        {.what = "coffee maker", .over = inside(s).coffeeMaker().get(), .hand = true},
+        {.what = "cup", .over = inside(s).cup().get(), .hand = true},
+        {.what = "jewel box", .over = inside(s).jewelBox().get(), .hand = false},
+        {.what = "hud bar", .over = inside(s).hudBar().get(), .hand = false},
+        {.what = "chair", .over = inside(s).chairs().front().get(), .hand = false},
     };
     for (std::size_t n = 0; n < inside(s).cashArr().size(); ++n)
         cases.push_back({"cash pile " + std::to_string(n + 1), inside(s).cashArr()[n].get(), true});

@@ -102,19 +102,21 @@ TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState) {
         void (*reach)(JewelPlayKit&, JewelCust&);
     };
     const Case cases[] = {
-        {JewelState::AskingOrder, [](JewelPlayKit&, JewelCust&) {}},
-        {JewelState::cofeeDrinking,
-         [](JewelPlayKit& k, JewelCust& c) {
-             k.tap(*inside(k.scene).coffeeMaker());
-             ASSERT_TRUE(inside(k.scene).cup());
-             k.drag(*inside(k.scene).cup(), k.zoneOf(c));
-             k.frame();
-         }},
-        {JewelState::AskingPack,
-         [](JewelPlayKit& k, JewelCust& c) {
-             k.drag(*c.jewelname, k.zoneOf(c));
-             k.runUntil([&] { return c.State == JewelState::AskingPack; }, 200);
-         }},
+        {.state = JewelState::AskingOrder, .reach = [](JewelPlayKit&, JewelCust&) {}},
+        {.state = JewelState::cofeeDrinking,
+         .reach =
+             [](JewelPlayKit& k, JewelCust& c) {
+                 k.tap(*inside(k.scene).coffeeMaker());
+                 ASSERT_TRUE(inside(k.scene).cup());
+                 k.drag(*inside(k.scene).cup(), k.zoneOf(c));
+                 k.frame();
+             }},
+        {.state = JewelState::AskingPack,
+         .reach =
+             [](JewelPlayKit& k, JewelCust& c) {
+                 k.drag(*c.jewelname, k.zoneOf(c));
+                 k.runUntil([&] { return c.State == JewelState::AskingPack; }, 200);
+             }},
     };
     for (const Case& cs : cases) {
         SCOPED_TRACE(cs.state);
@@ -175,11 +177,36 @@ TEST_P(JewelServedLevel, ReachesItsTargetAndSavesBeforeTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, JewelServedLevel,
-                         ::testing::Values(ServedCase{2, 2, false, "JewelLevelUp", "3", "3"},
-                                           ServedCase{3, 10, false, "JewelLevelUp", "4", "10"},
-                                           ServedCase{7, 7, true, "JewelLevelUp", "8", "8"},
-                                           ServedCase{16, 16, true, "JewelLevelUp", "17", "17"},
-                                           ServedCase{25, 25, true, "JewelGameWon", "1", "25"}),
+                         ::testing::Values(ServedCase{.level = 2,
+                                                      .unlockedBefore = 2,
+                                                      .allBought = false,
+                                                      .command = "JewelLevelUp",
+                                                      .resume = "3",
+                                                      .unlocked = "3"},
+                                           ServedCase{.level = 3,
+                                                      .unlockedBefore = 10,
+                                                      .allBought = false,
+                                                      .command = "JewelLevelUp",
+                                                      .resume = "4",
+                                                      .unlocked = "10"},
+                                           ServedCase{.level = 7,
+                                                      .unlockedBefore = 7,
+                                                      .allBought = true,
+                                                      .command = "JewelLevelUp",
+                                                      .resume = "8",
+                                                      .unlocked = "8"},
+                                           ServedCase{.level = 16,
+                                                      .unlockedBefore = 16,
+                                                      .allBought = true,
+                                                      .command = "JewelLevelUp",
+                                                      .resume = "17",
+                                                      .unlocked = "17"},
+                                           ServedCase{.level = 25,
+                                                      .unlockedBefore = 25,
+                                                      .allBought = true,
+                                                      .command = "JewelGameWon",
+                                                      .resume = "1",
+                                                      .unlocked = "25"}),
                          [](const auto& info) { return caseName(info.param); });
 
 TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving) {
@@ -204,7 +231,9 @@ TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces) {
         std::size_t pieces;
         bool coffee;
     };
-    const Case cases[] = {{{}, 20, false}, {allFlags(), 43, true}, {{"jewelupItem20"}, 21, false}};
+    const Case cases[] = {{.pieces = 20, .coffee = false},
+                          {.owned = allFlags(), .pieces = 43, .coffee = true},
+                          {.owned = {"jewelupItem20"}, .pieces = 21, .coffee = false}};
     for (const Case& c : cases) {
         JewelPlayKit k(4, c.owned);
         EXPECT_EQ(inside(k.scene).ornamentsArr().size(), c.pieces);
@@ -269,9 +298,15 @@ TEST(JewelLevelFlow, AdvertWaitAfterAPassedLevel) {
         int maxFrames;  // frames from the pass to the level-up
     };
     const Case cases[] = {
-        {"no network: at once", {-1, -1, -1, false}, false, 0},
-        {"no advert comes: the wait gives up", {-1, -1, -1, false}, true, 600},
-        {"an advert shown and closed after 40 frames", {5, 40, -1, false}, true, 60},
+        {.what = "no network: at once", .script = {-1, -1, -1, false}, .reachable = false, .maxFrames = 0},
+        {.what = "no advert comes: the wait gives up",
+         .script = {-1, -1, -1, false},
+         .reachable = true,
+         .maxFrames = 600},
+        {.what = "an advert shown and closed after 40 frames",
+         .script = {5, 40, -1, false},
+         .reachable = true,
+         .maxFrames = 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,25 +45,29 @@ TEST(JewelEndScreens, TextsButtonsSavesAndWaysOut) {
         int levelAfter;
     };
     const std::vector<Screen> screens = {
-        {"JewelLevelUp",
-         "jewelleveup",
-         {{"Level", "24"}, {"Cash", "1830"}},
-         {{"jewelok_0001", "JewelGame"}, {"jewelshop_0001", "JewelShop"}, {"back", "JewelGame"}},
-         1,
-         25},
-        {"JewelGameOver",
-         "jewelgameover",
-         {{"Level", "24"}, {"Cash", "1830"}, {"Earned", "350/400"}},
-         {{"jewelmenu_0001", "JewelMenu"}, {"jewelplayagain_0001", "JewelGame"}, {"back", "JewelMenu"}},
-         1,
-         24},
-        {"JewelGameWon",
-         "jewelgamewon",
-         {{"Level", "25"}, {"Cash", "1830"}},
-         {{"jewelplayagain_0001", "MainMenu"}, {"back", "MainMenu"}},
-         1,
-         1},
-        {"JewelHelp", "jewelhelp", {}, {{"jewelback_0001", "JewelMenu"}, {"back", "JewelMenu"}}, 0, 24},
+        {.command = "JewelLevelUp",
+         .title = "jewelleveup",
+         .lines = {{"Level", "24"}, {"Cash", "1830"}},
+         .ways = {{"jewelok_0001", "JewelGame"}, {"jewelshop_0001", "JewelShop"}, {"back", "JewelGame"}},
+         .saves = 1,
+         .levelAfter = 25},
+        {.command = "JewelGameOver",
+         .title = "jewelgameover",
+         .lines = {{"Level", "24"}, {"Cash", "1830"}, {"Earned", "350/400"}},
+         .ways = {{"jewelmenu_0001", "JewelMenu"}, {"jewelplayagain_0001", "JewelGame"}, {"back", "JewelMenu"}},
+         .saves = 1,
+         .levelAfter = 24},
+        {.command = "JewelGameWon",
+         .title = "jewelgamewon",
+         .lines = {{"Level", "25"}, {"Cash", "1830"}},
+         .ways = {{"jewelplayagain_0001", "MainMenu"}, {"back", "MainMenu"}},
+         .saves = 1,
+         .levelAfter = 1},
+        {.command = "JewelHelp",
+         .title = "jewelhelp",
+         .ways = {{"jewelback_0001", "JewelMenu"}, {"back", "JewelMenu"}},
+         .saves = 0,
+         .levelAfter = 24},
     };
     for (const Screen& s : screens) {
         for (const auto& [way, command] : s.ways) {
@@ -162,12 +166,16 @@ TEST(JewelEndScreens, ClipPlaceByScreenClassAndTheLevelUpBanner) {
     };
     const ScreenClass xhdpi{5, 1024, 768, "1024x768"}, xdpi{4, 960, 640, "960x640"};
     const std::vector<Case> cases = {
-        {xhdpi, "JewelLevelUp", true, 1024 - 100, 72},  // 480 would put it past the right edge
-        {xdpi, "JewelGameOver", true, 790, 16},
-        {kDesignClass, "JewelGameWon", true, 360, 8},
-        {kSmallClass, "JewelLevelUp", true, 320 - 100, 22.5f},
-        {kDesignClass, "JewelLevelUp", false, 0, 0},
-        {kDesignClass, "JewelGameOver", false, 0, 0},
+        {.screen = xhdpi,
+         .command = "JewelLevelUp",
+         .online = true,
+         .x = 1024 - 100,
+         .y = 72},  // 480 would put it past the right edge
+        {.screen = xdpi, .command = "JewelGameOver", .online = true, .x = 790, .y = 16},
+        {.screen = kDesignClass, .command = "JewelGameWon", .online = true, .x = 360, .y = 8},
+        {.screen = kSmallClass, .command = "JewelLevelUp", .online = true, .x = 320 - 100, .y = 22.5f},
+        {.screen = kDesignClass, .command = "JewelLevelUp", .online = false, .x = 0, .y = 0},
+        {.screen = kDesignClass, .command = "JewelGameOver", .online = false, .x = 0, .y = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.screen.name) + " " + c.command + (c.online ? " online" : " offline"));

@@ -48,8 +48,10 @@ TEST(JewelMenu, MapLocksByStoredLevelAndPicksOpenLevels) {
         std::optional<std::string> stored;  // storejewellevel in the store; none = never saved
         int open;
     };
-    const std::vector<Case> cases = {{"1", 1}, {"5", 5},   {"25", 25}, {std::nullopt, 1},
-                                     {"0", 1}, {"abc", 1}, {"-3", 1},  {"99", 25}};
+    const std::vector<Case> cases = {{.stored = "1", .open = 1},   {.stored = "5", .open = 5},
+                                     {.stored = "25", .open = 25}, {.stored = std::nullopt, .open = 1},
+                                     {.stored = "0", .open = 1},   {.stored = "abc", .open = 1},
+                                     {.stored = "-3", .open = 1},  {.stored = "99", .open = 25}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.value_or("missing"));
         DressScreensKit k;
@@ -143,24 +145,30 @@ TEST(JewelMenu, CopyTakesDefaultsForMissingAndBadValues) {
     auto num = [](const auto& f) { return [&f] { return Settings::numberText(f); }; };
     auto flag = [](const bool& f) { return [&f] { return std::string(f ? "true" : "false"); }; };
     const std::vector<Case> cases = {
-        {"jewelscore", std::nullopt, num(GameVars::jewelscore), "0"},
-        {"jewelscore", "-5", num(GameVars::jewelscore), "0"},
-        {"jewelscore", "a lot", num(GameVars::jewelscore), "0"},
-        {"jewelscore", "2.5", num(GameVars::jewelscore), "2.5"},
-        {"score", "1e999", num(GameVars::gamescore), "0"},
-        {"jewellevels", "0", num(GameVars::jewellevel), "1"},
-        {"jewellevels", "12", num(GameVars::jewellevel), "12"},
-        {"storejewellevel", "0", num(GameVars::storejewellevel), "1"},
-        {"storelevel", "31", num(GameVars::storelevel), "25"},
-        {"checkPlayed", "0", num(GameVars::checkPlayed), "1"},
-        {"checkPlayed", std::nullopt, num(GameVars::checkPlayed), "1"},
-        {"forMatBig", "0", num(GameVars::forMatBig), "0"},
-        {"forFlower", "7", num(GameVars::forFlower), "0"},
-        {"forBag1", std::nullopt, num(GameVars::forBag[1]), "0"},  // a missing choice reads as a stored 0
-        {"jewelupItem7", "maybe", flag(GameVars::jewelupItem[7]), "false"},
-        {"jewelupItem7", "true", flag(GameVars::jewelupItem[7]), "true"},
-        {"upUpgrade14", std::nullopt, flag(GameVars::upUpgrade[14]), "false"},
-        {"levelOver", std::nullopt, flag(GameVars::levelOver), "true"},  // left as it was
+        {.key = "jewelscore", .stored = std::nullopt, .field = num(GameVars::jewelscore), .expected = "0"},
+        {.key = "jewelscore", .stored = "-5", .field = num(GameVars::jewelscore), .expected = "0"},
+        {.key = "jewelscore", .stored = "a lot", .field = num(GameVars::jewelscore), .expected = "0"},
+        {.key = "jewelscore", .stored = "2.5", .field = num(GameVars::jewelscore), .expected = "2.5"},
+        {.key = "score", .stored = "1e999", .field = num(GameVars::gamescore), .expected = "0"},
+        {.key = "jewellevels", .stored = "0", .field = num(GameVars::jewellevel), .expected = "1"},
+        {.key = "jewellevels", .stored = "12", .field = num(GameVars::jewellevel), .expected = "12"},
+        {.key = "storejewellevel", .stored = "0", .field = num(GameVars::storejewellevel), .expected = "1"},
+        {.key = "storelevel", .stored = "31", .field = num(GameVars::storelevel), .expected = "25"},
+        {.key = "checkPlayed", .stored = "0", .field = num(GameVars::checkPlayed), .expected = "1"},
+        {.key = "checkPlayed", .stored = std::nullopt, .field = num(GameVars::checkPlayed), .expected = "1"},
+        {.key = "forMatBig", .stored = "0", .field = num(GameVars::forMatBig), .expected = "0"},
+        {.key = "forFlower", .stored = "7", .field = num(GameVars::forFlower), .expected = "0"},
+        {.key = "forBag1",
+         .stored = std::nullopt,
+         .field = num(GameVars::forBag[1]),
+         .expected = "0"},  // a missing choice reads as a stored 0
+        {.key = "jewelupItem7", .stored = "maybe", .field = flag(GameVars::jewelupItem[7]), .expected = "false"},
+        {.key = "jewelupItem7", .stored = "true", .field = flag(GameVars::jewelupItem[7]), .expected = "true"},
+        {.key = "upUpgrade14", .stored = std::nullopt, .field = flag(GameVars::upUpgrade[14]), .expected = "false"},
+        {.key = "levelOver",
+         .stored = std::nullopt,
+         .field = flag(GameVars::levelOver),
+         .expected = "true"},  // left as it was
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.stored.value_or("missing"));
@@ -184,46 +192,50 @@ TEST(JewelMenu, WaysOutAndLinks) {
     };
     const std::string store = BuildSettings::storeLink(), social = BuildSettings::socialLink();
     const std::vector<Case> cases = {
-        {"back key", [](auto& k, auto&) { k.back(); }, {"MainMenu"}, {}, false},
-        {"Back", [](auto& k, auto& m) { k.tap(*m.backBtn); }, {"MainMenu"}, {}, false},
-        {"Help", [](auto& k, auto& m) { k.tap(*m.helpOut); }, {"JewelHelp"}, {}, false},
-        {"back key on the map",
-         [](auto& k, auto& m) {
-             k.tap(*m.playOut);
-             k.back();
-         },
-         {},
-         {},
-         false},
-        {"back key twice on the map",
-         [](auto& k, auto& m) {
-             k.tap(*m.playOut);
-             k.back();
-             k.back();
-         },
-         {"MainMenu"},
-         {},
-         false},
-        {"map's Back",
-         [](auto& k, auto& m) {
-             k.tap(*m.playOut);
-             k.tap(*m.backBtn1);
-         },
-         {},
-         {},
-         false},
-        {"Play", [](auto& k, auto& m) { k.tap(*m.playOut); }, {}, {}, true},
-        {"store", [](auto& k, auto& m) { k.tap(*m.googleplayBtn); }, {}, {store}, false},
-        {"more games", [](auto& k, auto& m) { k.tap(*m.mbBtn); }, {}, {store}, false},
-        {"map's more games",
-         [](auto& k, auto& m) {
-             k.tap(*m.playOut);
-             k.tap(*m.mbBtn1);
-         },
-         {},
-         {store},
-         true},
-        {"social", [](auto& k, auto& m) { k.tap(*m.fbBtn); }, {}, {social}, false},
+        {.name = "back key", .act = [](auto& k, auto&) { k.back(); }, .commands = {"MainMenu"}, .mapOpen = false},
+        {.name = "Back",
+         .act = [](auto& k, auto& m) { k.tap(*m.backBtn); },
+         .commands = {"MainMenu"},
+         .mapOpen = false},
+        {.name = "Help",
+         .act = [](auto& k, auto& m) { k.tap(*m.helpOut); },
+         .commands = {"JewelHelp"},
+         .mapOpen = false},
+        {.name = "back key on the map",
+         .act =
+             [](auto& k, auto& m) {
+                 k.tap(*m.playOut);
+                 k.back();
+             },
+         .mapOpen = false},
+        {.name = "back key twice on the map",
+         .act =
+             [](auto& k, auto& m) {
+                 k.tap(*m.playOut);
+                 k.back();
+                 k.back();
+             },
+         .commands = {"MainMenu"},
+         .mapOpen = false},
+        {.name = "map's Back",
+         .act =
+             [](auto& k, auto& m) {
+                 k.tap(*m.playOut);
+                 k.tap(*m.backBtn1);
+             },
+         .mapOpen = false},
+        {.name = "Play", .act = [](auto& k, auto& m) { k.tap(*m.playOut); }, .mapOpen = true},
+        {.name = "store", .act = [](auto& k, auto& m) { k.tap(*m.googleplayBtn); }, .links = {store}, .mapOpen = false},
+        {.name = "more games", .act = [](auto& k, auto& m) { k.tap(*m.mbBtn); }, .links = {store}, .mapOpen = false},
+        {.name = "map's more games",
+         .act =
+             [](auto& k, auto& m) {
+                 k.tap(*m.playOut);
+                 k.tap(*m.mbBtn1);
+             },
+         .links = {store},
+         .mapOpen = true},
+        {.name = "social", .act = [](auto& k, auto& m) { k.tap(*m.fbBtn); }, .links = {social}, .mapOpen = false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,7 +308,8 @@ TEST(JewelMenu, ReachableProbeShowsTheClipOnlyWhileTheMapIsClosed) {
         int dpi;
         double x;
     };
-    for (const Case& c : {Case{DeviceManager::usesXhdpi, 35}, Case{DeviceManager::usesMdpi, 30}}) {
+    for (const Case& c :
+         {Case{.dpi = DeviceManager::usesXhdpi, .x = 35}, Case{.dpi = DeviceManager::usesMdpi, .x = 30}}) {
         SCOPED_TRACE(c.dpi);
         testsupport::LoopbackServer server;
         server.route("/probe", 200, "ok");

@@ -36,7 +36,8 @@ TEST(JewelScreens, ScreenshotsOfEveryScreen) {
         int level;
     };
     for (const Screen& s :
-         {Screen{"JewelHelp", 6}, Screen{"JewelLevelUp", 6}, Screen{"JewelGameOver", 6}, Screen{"JewelGameWon", 25}}) {
+         {Screen{.command = "JewelHelp", .level = 6}, Screen{.command = "JewelLevelUp", .level = 6},
+          Screen{.command = "JewelGameOver", .level = 6}, Screen{.command = "JewelGameWon", .level = 25}}) {
         GameVars::jewellevel = s.level;
         GameVars::jewelscore = 1830;
         GameVars::scores = 350;

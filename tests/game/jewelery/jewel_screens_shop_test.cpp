@@ -27,20 +27,20 @@ struct Upgrade {
     int price;
 };
 const std::vector<Upgrade> kUpgrades = {
-    {1, "rings_0004", 500},     {2, "rings_0005", 500},
-    {3, "rings_0006", 500},     {4, "rings_0007", 800},
-    {5, "rings_0008", 800},     {6, "rings_0009", 800},
-    {7, "earring_0005", 800},   {8, "earring_0006", 1000},
-    {9, "earring_0007", 1200},  {10, "earring_0008", 1400},
-    {11, "pendant_0005", 500},  {12, "pendant_0006", 700},
-    {13, "pendant_0007", 900},  {14, "pendant_0008", 1100},
-    {15, "bangle_0004", 1000},  {16, "bangle_0005", 1200},
-    {17, "bangle_0006", 1400},  {18, "necklaces_7", 1500},
-    {19, "necklaces_8", 1800},  {20, "necklaces_9", 2000},
-    {21, "necklaces_10", 2500}, {22, "necklaces_11", 2800},
-    {23, "necklaces_12", 3000}, {24, "jewelmat", 500},
-    {25, "jewellight", 800},    {26, "jewelchair_2", 1000},
-    {27, "jewelac", 1500},      {28, "jewelcoffemaker_001", 2000},
+    {.n = 1, .picture = "rings_0004", .price = 500},     {.n = 2, .picture = "rings_0005", .price = 500},
+    {.n = 3, .picture = "rings_0006", .price = 500},     {.n = 4, .picture = "rings_0007", .price = 800},
+    {.n = 5, .picture = "rings_0008", .price = 800},     {.n = 6, .picture = "rings_0009", .price = 800},
+    {.n = 7, .picture = "earring_0005", .price = 800},   {.n = 8, .picture = "earring_0006", .price = 1000},
+    {.n = 9, .picture = "earring_0007", .price = 1200},  {.n = 10, .picture = "earring_0008", .price = 1400},
+    {.n = 11, .picture = "pendant_0005", .price = 500},  {.n = 12, .picture = "pendant_0006", .price = 700},
+    {.n = 13, .picture = "pendant_0007", .price = 900},  {.n = 14, .picture = "pendant_0008", .price = 1100},
+    {.n = 15, .picture = "bangle_0004", .price = 1000},  {.n = 16, .picture = "bangle_0005", .price = 1200},
+    {.n = 17, .picture = "bangle_0006", .price = 1400},  {.n = 18, .picture = "necklaces_7", .price = 1500},
+    {.n = 19, .picture = "necklaces_8", .price = 1800},  {.n = 20, .picture = "necklaces_9", .price = 2000},
+    {.n = 21, .picture = "necklaces_10", .price = 2500}, {.n = 22, .picture = "necklaces_11", .price = 2800},
+    {.n = 23, .picture = "necklaces_12", .price = 3000}, {.n = 24, .picture = "jewelmat", .price = 500},
+    {.n = 25, .picture = "jewellight", .price = 800},    {.n = 26, .picture = "jewelchair_2", .price = 1000},
+    {.n = 27, .picture = "jewelac", .price = 1500},      {.n = 28, .picture = "jewelcoffemaker_001", .price = 2000},
 };
 
 ShopSceneJewel& openShop(DressScreensKit& k) {

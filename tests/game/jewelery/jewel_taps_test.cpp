@@ -130,10 +130,10 @@ TEST_P(JewelTaps, ATapAtTheCentreOfEachThingReachesIt) {
         std::string what;
         const plat::DisplayObject* at;
     };
-    std::vector<Thing> things = {{"jewel box", inside(s).jewelBox().get()},
-                                 {"reset button", inside(s).resetBtn().get()},
-                                 {"coffee maker", inside(s).coffeeMaker().get()},
-                                 {"cup", inside(s).cup().get()}};
+    std::vector<Thing> things = {{.what = "jewel box", .at = inside(s).jewelBox().get()},
+                                 {.what = "reset button", .at = inside(s).resetBtn().get()},
+                                 {.what = "coffee maker", .at = inside(s).coffeeMaker().get()},
+                                 {.what = "cup", .at = inside(s).cup().get()}};
     for (std::size_t n = 0; n < inside(s).cashArr().size(); ++n)
         things.push_back({"cash pile of seat " + std::to_string(n + 1), inside(s).cashArr()[n].get()});
     for (const auto& p : inside(s).ornamentsArr())

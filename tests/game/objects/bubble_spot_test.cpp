@@ -13,11 +13,15 @@ TEST(BubbleSpot, PicksTheFirstClearSpotElseTheLeastCovering) {
         std::size_t picked;
     };
     const Case cases[] = {
-        {"the first spot is clear", {{0, 0, 20, 20}, {200, 200, 20, 20}}, 0},
-        {"the first covers the prop, the second is clear", {{90, 90, 20, 20}, {200, 200, 20, 20}}, 1},
-        {"touching edges cover nothing", {{130, 80, 20, 20}, {0, 0, 20, 20}}, 0},
-        {"all cover: the one covering least", {{100, 100, 20, 20}, {140, 140, 20, 20}, {95, 95, 20, 20}}, 1},
-        {"all cover alike: the first of them", {{100, 100, 10, 10}, {130, 130, 10, 10}}, 0},
+        {.what = "the first spot is clear", .spots = {{0, 0, 20, 20}, {200, 200, 20, 20}}, .picked = 0},
+        {.what = "the first covers the prop, the second is clear",
+         .spots = {{90, 90, 20, 20}, {200, 200, 20, 20}},
+         .picked = 1},
+        {.what = "touching edges cover nothing", .spots = {{130, 80, 20, 20}, {0, 0, 20, 20}}, .picked = 0},
+        {.what = "all cover: the one covering least",
+         .spots = {{100, 100, 20, 20}, {140, 140, 20, 20}, {95, 95, 20, 20}},
+         .picked = 1},
+        {.what = "all cover alike: the first of them", .spots = {{100, 100, 10, 10}, {130, 130, 10, 10}}, .picked = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -42,11 +46,11 @@ TEST(BubbleSpot, ShiftsASpotBackOnTheScreen) {
         float dx, dy;
     };
     const Case cases[] = {
-        {"inside", {10, 10, 40, 30}, 0, 0},
-        {"over the top", {10, -6, 40, 30}, 0, 6},
-        {"past the right edge", {460, 100, 40, 30}, -20, 0},
-        {"past the left and bottom edges", {-3, 300, 40, 30}, 3, -10},
-        {"wider than the screen: its left edge on the screen's", {-10, 0, 500, 30}, 10, 0},
+        {.what = "inside", .spot = {10, 10, 40, 30}, .dx = 0, .dy = 0},
+        {.what = "over the top", .spot = {10, -6, 40, 30}, .dx = 0, .dy = 6},
+        {.what = "past the right edge", .spot = {460, 100, 40, 30}, .dx = -20, .dy = 0},
+        {.what = "past the left and bottom edges", .spot = {-3, 300, 40, 30}, .dx = 3, .dy = -10},
+        {.what = "wider than the screen: its left edge on the screen's", .spot = {-10, 0, 500, 30}, .dx = 10, .dy = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -151,8 +151,8 @@ TEST(CustArrivals, PauseLooksOfALeavingCustomer) {
         const char* paused;
         const char* resumed;
     };
-    const Case cases[] = {{true, "custWalkWithPack2", "custWalkWithPackNew"},
-                          {false, "custWalkWithPack1", "custWalkWithPack"}};
+    const Case cases[] = {{.bagUpgrade = true, .paused = "custWalkWithPack2", .resumed = "custWalkWithPackNew"},
+                          {.bagUpgrade = false, .paused = "custWalkWithPack1", .resumed = "custWalkWithPack"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paused);
         Shop s(2);

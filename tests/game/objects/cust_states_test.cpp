@@ -139,146 +139,272 @@ struct Transition {
 void none(Road&) {}
 
 const Transition kTransitions[] = {
-    {DressState::Enter, 0, [](Road& r) { r.reach(DressState::Enter); }, none, DressState::Askorder, 0},
-    {DressState::Askorder, 0, [](Road& r) { r.reach(DressState::Askorder); }, none, DressState::sitWait, 1},
-    {DressState::sitWait, 0, &Road::seated, none, DressState::sitWithAngry, 1240},
-    {DressState::GoingToOrder, 0, &Road::seated,
-     [](Road& r) { r.handOver(DressState::GoingToOrder, r.c().positionNum); }, DressState::Ordered, 1},
-    {DressState::Ordered, 0, &Road::ordered, none, DressState::sitWithAngry, 690},
-    {DressState::sitWithAngry, 0,
-     [](Road& r) {
-         r.seated();
-         r.reach(DressState::sitWithAngry);
-     },
-     none, DressState::Going, 10},
-    {DressState::GoingtoWalk, 0, &Road::ordered,
-     [](Road& r) {
-         items& d = r.dressOfType(true);
-         r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], std::static_pointer_cast<items>(d.shared_from_this())});
-         r.handOver(DressState::GoingtoWalk, r.c().positionNum);
-     },
-     DressState::TimeChecking1, 1},
-    {DressState::TimeChecking1, 0, [](Road& r) { r.toStand(true); }, none, DressState::WalkStartToDress, 10},
-    {DressState::WalkStartToDress, 0,
-     [](Road& r) {
-         r.toStand(true);
-         r.reach(DressState::WalkStartToDress);
-     },
-     none, DressState::SelectingDress, 0},
-    {DressState::WalkStartToDress, 0,
-     [](Road& r) {
-         r.toStand(false);
-         r.reach(DressState::WalkStartToDress);
-     },
-     none, DressState::withAngryFace, 0},
-    {DressState::SelectingDress, 0,
-     [](Road& r) {
-         r.toStand(true);
-         r.reach(DressState::SelectingDress);
-     },
-     none, DressState::AskCashOrDress, 150},
-    {DressState::AskCashOrDress, 0, &Road::asking, none, DressState::AskCashCounter, 80},
-    {DressState::AskCashOrDress, 1, &Road::asking, none, DressState::AskDressingRoom, 80},
-    {DressState::AskDressingRoom, 1,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskDressingRoom);
-     },
-     none, DressState::withAngryFace, 690},
-    {DressState::GoingtoDressCounter, 1,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskDressingRoom);
-     },
-     [](Road& r) {
-         r.f.queue.push_front({24, 24, r.f.rooms[4]});
-         r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
-     },
-     DressState::TimeChecking3, 1},
-    {DressState::TimeChecking3, 1,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskDressingRoom);
-         r.f.queue.push_front({24, 24, r.f.rooms[4]});
-         r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
-         r.frames(1);
-         r.f.queue.clear();
-     },
-     none, DressState::WalkStartToDressCounter, 9},
-    {DressState::WalkStartToDressCounter, 1,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskDressingRoom);
-         r.f.queue.push_front({24, 24, r.f.rooms[4]});
-         r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
-         r.frames(1);
-         r.f.queue.clear();
-         r.reach(DressState::WalkStartToDressCounter);
-     },
-     none, DressState::DressTesting, 0},
-    {DressState::DressTesting, 1, [](Road& r) { r.inRoom(); }, none, DressState::AskCashOrDress, 50},
-    {DressState::DressTesting, 2, [](Road& r) { r.inRoom(); }, none, DressState::AskingNextDress, 50},
-    {DressState::AskingNextDress, 2, &Road::nextDress, none, DressState::withAngryFace, 680},
-    {DressState::gotDress, 2, &Road::nextDress,
-     [](Road& r) {
-         r.handOver(DressState::gotDress, 2);
-         r.c().dressTook = r.c().dressNum;
-     },
-     DressState::DressTesting, 1},
-    {DressState::gotDress, 2, &Road::nextDress,
-     [](Road& r) {
-         r.handOver(DressState::gotDress, 2);
-         r.c().dressTook = r.c().dressNum + 1;
-     },
-     DressState::withAngryFace, 1},
-    {DressState::withAngryFace, 0,
-     [](Road& r) {
-         r.toStand(false);
-         r.reach(DressState::withAngryFace);
-     },
-     none, DressState::Going, 30},
-    {DressState::GoingtoCashCounter, 0,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskCashCounter);
-     },
-     [](Road& r) { r.handOver(DressState::GoingtoCashCounter, r.c().positionNum); }, DressState::TimeChecking2, 1},
-    {DressState::TimeChecking2, 0,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskCashCounter);
-         r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
-         r.frames(1);
-     },
-     none, DressState::WalkStartToCounter, 10},
-    {DressState::WalkStartToCounter, 0,
-     [](Road& r) {
-         r.asking();
-         r.reach(DressState::AskCashCounter);
-         r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
-         r.reach(DressState::WalkStartToCounter);
-     },
-     none, DressState::AskingPack, 0},
-    {DressState::GoingWithPacket, 0, &Road::atCounter,
-     [](Road& r) {
-         r.handOver(DressState::GoingWithPacket, 1);
-         r.c().packNum = 1;
-     },
-     DressState::HappyGoing, 1},
-    {DressState::HappyGoing, 0,
-     [](Road& r) {
-         r.atCounter();
-         r.handOver(DressState::GoingWithPacket, 1);
-         r.c().packNum = 1;
-         r.frames(1);
-     },
-     none, kGone, 0},
-    {DressState::Going, 0,
-     [](Road& r) {
-         r.toStand(false);
-         r.reach(DressState::Going);
-     },
-     none, kGone, 0},
+    {.from = DressState::Enter,
+     .tries = 0,
+     .reach = [](Road& r) { r.reach(DressState::Enter); },
+     .event = none,
+     .to = DressState::Askorder,
+     .frames = 0},
+    {.from = DressState::Askorder,
+     .tries = 0,
+     .reach = [](Road& r) { r.reach(DressState::Askorder); },
+     .event = none,
+     .to = DressState::sitWait,
+     .frames = 1},
+    {.from = DressState::sitWait,
+     .tries = 0,
+     .reach = &Road::seated,
+     .event = none,
+     .to = DressState::sitWithAngry,
+     .frames = 1240},
+    {.from = DressState::GoingToOrder,
+     .tries = 0,
+     .reach = &Road::seated,
+     .event = [](Road& r) { r.handOver(DressState::GoingToOrder, r.c().positionNum); },
+     .to = DressState::Ordered,
+     .frames = 1},
+    {.from = DressState::Ordered,
+     .tries = 0,
+     .reach = &Road::ordered,
+     .event = none,
+     .to = DressState::sitWithAngry,
+     .frames = 690},
+    {.from = DressState::sitWithAngry,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.seated();
+             r.reach(DressState::sitWithAngry);
+         },
+     .event = none,
+     .to = DressState::Going,
+     .frames = 10},
+    {.from = DressState::GoingtoWalk,
+     .tries = 0,
+     .reach = &Road::ordered,
+     .event =
+         [](Road& r) {
+             items& d = r.dressOfType(true);
+             r.f.queue.push_front({d.nodeArr[0], d.nodeArr[1], std::static_pointer_cast<items>(d.shared_from_this())});
+             r.handOver(DressState::GoingtoWalk, r.c().positionNum);
+         },
+     .to = DressState::TimeChecking1,
+     .frames = 1},
+    {.from = DressState::TimeChecking1,
+     .tries = 0,
+     .reach = [](Road& r) { r.toStand(true); },
+     .event = none,
+     .to = DressState::WalkStartToDress,
+     .frames = 10},
+    {.from = DressState::WalkStartToDress,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.toStand(true);
+             r.reach(DressState::WalkStartToDress);
+         },
+     .event = none,
+     .to = DressState::SelectingDress,
+     .frames = 0},
+    {.from = DressState::WalkStartToDress,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.toStand(false);
+             r.reach(DressState::WalkStartToDress);
+         },
+     .event = none,
+     .to = DressState::withAngryFace,
+     .frames = 0},
+    {.from = DressState::SelectingDress,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.toStand(true);
+             r.reach(DressState::SelectingDress);
+         },
+     .event = none,
+     .to = DressState::AskCashOrDress,
+     .frames = 150},
+    {.from = DressState::AskCashOrDress,
+     .tries = 0,
+     .reach = &Road::asking,
+     .event = none,
+     .to = DressState::AskCashCounter,
+     .frames = 80},
+    {.from = DressState::AskCashOrDress,
+     .tries = 1,
+     .reach = &Road::asking,
+     .event = none,
+     .to = DressState::AskDressingRoom,
+     .frames = 80},
+    {.from = DressState::AskDressingRoom,
+     .tries = 1,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskDressingRoom);
+         },
+     .event = none,
+     .to = DressState::withAngryFace,
+     .frames = 690},
+    {.from = DressState::GoingtoDressCounter,
+     .tries = 1,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskDressingRoom);
+         },
+     .event =
+         [](Road& r) {
+             r.f.queue.push_front({24, 24, r.f.rooms[4]});
+             r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
+         },
+     .to = DressState::TimeChecking3,
+     .frames = 1},
+    {.from = DressState::TimeChecking3,
+     .tries = 1,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskDressingRoom);
+             r.f.queue.push_front({24, 24, r.f.rooms[4]});
+             r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
+             r.frames(1);
+             r.f.queue.clear();
+         },
+     .event = none,
+     .to = DressState::WalkStartToDressCounter,
+     .frames = 9},
+    {.from = DressState::WalkStartToDressCounter,
+     .tries = 1,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskDressingRoom);
+             r.f.queue.push_front({24, 24, r.f.rooms[4]});
+             r.handOver(DressState::GoingtoDressCounter, r.c().positionNum);
+             r.frames(1);
+             r.f.queue.clear();
+             r.reach(DressState::WalkStartToDressCounter);
+         },
+     .event = none,
+     .to = DressState::DressTesting,
+     .frames = 0},
+    {.from = DressState::DressTesting,
+     .tries = 1,
+     .reach = [](Road& r) { r.inRoom(); },
+     .event = none,
+     .to = DressState::AskCashOrDress,
+     .frames = 50},
+    {.from = DressState::DressTesting,
+     .tries = 2,
+     .reach = [](Road& r) { r.inRoom(); },
+     .event = none,
+     .to = DressState::AskingNextDress,
+     .frames = 50},
+    {.from = DressState::AskingNextDress,
+     .tries = 2,
+     .reach = &Road::nextDress,
+     .event = none,
+     .to = DressState::withAngryFace,
+     .frames = 680},
+    {.from = DressState::gotDress,
+     .tries = 2,
+     .reach = &Road::nextDress,
+     .event =
+         [](Road& r) {
+             r.handOver(DressState::gotDress, 2);
+             r.c().dressTook = r.c().dressNum;
+         },
+     .to = DressState::DressTesting,
+     .frames = 1},
+    {.from = DressState::gotDress,
+     .tries = 2,
+     .reach = &Road::nextDress,
+     .event =
+         [](Road& r) {
+             r.handOver(DressState::gotDress, 2);
+             r.c().dressTook = r.c().dressNum + 1;
+         },
+     .to = DressState::withAngryFace,
+     .frames = 1},
+    {.from = DressState::withAngryFace,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.toStand(false);
+             r.reach(DressState::withAngryFace);
+         },
+     .event = none,
+     .to = DressState::Going,
+     .frames = 30},
+    {.from = DressState::GoingtoCashCounter,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskCashCounter);
+         },
+     .event = [](Road& r) { r.handOver(DressState::GoingtoCashCounter, r.c().positionNum); },
+     .to = DressState::TimeChecking2,
+     .frames = 1},
+    {.from = DressState::TimeChecking2,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskCashCounter);
+             r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
+             r.frames(1);
+         },
+     .event = none,
+     .to = DressState::WalkStartToCounter,
+     .frames = 10},
+    {.from = DressState::WalkStartToCounter,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.asking();
+             r.reach(DressState::AskCashCounter);
+             r.handOver(DressState::GoingtoCashCounter, r.c().positionNum);
+             r.reach(DressState::WalkStartToCounter);
+         },
+     .event = none,
+     .to = DressState::AskingPack,
+     .frames = 0},
+    {.from = DressState::GoingWithPacket,
+     .tries = 0,
+     .reach = &Road::atCounter,
+     .event =
+         [](Road& r) {
+             r.handOver(DressState::GoingWithPacket, 1);
+             r.c().packNum = 1;
+         },
+     .to = DressState::HappyGoing,
+     .frames = 1},
+    {.from = DressState::HappyGoing,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.atCounter();
+             r.handOver(DressState::GoingWithPacket, 1);
+             r.c().packNum = 1;
+             r.frames(1);
+         },
+     .event = none,
+     .to = kGone,
+     .frames = 0},
+    {.from = DressState::Going,
+     .tries = 0,
+     .reach =
+         [](Road& r) {
+             r.toStand(false);
+             r.reach(DressState::Going);
+         },
+     .event = none,
+     .to = kGone,
+     .frames = 0},
 };
 
 }  // namespace
@@ -333,15 +459,42 @@ TEST(CustStates, PatienceStagesAndIcons) {
         DressState next;
     };
     const Wait waits[] = {
-        {"seated", 0, &Road::seated, 200, 1240, 0, "custSitAngry", DressState::sitWithAngry},
-        {"order", 0, &Road::ordered, 100, 690, 21, "custSitAngry", DressState::sitWithAngry},
-        {"room", 1,
-         [](Road& r) {
-             r.asking();
-             r.reach(DressState::AskDressingRoom);
-         },
-         100, 690, 21, "custLeftAngry", DressState::withAngryFace},
-        {"next dress", 2, &Road::nextDress, 100, 680, 21, "custRightAngry", DressState::withAngryFace},
+        {.name = "seated",
+         .tries = 0,
+         .reach = &Road::seated,
+         .stage = 200,
+         .anger = 1240,
+         .penalty = 0,
+         .angryLook = "custSitAngry",
+         .next = DressState::sitWithAngry},
+        {.name = "order",
+         .tries = 0,
+         .reach = &Road::ordered,
+         .stage = 100,
+         .anger = 690,
+         .penalty = 21,
+         .angryLook = "custSitAngry",
+         .next = DressState::sitWithAngry},
+        {.name = "room",
+         .tries = 1,
+         .reach =
+             [](Road& r) {
+                 r.asking();
+                 r.reach(DressState::AskDressingRoom);
+             },
+         .stage = 100,
+         .anger = 690,
+         .penalty = 21,
+         .angryLook = "custLeftAngry",
+         .next = DressState::withAngryFace},
+        {.name = "next dress",
+         .tries = 2,
+         .reach = &Road::nextDress,
+         .stage = 100,
+         .anger = 680,
+         .penalty = 21,
+         .angryLook = "custRightAngry",
+         .next = DressState::withAngryFace},
     };
     for (const Wait& w : waits) {
         SCOPED_TRACE(w.name);
@@ -447,7 +600,10 @@ TEST(CustStates, LongerWaitBeforeTheFarStands) {
     struct Case {
         int seat, stand, frames;
     };
-    const Case cases[] = {{1, 4, 15}, {2, 5, 15}, {1, 5, 10}, {3, 4, 10}};
+    const Case cases[] = {{.seat = 1, .stand = 4, .frames = 15},
+                          {.seat = 2, .stand = 5, .frames = 15},
+                          {.seat = 1, .stand = 5, .frames = 10},
+                          {.seat = 3, .stand = 4, .frames = 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE("seat " + std::to_string(c.seat) + ", stand " + std::to_string(c.stand));
         Road r(2, c.seat);

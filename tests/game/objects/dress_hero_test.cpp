@@ -183,124 +183,143 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
         std::function<void(Shop&)> check;    // after the order was served
     };
     const Case cases[] = {
-        {"a reserved rack dress is a plain walk, the dress is still picked up",
-         [](Shop& s) {
-             s.addCustomer(8, DressState::Ordered);
-             s.placeAssistantAt("T5", 8);
-             inside(s.scene).MainDressArr()[2]->fill = true;
-             s.tapProp(inside(s.scene).MainDressArr()[2]);
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
-             EXPECT_EQ(s.figure().dressNum, inside(s.scene).dressArr()[2]);
-             EXPECT_EQ(s.figure().positionNum, 4);
-         }},
-        {"a free room escorts the customer asking for one and takes both pictures",
-         [](Shop& s) {
-             s.addCustomer(3, DressState::AskDressingRoom);
-             s.placeAssistantAt("T2", 3);
-             s.tapProp(inside(s.scene).dressingRoom6());
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoDressCounter);
-             EXPECT_TRUE(s.slots[0].rec->checking);
-             EXPECT_TRUE(inside(s.scene).dressingRoom3()->fill);
-             EXPECT_TRUE(inside(s.scene).dressingRoom6()->fill);
-             EXPECT_FALSE(inside(s.scene).dressingRoom1()->fill);
-             EXPECT_FALSE(s.figure().tookDress) << "cleared on arrival at the room";
-             EXPECT_EQ(s.figure().positionNum, 13);
-         }},
-        {"a taken room with the assistant at the counter delivers nothing",
-         [](Shop& s) {
-             auto c = s.addCustomer(12, DressState::AskingNextDress);
-             c->dressRoomNum = 6;
-             inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
-             s.figure().dressNum = 4;
-             s.tapProp(inside(s.scene).dressingRoom5());
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::AskingNextDress);
-             EXPECT_EQ(s.figure().positionNum, 12);
-         }},
-        {"a taken room with the assistant at a stand carries the dress there",
-         [](Shop& s) {
-             s.slots.push_back({});  // an empty slot is skipped
-             auto c = s.addCustomer(12, DressState::AskingNextDress);
-             c->dressRoomNum = 6;
-             inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
-             s.placeAssistantAt("T2", 3);
-             s.figure().dressNum = 4;
-             s.tapProp(inside(s.scene).dressingRoom2());
-             s.step();
-             EXPECT_TRUE(s.figure().tookDress);
-         },
-         [](Shop& s) {
-             const auto& c = s.slots[1].rec;
-             EXPECT_EQ(c->State, DressState::gotDress);
-             EXPECT_EQ(c->dressTook, 4);
-             EXPECT_EQ(c->walktimes, 0);
-             EXPECT_EQ(s.figure().dressNum, 0);
-             EXPECT_FALSE(s.figure().tookDress);
-         }},
-        {"the counter escorts a customer asking for it and is taken",
-         [](Shop& s) {
-             s.addCustomer(3, DressState::AskCashCounter);
-             s.placeAssistantAt("T2", 3);
-             s.tapProp(inside(s.scene).counter());
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
-             EXPECT_TRUE(inside(s.scene).counter()->fill);
-             EXPECT_EQ(s.figure().positionNum, 1);
-         }},
-        {"a bag tap escorts too, but leaves the counter free",
-         [](Shop& s) {
-             s.addCustomer(3, DressState::AskCashCounter);
-             s.placeAssistantAt("T2", 3);
-             s.tapProp(inside(s.scene).pack2());
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
-             EXPECT_FALSE(inside(s.scene).counter()->fill);
-         }},
-        {"no escort to the counter while it is taken",
-         [](Shop& s) {
-             s.addCustomer(3, DressState::AskCashCounter);
-             s.placeAssistantAt("T2", 3);
-             inside(s.scene).counter()->fill = true;
-             s.tapProp(inside(s.scene).pack2());
-         },
-         [](Shop& s) { EXPECT_EQ(s.slots[0].rec->State, DressState::AskCashCounter); }},
-        {"a bag tap before the paying customer reached the counter hands nothing over",
-         [](Shop& s) {
-             s.addCustomer(3, DressState::AskingPack);
-             s.tapProp(inside(s.scene).pack3());
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::AskingPack);
-             EXPECT_EQ(s.slots[0].rec->packNum, 0);
-         }},
-        {"a bag of kind 7 hands over bag type 2 to the first paying customer",
-         [](Shop& s) {
-             s.addCustomer(1, DressState::AskingPack);
-             s.addCustomer(1, DressState::AskingPack);
-             s.tapProp(inside(s.scene).pack3());
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->packNum, 2);
-             EXPECT_EQ(s.slots[0].rec->State, DressState::GoingWithPacket);
-             EXPECT_EQ(s.slots[1].rec->State, DressState::AskingPack);
-         }},
-        {"a customer who is not waiting only gets the assistant's company",
-         [](Shop& s) {
-             auto c = s.addCustomer(9, DressState::Ordered, 2);
-             s.tapCustomer(3, c);
-         },
-         [](Shop& s) {
-             EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
-             EXPECT_EQ(s.figure().figureName(), "HeroFrontIdle");
-             EXPECT_EQ(s.figure().positionNum, 9);
-         }},
+        {.what = "a reserved rack dress is a plain walk, the dress is still picked up",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(8, DressState::Ordered);
+                 s.placeAssistantAt("T5", 8);
+                 inside(s.scene).MainDressArr()[2]->fill = true;
+                 s.tapProp(inside(s.scene).MainDressArr()[2]);
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
+                 EXPECT_EQ(s.figure().dressNum, inside(s.scene).dressArr()[2]);
+                 EXPECT_EQ(s.figure().positionNum, 4);
+             }},
+        {.what = "a free room escorts the customer asking for one and takes both pictures",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(3, DressState::AskDressingRoom);
+                 s.placeAssistantAt("T2", 3);
+                 s.tapProp(inside(s.scene).dressingRoom6());
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoDressCounter);
+                 EXPECT_TRUE(s.slots[0].rec->checking);
+                 EXPECT_TRUE(inside(s.scene).dressingRoom3()->fill);
+                 EXPECT_TRUE(inside(s.scene).dressingRoom6()->fill);
+                 EXPECT_FALSE(inside(s.scene).dressingRoom1()->fill);
+                 EXPECT_FALSE(s.figure().tookDress) << "cleared on arrival at the room";
+                 EXPECT_EQ(s.figure().positionNum, 13);
+             }},
+        {.what = "a taken room with the assistant at the counter delivers nothing",
+         .arrange =
+             [](Shop& s) {
+                 auto c = s.addCustomer(12, DressState::AskingNextDress);
+                 c->dressRoomNum = 6;
+                 inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
+                 s.figure().dressNum = 4;
+                 s.tapProp(inside(s.scene).dressingRoom5());
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::AskingNextDress);
+                 EXPECT_EQ(s.figure().positionNum, 12);
+             }},
+        {.what = "a taken room with the assistant at a stand carries the dress there",
+         .arrange =
+             [](Shop& s) {
+                 s.slots.push_back({});  // an empty slot is skipped
+                 auto c = s.addCustomer(12, DressState::AskingNextDress);
+                 c->dressRoomNum = 6;
+                 inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
+                 s.placeAssistantAt("T2", 3);
+                 s.figure().dressNum = 4;
+                 s.tapProp(inside(s.scene).dressingRoom2());
+                 s.step();
+                 EXPECT_TRUE(s.figure().tookDress);
+             },
+         .check =
+             [](Shop& s) {
+                 const auto& c = s.slots[1].rec;
+                 EXPECT_EQ(c->State, DressState::gotDress);
+                 EXPECT_EQ(c->dressTook, 4);
+                 EXPECT_EQ(c->walktimes, 0);
+                 EXPECT_EQ(s.figure().dressNum, 0);
+                 EXPECT_FALSE(s.figure().tookDress);
+             }},
+        {.what = "the counter escorts a customer asking for it and is taken",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(3, DressState::AskCashCounter);
+                 s.placeAssistantAt("T2", 3);
+                 s.tapProp(inside(s.scene).counter());
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
+                 EXPECT_TRUE(inside(s.scene).counter()->fill);
+                 EXPECT_EQ(s.figure().positionNum, 1);
+             }},
+        {.what = "a bag tap escorts too, but leaves the counter free",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(3, DressState::AskCashCounter);
+                 s.placeAssistantAt("T2", 3);
+                 s.tapProp(inside(s.scene).pack2());
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
+                 EXPECT_FALSE(inside(s.scene).counter()->fill);
+             }},
+        {.what = "no escort to the counter while it is taken",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(3, DressState::AskCashCounter);
+                 s.placeAssistantAt("T2", 3);
+                 inside(s.scene).counter()->fill = true;
+                 s.tapProp(inside(s.scene).pack2());
+             },
+         .check = [](Shop& s) { EXPECT_EQ(s.slots[0].rec->State, DressState::AskCashCounter); }},
+        {.what = "a bag tap before the paying customer reached the counter hands nothing over",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(3, DressState::AskingPack);
+                 s.tapProp(inside(s.scene).pack3());
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::AskingPack);
+                 EXPECT_EQ(s.slots[0].rec->packNum, 0);
+             }},
+        {.what = "a bag of kind 7 hands over bag type 2 to the first paying customer",
+         .arrange =
+             [](Shop& s) {
+                 s.addCustomer(1, DressState::AskingPack);
+                 s.addCustomer(1, DressState::AskingPack);
+                 s.tapProp(inside(s.scene).pack3());
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->packNum, 2);
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::GoingWithPacket);
+                 EXPECT_EQ(s.slots[1].rec->State, DressState::AskingPack);
+             }},
+        {.what = "a customer who is not waiting only gets the assistant's company",
+         .arrange =
+             [](Shop& s) {
+                 auto c = s.addCustomer(9, DressState::Ordered, 2);
+                 s.tapCustomer(3, c);
+             },
+         .check =
+             [](Shop& s) {
+                 EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
+                 EXPECT_EQ(s.figure().figureName(), "HeroFrontIdle");
+                 EXPECT_EQ(s.figure().positionNum, 9);
+             }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

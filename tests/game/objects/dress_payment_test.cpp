@@ -30,18 +30,34 @@ TEST(DressPayment, AmountTable) {
         int pay;
     };
     const Case cases[] = {
-        {"level 5, dress 3, bag 2, wait 6, nothing owned", 3, 2, 6, 5, {}, 131},
-        {"the same with every flag", 3, 2, 6, 5, all(), 259},
-        {"ten flags: seven items and three page-one upgrades", 3, 2, 6, 5, flags({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3}),
-         131 + 50 + 12},
-        {"only upUpgrade14", 3, 2, 6, 5, flags({}, {14}), 151},
-        {"only upUpgrade13", 3, 2, 6, 5, flags({}, {13}), 141},
-        {"only upUpgrade12", 3, 2, 6, 5, flags({}, {12}), 135},
-        {"the wait is capped at 25", 1, 1, 42, 2, {}, 28},
-        {"a full penalty from two waits", 1, 1, 25, 2, {}, 28},
-        {"the dearest sale", 6, 3, 0, 25, all(), 406},
-        {"guided level, dress 4, bag 1", 4, 1, 0, 1, {}, 40 * 4 + 12},
-        {"nine flags give no ten-flag bonus", 2, 1, 0, 3, flags({1, 2, 3, 4, 5, 6, 7}, {13, 14}), 80 + 1 + 13 + 30},
+        {.what = "level 5, dress 3, bag 2, wait 6, nothing owned",
+         .dress = 3,
+         .bag = 2,
+         .wait = 6,
+         .level = 5,
+         .pay = 131},
+        {.what = "the same with every flag", .dress = 3, .bag = 2, .wait = 6, .level = 5, .owned = all(), .pay = 259},
+        {.what = "ten flags: seven items and three page-one upgrades",
+         .dress = 3,
+         .bag = 2,
+         .wait = 6,
+         .level = 5,
+         .owned = flags({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3}),
+         .pay = 131 + 50 + 12},
+        {.what = "only upUpgrade14", .dress = 3, .bag = 2, .wait = 6, .level = 5, .owned = flags({}, {14}), .pay = 151},
+        {.what = "only upUpgrade13", .dress = 3, .bag = 2, .wait = 6, .level = 5, .owned = flags({}, {13}), .pay = 141},
+        {.what = "only upUpgrade12", .dress = 3, .bag = 2, .wait = 6, .level = 5, .owned = flags({}, {12}), .pay = 135},
+        {.what = "the wait is capped at 25", .dress = 1, .bag = 1, .wait = 42, .level = 2, .pay = 28},
+        {.what = "a full penalty from two waits", .dress = 1, .bag = 1, .wait = 25, .level = 2, .pay = 28},
+        {.what = "the dearest sale", .dress = 6, .bag = 3, .wait = 0, .level = 25, .owned = all(), .pay = 406},
+        {.what = "guided level, dress 4, bag 1", .dress = 4, .bag = 1, .wait = 0, .level = 1, .pay = 40 * 4 + 12},
+        {.what = "nine flags give no ten-flag bonus",
+         .dress = 2,
+         .bag = 1,
+         .wait = 0,
+         .level = 3,
+         .owned = flags({1, 2, 3, 4, 5, 6, 7}, {13, 14}),
+         .pay = 80 + 1 + 13 + 30},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DressPayment::amount(c.dress, c.bag, c.wait, c.level, c.owned), c.pay) << c.what;
@@ -52,10 +68,20 @@ TEST(DressLevelTable, SecondsTargetsAndArrivalGaps) {
         int level, seconds, target, targetUpgraded, gapBase;
     };
     const Case cases[] = {
-        {1, 10, 25, 25, 500},       {2, 60, 125, 125, 500},     {3, 80, 200, 200, 500},     {4, 80, 280, 280, 500},
-        {5, 80, 350, 350, 400},     {6, 80, 450, 450, 400},     {7, 100, 550, 550, 400},    {8, 100, 650, 650, 300},
-        {9, 100, 750, 750, 300},    {10, 100, 900, 900, 300},   {11, 133, 1230, 1450, 300}, {18, 154, 1440, 1800, 300},
-        {24, 172, 1620, 2100, 300}, {25, 175, 1650, 2150, 300},
+        {.level = 1, .seconds = 10, .target = 25, .targetUpgraded = 25, .gapBase = 500},
+        {.level = 2, .seconds = 60, .target = 125, .targetUpgraded = 125, .gapBase = 500},
+        {.level = 3, .seconds = 80, .target = 200, .targetUpgraded = 200, .gapBase = 500},
+        {.level = 4, .seconds = 80, .target = 280, .targetUpgraded = 280, .gapBase = 500},
+        {.level = 5, .seconds = 80, .target = 350, .targetUpgraded = 350, .gapBase = 400},
+        {.level = 6, .seconds = 80, .target = 450, .targetUpgraded = 450, .gapBase = 400},
+        {.level = 7, .seconds = 100, .target = 550, .targetUpgraded = 550, .gapBase = 400},
+        {.level = 8, .seconds = 100, .target = 650, .targetUpgraded = 650, .gapBase = 300},
+        {.level = 9, .seconds = 100, .target = 750, .targetUpgraded = 750, .gapBase = 300},
+        {.level = 10, .seconds = 100, .target = 900, .targetUpgraded = 900, .gapBase = 300},
+        {.level = 11, .seconds = 133, .target = 1230, .targetUpgraded = 1450, .gapBase = 300},
+        {.level = 18, .seconds = 154, .target = 1440, .targetUpgraded = 1800, .gapBase = 300},
+        {.level = 24, .seconds = 172, .target = 1620, .targetUpgraded = 2100, .gapBase = 300},
+        {.level = 25, .seconds = 175, .target = 1650, .targetUpgraded = 2150, .gapBase = 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

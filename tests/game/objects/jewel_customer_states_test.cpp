@@ -59,94 +59,135 @@ struct StateCase {
 
 TEST(JewelCustomerStates, TheStateTable) {
     const StateCase cases[] = {
-        {"right piece", [](Seated& t) { t.give(t.c->jewelname); }, 1, JewelState::TryJewel,
-         [](Seated& t) {
-             EXPECT_FALSE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
-             EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
-                       custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 1, 4));
-         }},
-        {"try-on ends in the box wish", [](Seated& t) { t.give(t.c->jewelname); }, 101, JewelState::AskingPack,
-         [](Seated& t) {
-             EXPECT_TRUE(t.c->jewelname->visible());
-             EXPECT_TRUE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
-             EXPECT_TRUE(t.c->cashOnPopup);
-         }},
-        {"piece of another kind", [](Seated& t) { t.give(t.otherPiece(false)); }, 1, JewelState::sitWithAngry,
-         [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->visible()); }},
-        {"other variant of her kind", [](Seated& t) { t.give(t.otherPiece(true)); }, 1, JewelState::sitWithAngry,
-         [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->draggable); }},
-        {"stage rises every 200 frames", [](Seated& t) { t.c->times = 199; }, 1, JewelState::AskingOrder,
-         [](Seated& t) { EXPECT_EQ(t.c->timeNum, 2); }},
-        {"patience runs out at 1300", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 1,
-         JewelState::sitWithAngry, [](Seated& t) { EXPECT_FALSE(t.c->iconName); }},
-        {"angry customer leaves her seat at once", [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; }, 31,
-         JewelState::Going,
-         [](Seated& t) {
-             EXPECT_EQ(inside(t.s()).customer()->seatArr.back(), t.c->seatNum);
-             EXPECT_FALSE(t.pileShown());
-         }},
-        {"right piece in the last frame pays stage 7",
-         [](Seated& t) {
-             t.c->times = custMainjewel::kPatience - 1;
-             t.c->timeNum = 7;
-             t.give(t.c->jewelname);
-         },
-         1, JewelState::TryJewel,
-         [](Seated& t) {
-             EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
-                       custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 7, 4));
-         }},
-        {"coffee holds the wish's patience",
-         [](Seated& t) {
-             t.c->times = 450;
-             t.c->timeNum = 3;
-             t.coffee();
-         },
-         101, JewelState::AskingOrder,
-         [](Seated& t) {
-             EXPECT_EQ(t.c->times, 450);
-             EXPECT_EQ(t.c->timeNum, 3);
-             EXPECT_FALSE(t.c->cashOnPopup);
-             EXPECT_TRUE(t.c->quadName);
-         }},
-        {"coffee during the box wish brings the box bubble back",
-         [](Seated& t) {
-             t.toAskingPack();
-             t.c->times = 120;
-             t.coffee();
-         },
-         101, JewelState::AskingPack,
-         [](Seated& t) {
-             EXPECT_EQ(t.c->times, 120);
-             EXPECT_TRUE(t.c->cashOnPopup);
-         }},
-        {"drinking", [](Seated& t) { t.coffee(); }, 50, JewelState::cofeeDrinking, nullptr},
-        {"right box",
-         [](Seated& t) {
-             t.toAskingPack();
-             t.c->jewelItem = t.c->jewelname;
-             t.c->State = JewelState::gotJewelPack;
-         },
-         1, JewelState::happyMood, [](Seated& t) { EXPECT_TRUE(t.c->packName); }},
-        {"served customer leaves her pile and keeps her seat",
-         [](Seated& t) {
-             t.toAskingPack();
-             t.c->jewelItem = t.c->jewelname;
-             t.c->State = JewelState::gotJewelPack;
-         },
-         22, JewelState::Going,
-         [](Seated& t) {
-             EXPECT_TRUE(t.pileShown());
-             EXPECT_EQ(t.c->packNum, 1);
-             for (int seat : inside(t.s()).customer()->seatArr) EXPECT_NE(seat, t.c->seatNum);
-         }},
-        {"wrong box",
-         [](Seated& t) {
-             t.toAskingPack();
-             t.c->jewelItem = t.otherPiece(true);
-             t.c->State = JewelState::gotJewelPack;
-         },
-         1, JewelState::sitWithAngry, [](Seated& t) { EXPECT_FALSE(t.pileShown()); }},
+        {.name = "right piece",
+         .setUp = [](Seated& t) { t.give(t.c->jewelname); },
+         .frames = 1,
+         .state = JewelState::TryJewel,
+         .check =
+             [](Seated& t) {
+                 EXPECT_FALSE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
+                 EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
+                           custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 1, 4));
+             }},
+        {.name = "try-on ends in the box wish",
+         .setUp = [](Seated& t) { t.give(t.c->jewelname); },
+         .frames = 101,
+         .state = JewelState::AskingPack,
+         .check =
+             [](Seated& t) {
+                 EXPECT_TRUE(t.c->jewelname->visible());
+                 EXPECT_TRUE(inside(t.s()).mirrorArr()[t.c->seatNum - 1]->visible());
+                 EXPECT_TRUE(t.c->cashOnPopup);
+             }},
+        {.name = "piece of another kind",
+         .setUp = [](Seated& t) { t.give(t.otherPiece(false)); },
+         .frames = 1,
+         .state = JewelState::sitWithAngry,
+         .check = [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->visible()); }},
+        {.name = "other variant of her kind",
+         .setUp = [](Seated& t) { t.give(t.otherPiece(true)); },
+         .frames = 1,
+         .state = JewelState::sitWithAngry,
+         .check = [](Seated& t) { EXPECT_TRUE(t.c->jewelItem->draggable); }},
+        {.name = "stage rises every 200 frames",
+         .setUp = [](Seated& t) { t.c->times = 199; },
+         .frames = 1,
+         .state = JewelState::AskingOrder,
+         .check = [](Seated& t) { EXPECT_EQ(t.c->timeNum, 2); }},
+        {.name = "patience runs out at 1300",
+         .setUp = [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; },
+         .frames = 1,
+         .state = JewelState::sitWithAngry,
+         .check = [](Seated& t) { EXPECT_FALSE(t.c->iconName); }},
+        {.name = "angry customer leaves her seat at once",
+         .setUp = [](Seated& t) { t.c->times = custMainjewel::kPatience - 1; },
+         .frames = 31,
+         .state = JewelState::Going,
+         .check =
+             [](Seated& t) {
+                 EXPECT_EQ(inside(t.s()).customer()->seatArr.back(), t.c->seatNum);
+                 EXPECT_FALSE(t.pileShown());
+             }},
+        {.name = "right piece in the last frame pays stage 7",
+         .setUp =
+             [](Seated& t) {
+                 t.c->times = custMainjewel::kPatience - 1;
+                 t.c->timeNum = 7;
+                 t.give(t.c->jewelname);
+             },
+         .frames = 1,
+         .state = JewelState::TryJewel,
+         .check =
+             [](Seated& t) {
+                 EXPECT_EQ(inside(t.s()).cashScore()[t.c->seatNum - 1],
+                           custMainjewel::price(t.c->jeweltype, t.c->jewelname->numCount, 7, 4));
+             }},
+        {.name = "coffee holds the wish's patience",
+         .setUp =
+             [](Seated& t) {
+                 t.c->times = 450;
+                 t.c->timeNum = 3;
+                 t.coffee();
+             },
+         .frames = 101,
+         .state = JewelState::AskingOrder,
+         .check =
+             [](Seated& t) {
+                 EXPECT_EQ(t.c->times, 450);
+                 EXPECT_EQ(t.c->timeNum, 3);
+                 EXPECT_FALSE(t.c->cashOnPopup);
+                 EXPECT_TRUE(t.c->quadName);
+             }},
+        {.name = "coffee during the box wish brings the box bubble back",
+         .setUp =
+             [](Seated& t) {
+                 t.toAskingPack();
+                 t.c->times = 120;
+                 t.coffee();
+             },
+         .frames = 101,
+         .state = JewelState::AskingPack,
+         .check =
+             [](Seated& t) {
+                 EXPECT_EQ(t.c->times, 120);
+                 EXPECT_TRUE(t.c->cashOnPopup);
+             }},
+        {.name = "drinking", .setUp = [](Seated& t) { t.coffee(); }, .frames = 50, .state = JewelState::cofeeDrinking},
+        {.name = "right box",
+         .setUp =
+             [](Seated& t) {
+                 t.toAskingPack();
+                 t.c->jewelItem = t.c->jewelname;
+                 t.c->State = JewelState::gotJewelPack;
+             },
+         .frames = 1,
+         .state = JewelState::happyMood,
+         .check = [](Seated& t) { EXPECT_TRUE(t.c->packName); }},
+        {.name = "served customer leaves her pile and keeps her seat",
+         .setUp =
+             [](Seated& t) {
+                 t.toAskingPack();
+                 t.c->jewelItem = t.c->jewelname;
+                 t.c->State = JewelState::gotJewelPack;
+             },
+         .frames = 22,
+         .state = JewelState::Going,
+         .check =
+             [](Seated& t) {
+                 EXPECT_TRUE(t.pileShown());
+                 EXPECT_EQ(t.c->packNum, 1);
+                 for (int seat : inside(t.s()).customer()->seatArr) EXPECT_NE(seat, t.c->seatNum);
+             }},
+        {.name = "wrong box",
+         .setUp =
+             [](Seated& t) {
+                 t.toAskingPack();
+                 t.c->jewelItem = t.otherPiece(true);
+                 t.c->State = JewelState::gotJewelPack;
+             },
+         .frames = 1,
+         .state = JewelState::sitWithAngry,
+         .check = [](Seated& t) { EXPECT_FALSE(t.pileShown()); }},
     };
     for (const StateCase& sc : cases) {
         SCOPED_TRACE(sc.name);
@@ -164,8 +205,12 @@ TEST(JewelCustomerStates, PriceTable) {
         int kind, variant, stage, level;
         double price;
     };
-    const Case cases[] = {{2, 4, 3, 10, 153}, {1, 12, 7, 25, 492}, {5, 1, 1, 1, 16},
-                          {3, 9, 1, 10, 231}, {4, 8, 7, 1, 132},   {1, 1, 1, 1, 36}};
+    const Case cases[] = {{.kind = 2, .variant = 4, .stage = 3, .level = 10, .price = 153},
+                          {.kind = 1, .variant = 12, .stage = 7, .level = 25, .price = 492},
+                          {.kind = 5, .variant = 1, .stage = 1, .level = 1, .price = 16},
+                          {.kind = 3, .variant = 9, .stage = 1, .level = 10, .price = 231},
+                          {.kind = 4, .variant = 8, .stage = 7, .level = 1, .price = 132},
+                          {.kind = 1, .variant = 1, .stage = 1, .level = 1, .price = 36}};
     for (const Case& c : cases)
         EXPECT_EQ(custMainjewel::price(c.kind, c.variant, c.stage, c.level), c.price)
             << c.kind << " " << c.variant << " " << c.stage << " " << c.level;
@@ -205,7 +250,8 @@ TEST(JewelCustomerStates, SecondWishComesFromLevelSevenOnlyOnceAndOfTheSameKind)
         int level;
         bool secondWishes;
     };
-    for (const Case& lc : {Case{2, false}, Case{6, false}, Case{7, true}, Case{9, true}}) {
+    for (const Case& lc : {Case{.level = 2, .secondWishes = false}, Case{.level = 6, .secondWishes = false},
+                           Case{.level = 7, .secondWishes = true}, Case{.level = 9, .secondWishes = true}}) {
         SCOPED_TRACE("level " + std::to_string(lc.level));
         int second = 0, straightToTheBox = 0;
         for (int seed = 1; seed <= 12; ++seed) {

@@ -38,12 +38,27 @@ struct Script {
 
 // The card comes in a few frames after the wait begins and stays until it is closed.
 const Script kScripts[] = {
-    {"one back key on the card", {{20, 1}}, 0, -1},
-    {"two back keys in one turn on the card", {{20, 2}}, 0, -1},
-    {"back keys under the cover before the card, then one on it", {{1, 1}, {3, 2}, {20, 1}}, 2, -1},
-    {"a back key on the card, then another in the next frame", {{20, 1}, {21, 1}}, 0, -1},
-    {"a back key on the card, then another a moment later", {{20, 1}, {32, 1}}, 0, -1},
-    {"a back key on the card, then one on the level-up screen a second later", {{20, 1}, {30, 1, true}}, 0, 30},
+    {.what = "one back key on the card", .presses = {{.frame = 20, .times = 1}}, .closingPress = 0, .leavesAt = -1},
+    {.what = "two back keys in one turn on the card",
+     .presses = {{.frame = 20, .times = 2}},
+     .closingPress = 0,
+     .leavesAt = -1},
+    {.what = "back keys under the cover before the card, then one on it",
+     .presses = {{.frame = 1, .times = 1}, {.frame = 3, .times = 2}, {.frame = 20, .times = 1}},
+     .closingPress = 2,
+     .leavesAt = -1},
+    {.what = "a back key on the card, then another in the next frame",
+     .presses = {{.frame = 20, .times = 1}, {.frame = 21, .times = 1}},
+     .closingPress = 0,
+     .leavesAt = -1},
+    {.what = "a back key on the card, then another a moment later",
+     .presses = {{.frame = 20, .times = 1}, {.frame = 32, .times = 1}},
+     .closingPress = 0,
+     .leavesAt = -1},
+    {.what = "a back key on the card, then one on the level-up screen a second later",
+     .presses = {{.frame = 20, .times = 1}, {.frame = 30, .times = 1, .onLevelUp = true}},
+     .closingPress = 0,
+     .leavesAt = 30},
 };
 
 constexpr int kFramesAfter = 200;  // frames watched after the level-up screen came

@@ -35,14 +35,16 @@ TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {K::Target, dress(), {{"ok_01", C::Ok}}, {"Level 3", "Target 500"}},
-        {K::Pause, dress(), {{"menu_001", C::Menu}, {"continue_01", C::Continue}}, {}},
-        {K::Help, dress(), {{"back_01", C::Back}}, {kDressHelp}},
-        {K::Exit, dress(), {{"yes_01", C::Yes}, {"No_01", C::No}}, {}},
-        {K::Target, jewel(), {{"jewelok_0001", C::Ok}}, {"Level 3", "Target 500"}},
-        {K::Pause, jewel(), {{"jewelmenu_0001", C::Menu}, {"jewelcontinue_0001", C::Continue}}, {}},
-        {K::Help, jewel(), {{"jewelback_0001", C::Back}}, {}},
-        {K::Exit, jewel(), {{"jewelyes_0001", C::Yes}, {"jewelno_0001", C::No}}, {}},
+        {.kind = K::Target, .shop = dress(), .buttons = {{"ok_01", C::Ok}}, .texts = {"Level 3", "Target 500"}},
+        {.kind = K::Pause, .shop = dress(), .buttons = {{"menu_001", C::Menu}, {"continue_01", C::Continue}}},
+        {.kind = K::Help, .shop = dress(), .buttons = {{"back_01", C::Back}}, .texts = {kDressHelp}},
+        {.kind = K::Exit, .shop = dress(), .buttons = {{"yes_01", C::Yes}, {"No_01", C::No}}},
+        {.kind = K::Target, .shop = jewel(), .buttons = {{"jewelok_0001", C::Ok}}, .texts = {"Level 3", "Target 500"}},
+        {.kind = K::Pause,
+         .shop = jewel(),
+         .buttons = {{"jewelmenu_0001", C::Menu}, {"jewelcontinue_0001", C::Continue}}},
+        {.kind = K::Help, .shop = jewel(), .buttons = {{"jewelback_0001", C::Back}}},
+        {.kind = K::Exit, .shop = jewel(), .buttons = {{"jewelyes_0001", C::Yes}, {"jewelno_0001", C::No}}},
     };
     for (const Case& c : cases) {
         PlayBox box(c.kind, 3, 500, c.shop);

@@ -85,7 +85,9 @@ struct SeatWalk {
 // Level 2: the door opens at frame 20; the walk to seat 3 is the shortest. Seated, the icons change
 // every 200 frames; anger 1240 frames after sitting and up 10 frames later.
 TEST(PlayTimelines, DressSeatsAndPatience) {
-    const SeatWalk walks[] = {{1, 65, 1359}, {2, 51, 1331}, {3, 37, 1303}};
+    const SeatWalk walks[] = {{.seat = 1, .seated = 65, .gone = 1359},
+                              {.seat = 2, .seated = 51, .gone = 1331},
+                              {.seat = 3, .seated = 37, .gone = 1303}};
     for (const SeatWalk& w : walks) {
         SCOPED_TRACE("seat " + std::to_string(w.seat));
         DressPlayKit k(2);
@@ -104,7 +106,11 @@ TEST(PlayTimelines, DressSeatsAndPatience) {
 // Level 2: seated (and asking) at once on arrival; the icons change every 200 frames, anger 1300
 // frames after sitting, and she is up and walking 30 frames later.
 TEST(PlayTimelines, JewelSeatsAndPatience) {
-    const SeatWalk walks[] = {{1, 53, 1426}, {2, 27, 1375}, {3, 27, 1370}, {4, 42, 1409}, {5, 67, 1459}};
+    const SeatWalk walks[] = {{.seat = 1, .seated = 53, .gone = 1426},
+                              {.seat = 2, .seated = 27, .gone = 1375},
+                              {.seat = 3, .seated = 27, .gone = 1370},
+                              {.seat = 4, .seated = 42, .gone = 1409},
+                              {.seat = 5, .seated = 67, .gone = 1459}};
     for (const SeatWalk& w : walks) {
         SCOPED_TRACE("seat " + std::to_string(w.seat));
         JewelPlayKit k(2);

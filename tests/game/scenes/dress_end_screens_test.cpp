@@ -39,16 +39,16 @@ struct Way {
 // Every way out of every screen, after a level 24 that left 1830 with 180 of 200 earned.
 TEST(DressEndScreens, WaysOutSavesAndLevels) {
     const std::vector<Way> ways = {
-        {"LevelUp", "ok_01", "Games", 25},
-        {"LevelUp", "shop_01", "Shops", 25},
-        {"LevelUp", "back", "Games", 25},
-        {"GameOver", "menu_001", "Menu", 24},
-        {"GameOver", "playagain_01", "Games", 24},
-        {"GameOver", "back", "Menu", 24},
-        {"GameWon", "playagain_01", "MainMenu", 1},
-        {"GameWon", "back", "MainMenu", 1},
-        {"Help", "back_01", "Menu", 24},
-        {"Help", "back", "Menu", 24},
+        {.screen = "LevelUp", .way = "ok_01", .command = "Games", .levelAfter = 25},
+        {.screen = "LevelUp", .way = "shop_01", .command = "Shops", .levelAfter = 25},
+        {.screen = "LevelUp", .way = "back", .command = "Games", .levelAfter = 25},
+        {.screen = "GameOver", .way = "menu_001", .command = "Menu", .levelAfter = 24},
+        {.screen = "GameOver", .way = "playagain_01", .command = "Games", .levelAfter = 24},
+        {.screen = "GameOver", .way = "back", .command = "Menu", .levelAfter = 24},
+        {.screen = "GameWon", .way = "playagain_01", .command = "MainMenu", .levelAfter = 1},
+        {.screen = "GameWon", .way = "back", .command = "MainMenu", .levelAfter = 1},
+        {.screen = "Help", .way = "back_01", .command = "Menu", .levelAfter = 24},
+        {.screen = "Help", .way = "back", .command = "Menu", .levelAfter = 24},
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(std::string(w.screen) + " / " + w.way);

@@ -59,99 +59,113 @@ struct PurchaseSet {
 };
 
 const PurchaseSet kPurchaseSets[] = {
-    {"nothing", [] {}, [](Floor&) {}},
-    {"every basic item",
-     [] {
-         own({1, 2, 3, 4, 5, 6, 7}, {});
-     },
-     [](Floor& f) {
-         f.lights = f.cooler = f.pots = f.smallMats = f.bigMats = true;
-         f.bag2Shown = f.bag3Shown = true;
-         f.packArr = {9, 10, 11};
-         f.choices = {1, 1, 1, 1, 1};
-     }},
-    {"everything with the upgraded looks",
-     [] {
-         own({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
-         GameVars::forMatSmall = GameVars::forMatBig = GameVars::forFlower = 2;
-         GameVars::forBag = {0, 2, 2, 2};
-     },
-     [](Floor& f) {
-         f.floor = "gamebg_new";
-         f.sofa = "sofanew";
-         f.roomFree = "room11";
-         f.roomTaken = "room21";
-         f.roomY = 8;
-         f.hanger = "hangers11";
-         f.hangerY = 23;
-         f.counter = "receptiontable";
-         f.counterX = 430;
-         f.cashX = 434;
-         f.cashY = 110;
-         f.bag1 = "pack11";
-         f.bag2 = "pack21";
-         f.bag3 = "pack31";
-         f.bag2Shown = f.bag3Shown = true;
-         f.lights = f.cooler = f.pots = true;
-         f.pot = "pot1";
-         f.potBackRightY = 60;
-         f.potsBackY = 60;
-         f.potsFrontY = 265;
-         f.smallMatsUp = f.bigMatsUp = true;
-         f.blinds = 3;
-         f.wallpaper = f.magazine1 = f.magazine2 = true;
-         f.packArr = {9, 10, 11};
-         f.choices = {2, 2, 2, 2, 2};
-     }},
-    {"upgraded bag type 2 without the basic one",
-     [] {
-         own({}, {7});
-         GameVars::forBag[2] = 2;
-     },
-     [](Floor& f) {
-         f.bag2 = "pack21";
-         f.bag2Shown = true;
-         f.packArr = {9, 10};
-         f.choices = {0, 0, 0, 2, 0};
-     }},
-    {"lowered pots with the basic flowers chosen",
-     [] {
-         own({3}, {5});
-         GameVars::forFlower = 1;
-     },
-     [](Floor& f) {
-         f.pots = true;
-         f.potBackRightY = 60;
-         f.potsFrontY = 265;
-         f.choices = {0, 0, 1, 0, 0};
-     }},
-    {"small mats with no look chosen yet", [] { own({2}, {}); },
-     [](Floor& f) {
-         f.smallMats = true;
-         f.choices = {1, 0, 0, 0, 0};
-     }},
-    {"upgraded big mats stay chosen",
-     [] {
-         own({4}, {4});
-         GameVars::forMatBig = 2;
-     },
-     [](Floor& f) {
-         f.bigMatsUp = true;
-         f.choices = {0, 2, 0, 0, 0};
-     }},
-    {"upgraded flowers without the basic pots",
-     [] {
-         own({}, {5});
-         GameVars::forFlower = 2;
-     },
-     [](Floor& f) {
-         f.pots = true;
-         f.pot = "pot1";
-         f.potBackRightY = 60;
-         f.potsBackY = 60;
-         f.potsFrontY = 265;
-         f.choices = {0, 0, 2, 0, 0};
-     }},
+    {.name = "nothing", .buy = [] {}, .expect = [](Floor&) {}},
+    {.name = "every basic item",
+     .buy =
+         [] {
+             own({1, 2, 3, 4, 5, 6, 7}, {});
+         },
+     .expect =
+         [](Floor& f) {
+             f.lights = f.cooler = f.pots = f.smallMats = f.bigMats = true;
+             f.bag2Shown = f.bag3Shown = true;
+             f.packArr = {9, 10, 11};
+             f.choices = {1, 1, 1, 1, 1};
+         }},
+    {.name = "everything with the upgraded looks",
+     .buy =
+         [] {
+             own({1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+             GameVars::forMatSmall = GameVars::forMatBig = GameVars::forFlower = 2;
+             GameVars::forBag = {0, 2, 2, 2};
+         },
+     .expect =
+         [](Floor& f) {
+             f.floor = "gamebg_new";
+             f.sofa = "sofanew";
+             f.roomFree = "room11";
+             f.roomTaken = "room21";
+             f.roomY = 8;
+             f.hanger = "hangers11";
+             f.hangerY = 23;
+             f.counter = "receptiontable";
+             f.counterX = 430;
+             f.cashX = 434;
+             f.cashY = 110;
+             f.bag1 = "pack11";
+             f.bag2 = "pack21";
+             f.bag3 = "pack31";
+             f.bag2Shown = f.bag3Shown = true;
+             f.lights = f.cooler = f.pots = true;
+             f.pot = "pot1";
+             f.potBackRightY = 60;
+             f.potsBackY = 60;
+             f.potsFrontY = 265;
+             f.smallMatsUp = f.bigMatsUp = true;
+             f.blinds = 3;
+             f.wallpaper = f.magazine1 = f.magazine2 = true;
+             f.packArr = {9, 10, 11};
+             f.choices = {2, 2, 2, 2, 2};
+         }},
+    {.name = "upgraded bag type 2 without the basic one",
+     .buy =
+         [] {
+             own({}, {7});
+             GameVars::forBag[2] = 2;
+         },
+     .expect =
+         [](Floor& f) {
+             f.bag2 = "pack21";
+             f.bag2Shown = true;
+             f.packArr = {9, 10};
+             f.choices = {0, 0, 0, 2, 0};
+         }},
+    {.name = "lowered pots with the basic flowers chosen",
+     .buy =
+         [] {
+             own({3}, {5});
+             GameVars::forFlower = 1;
+         },
+     .expect =
+         [](Floor& f) {
+             f.pots = true;
+             f.potBackRightY = 60;
+             f.potsFrontY = 265;
+             f.choices = {0, 0, 1, 0, 0};
+         }},
+    {.name = "small mats with no look chosen yet",
+     .buy = [] { own({2}, {}); },
+     .expect =
+         [](Floor& f) {
+             f.smallMats = true;
+             f.choices = {1, 0, 0, 0, 0};
+         }},
+    {.name = "upgraded big mats stay chosen",
+     .buy =
+         [] {
+             own({4}, {4});
+             GameVars::forMatBig = 2;
+         },
+     .expect =
+         [](Floor& f) {
+             f.bigMatsUp = true;
+             f.choices = {0, 2, 0, 0, 0};
+         }},
+    {.name = "upgraded flowers without the basic pots",
+     .buy =
+         [] {
+             own({}, {5});
+             GameVars::forFlower = 2;
+         },
+     .expect =
+         [](Floor& f) {
+             f.pots = true;
+             f.pot = "pot1";
+             f.potBackRightY = 60;
+             f.potsBackY = 60;
+             f.potsFrontY = 265;
+             f.choices = {0, 0, 2, 0, 0};
+         }},
 };
 
 std::vector<int> sorted(std::vector<int> v) {
@@ -167,9 +181,13 @@ struct LevelExpect {
 };
 
 const LevelExpect kLevels[] = {
-    {1, {1, 1, 2, 2, 3, 3}, false, false}, {2, {1, 1, 2, 2, 3, 3}, false, true}, {5, {1, 2, 3, 3, 4, 4}, false, true},
-    {6, {1, 2, 3, 4, 5, 5}, true, true},   {10, {1, 2, 3, 4, 5, 6}, true, true}, {11, {1, 2, 3, 4, 5, 6}, true, true},
-    {25, {1, 2, 3, 4, 5, 6}, true, true},
+    {.level = 1, .rack = {1, 1, 2, 2, 3, 3}, .room3 = false, .taps = false},
+    {.level = 2, .rack = {1, 1, 2, 2, 3, 3}, .room3 = false, .taps = true},
+    {.level = 5, .rack = {1, 2, 3, 3, 4, 4}, .room3 = false, .taps = true},
+    {.level = 6, .rack = {1, 2, 3, 4, 5, 5}, .room3 = true, .taps = true},
+    {.level = 10, .rack = {1, 2, 3, 4, 5, 6}, .room3 = true, .taps = true},
+    {.level = 11, .rack = {1, 2, 3, 4, 5, 6}, .room3 = true, .taps = true},
+    {.level = 25, .rack = {1, 2, 3, 4, 5, 6}, .room3 = true, .taps = true},
 };
 
 void expectAt(const std::shared_ptr<items>& p, const char* key, float x, float y, const std::string& what) {
@@ -343,7 +361,7 @@ TEST(DressFloorSetUp, BoughtLightsHangInFullView) {
         std::initializer_list<int> upgrades;
     };
     for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass})
-        for (const Case& c : {Case{"plain rooms", {}}, Case{"curtained rooms", {13}}}) {
+        for (const Case& c : {Case{.name = "plain rooms"}, Case{.name = "curtained rooms", .upgrades = {13}}}) {
             SCOPED_TRACE(std::string(c.name) + " " + screen.name);
             FloorTestKit kit(screen);
             GameVars::level = 10;

@@ -164,8 +164,24 @@ TEST(DressJourney, WonAndFailedLevelsSurviveARestart) {
         bool levelOver;
     };
     const Case cases[] = {
-        {"level 25 passed", 25, true, 3, true, "GameWon", 1, 25, true},
-        {"level 10 failed after a sale", 10, false, 1, false, "GameOver", 10, 10, false},
+        {.name = "level 25 passed",
+         .level = 25,
+         .ownEverything = true,
+         .seed = 3,
+         .serveAll = true,
+         .command = "GameWon",
+         .resumeLevel = 1,
+         .open = 25,
+         .levelOver = true},
+        {.name = "level 10 failed after a sale",
+         .level = 10,
+         .ownEverything = false,
+         .seed = 1,
+         .serveAll = false,
+         .command = "GameOver",
+         .resumeLevel = 10,
+         .open = 10,
+         .levelOver = false},
     };
     constexpr double kStartMoney = 500;
     for (const Case& c : cases) {

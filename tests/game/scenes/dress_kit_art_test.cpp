@@ -26,7 +26,8 @@ TEST(DressKitArt, PicturesCutForAnotherClassAreCutAgain) {
         const char* what;
         bool profileSetBack;  // the earlier test put the profile back to 800 x 480 but kept its cache
     };
-    for (const Case& c : {Case{"profile left at 1024 x 768", false}, Case{"profile set back, cache kept", true}}) {
+    for (const Case& c : {Case{.what = "profile left at 1024 x 768", .profileSetBack = false},
+                          Case{.what = "profile set back, cache kept", .profileSetBack = true}}) {
         SCOPED_TRACE(c.what);
         cutFloorFor1024();
         if (c.profileSetBack) DeviceManager::overrideProfile(DeviceManager::Profile{});

@@ -107,9 +107,9 @@ TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst) {
     for (int i = 1; i <= 7; ++i) everything.push_back("upItem" + std::to_string(i));
     for (int i = 1; i <= 14; ++i) everything.push_back("upUpgrade" + std::to_string(i));
     const Case cases[] = {
-        {2, {}, "LevelUp", "3", "3"},
-        {24, everything, "LevelUp", "25", "25"},
-        {25, everything, "GameWon", "1", "25"},
+        {.level = 2, .command = "LevelUp", .levels = "3", .storelevel = "3"},
+        {.level = 24, .owned = everything, .command = "LevelUp", .levels = "25", .storelevel = "25"},
+        {.level = 25, .owned = everything, .command = "GameWon", .levels = "1", .storelevel = "25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -181,9 +181,13 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
         bool exitBoxAfterBack;
     };
     const Case cases[] = {
-        {"pause box: back is Continue", [](DressPlayKit& k) { return inside(k.scene).hud()->pause.get(); }, false},
-        {"help box: back is Back", [](DressPlayKit& k) { return inside(k.scene).hud()->help.get(); }, false},
-        {"playing: back opens the exit box", nullptr, true},
+        {.what = "pause box: back is Continue",
+         .open = [](DressPlayKit& k) { return inside(k.scene).hud()->pause.get(); },
+         .exitBoxAfterBack = false},
+        {.what = "help box: back is Back",
+         .open = [](DressPlayKit& k) { return inside(k.scene).hud()->help.get(); },
+         .exitBoxAfterBack = false},
+        {.what = "playing: back opens the exit box", .exitBoxAfterBack = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,8 +219,14 @@ TEST(DressLevelFlow, AdvertWaitAfterAPassedLevel) {
         bool shown;
     };
     const Case cases[] = {
-        {"no advert comes: the wait gives up", {-1, -1, -1, false}, 600, false},
-        {"an advert shown and closed after 40 frames, then 100 more", {5, 40, -1, false}, 0, true},
+        {.what = "no advert comes: the wait gives up",
+         .script = {-1, -1, -1, false},
+         .framesToLevelUp = 600,
+         .shown = false},
+        {.what = "an advert shown and closed after 40 frames, then 100 more",
+         .script = {5, 40, -1, false},
+         .framesToLevelUp = 0,
+         .shown = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,22 +46,49 @@ TEST(DressTaps, FurnitureTapsQueueTheirTargets) {
         int column;
     };
     const Case cases[] = {
-        {"rack dress on stand 1", 5, [](GameScene& s) { return inside(s).MainDressArr()[0]; },
-         [](GameScene& s) { return inside(s).MainDressArr()[0]; }, 10},
-        {"rack dress on stand 6", 5, [](GameScene& s) { return inside(s).MainDressArr()[5]; },
-         [](GameScene& s) { return inside(s).MainDressArr()[5]; }, 8},
-        {"room 1, free picture", 5, [](GameScene& s) { return inside(s).dressingRoom1(); },
-         [](GameScene& s) { return inside(s).dressingRoom4(); }, 24},
-        {"room 2, free picture", 5, [](GameScene& s) { return inside(s).dressingRoom2(); },
-         [](GameScene& s) { return inside(s).dressingRoom5(); }, 25},
-        {"room 3 before level 6", 5, [](GameScene& s) { return inside(s).dressingRoom3(); }, nullptr, 0},
-        {"room 3 from level 6", 6, [](GameScene& s) { return inside(s).dressingRoom3(); },
-         [](GameScene& s) { return inside(s).dressingRoom6(); }, 26},
-        {"counter", 5, [](GameScene& s) { return inside(s).counter(); },
-         [](GameScene& s) { return inside(s).counter(); }, 0},
-        {"bag type 1", 5, [](GameScene& s) { return inside(s).pack2(); },
-         [](GameScene& s) { return inside(s).pack2(); }, 0},
-        {"bag type 2, not on the counter", 5, [](GameScene& s) { return inside(s).pack3(); }, nullptr, 0},
+        {.what = "rack dress on stand 1",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).MainDressArr()[0]; },
+         .queued = [](GameScene& s) { return inside(s).MainDressArr()[0]; },
+         .column = 10},
+        {.what = "rack dress on stand 6",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).MainDressArr()[5]; },
+         .queued = [](GameScene& s) { return inside(s).MainDressArr()[5]; },
+         .column = 8},
+        {.what = "room 1, free picture",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).dressingRoom1(); },
+         .queued = [](GameScene& s) { return inside(s).dressingRoom4(); },
+         .column = 24},
+        {.what = "room 2, free picture",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).dressingRoom2(); },
+         .queued = [](GameScene& s) { return inside(s).dressingRoom5(); },
+         .column = 25},
+        {.what = "room 3 before level 6",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).dressingRoom3(); },
+         .column = 0},
+        {.what = "room 3 from level 6",
+         .level = 6,
+         .tapped = [](GameScene& s) { return inside(s).dressingRoom3(); },
+         .queued = [](GameScene& s) { return inside(s).dressingRoom6(); },
+         .column = 26},
+        {.what = "counter",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).counter(); },
+         .queued = [](GameScene& s) { return inside(s).counter(); },
+         .column = 0},
+        {.what = "bag type 1",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).pack2(); },
+         .queued = [](GameScene& s) { return inside(s).pack2(); },
+         .column = 0},
+        {.what = "bag type 2, not on the counter",
+         .level = 5,
+         .tapped = [](GameScene& s) { return inside(s).pack3(); },
+         .column = 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,7 +260,8 @@ std::vector<Aim> bags(GameSceneProbe in) {
 }
 
 std::vector<Aim> counterAndBags(GameSceneProbe in) {
-    std::vector<Aim> aims = {{"counter", in.counter().get(), in.counter().get(), {}}};
+    std::vector<Aim> aims = {
+        {.what = "counter", .tapped = in.counter().get(), .queued = in.counter().get(), .standIns = {}}};
     for (const Aim& a : bags(in)) {
         aims.push_back(a);
         aims.front().standIns.push_back(a.tapped);

@@ -44,24 +44,36 @@ TEST_F(ScoreTableTest, OpeningSeedsWhatHasNoRowsAndLeavesRowsAlone) {
         int asideCopies;
     };
     const Case cases[] = {
-        {"fresh install", [](auto&) {}, seedRows(), 0},
-        {"empty list",
-         [](auto& s) {
-             s.records()["LisselleScore"] = {{"localScoreboard", json::array()}};
-         },
-         seedRows(), 0},
-        {"does not parse", [](auto& s) { s.plantCorrupt("LisselleScore"); }, seedRows(), 1},
-        {"list is a number",
-         [](auto& s) {
-             s.records()["LisselleScore"] = {{"localScoreboard", 7}};
-         },
-         seedRows(), 1},
-        {"record is a list",
-         [](auto& s) {
-             s.records()["LisselleScore"] = json::array({1, 2});
-         },
-         seedRows(), 1},
-        {"has rows", [&](auto& s) { s.records()["LisselleScore"] = kept; }, kept["localScoreboard"], 0},
+        {.title = "fresh install", .plant = [](auto&) {}, .expectedRows = seedRows(), .asideCopies = 0},
+        {.title = "empty list",
+         .plant =
+             [](auto& s) {
+                 s.records()["LisselleScore"] = {{"localScoreboard", json::array()}};
+             },
+         .expectedRows = seedRows(),
+         .asideCopies = 0},
+        {.title = "does not parse",
+         .plant = [](auto& s) { s.plantCorrupt("LisselleScore"); },
+         .expectedRows = seedRows(),
+         .asideCopies = 1},
+        {.title = "list is a number",
+         .plant =
+             [](auto& s) {
+                 s.records()["LisselleScore"] = {{"localScoreboard", 7}};
+             },
+         .expectedRows = seedRows(),
+         .asideCopies = 1},
+        {.title = "record is a list",
+         .plant =
+             [](auto& s) {
+                 s.records()["LisselleScore"] = json::array({1, 2});
+             },
+         .expectedRows = seedRows(),
+         .asideCopies = 1},
+        {.title = "has rows",
+         .plant = [&](auto& s) { s.records()["LisselleScore"] = kept; },
+         .expectedRows = kept["localScoreboard"],
+         .asideCopies = 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);

@@ -22,8 +22,14 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
         float lockedAlpha;
         std::uint32_t noteInk;  // each shop writes in its own ink
     };
-    for (const Case& c : {Case{"dress", LevelMap::kDressLayout, 0.5f, ScreenDecor::kPanelInk},
-                          Case{"jewellery", LevelMap::kJewelLayout, 0.7f, ScreenDecor::kJewelInk}}) {
+    for (const Case& c : {Case{.name = "dress",
+                         .layout = LevelMap::kDressLayout,
+                         .lockedAlpha = 0.5f,
+                         .noteInk = ScreenDecor::kPanelInk},
+                          Case{.name = "jewellery",
+                          .layout = LevelMap::kJewelLayout,
+                          .lockedAlpha = 0.7f,
+                          .noteInk = ScreenDecor::kJewelInk}}) {
         SCOPED_TRACE(c.name);
         DressScreensKit k;
         auto scene = std::make_shared<plat::Sprite>();
@@ -76,7 +82,8 @@ TEST(LevelMap, PadlocksLeaveTheNumbersClear) {
         LevelMap::Layout layout;
     };
     for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass})
-        for (const Case& c : {Case{"dress", LevelMap::kDressLayout}, Case{"jewellery", LevelMap::kJewelLayout}}) {
+        for (const Case& c : {Case{.name = "dress", .layout = LevelMap::kDressLayout},
+                              Case{.name = "jewellery", .layout = LevelMap::kJewelLayout}}) {
             SCOPED_TRACE(std::string(c.name) + " " + screen.name);
             DressScreensKit k(nullptr, screen);
             auto scene = std::make_shared<plat::Sprite>();

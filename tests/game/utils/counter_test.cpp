@@ -39,10 +39,10 @@ protected:
 
 TEST_F(CounterTest, CountsOneStepPerSecondAndCallsBackOnceAtTheEnd) {
     const ClockCase cases[] = {
-        {"down", 3, {2, 1, 0}},
-        {"up", 3, {1, 2, 3}},
-        {"sideways", 2, {1, 0}},  // any type but "up" counts down
-        {"down", 1, {0}},
+        {.type = "down", .seconds = 3, .shown = {2, 1, 0}},
+        {.type = "up", .seconds = 3, .shown = {1, 2, 3}},
+        {.type = "sideways", .seconds = 2, .shown = {1, 0}},  // any type but "up" counts down
+        {.type = "down", .seconds = 1, .shown = {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.seconds));

@@ -38,26 +38,26 @@ TEST_F(GameVarsTest, LaunchValuesAndPriceTables) {
         double expected;
     };
     const std::vector<Num> nums = {
-        {"level", double(GameVars::level), 1},
-        {"levels", double(GameVars::levels), 1},
-        {"storelevel", double(GameVars::storelevel), 1},
-        {"jewellevel", double(GameVars::jewellevel), 1},
-        {"jewellevels", double(GameVars::jewellevels), 1},
-        {"storejewellevel", double(GameVars::storejewellevel), 1},
-        {"checkPlayed", double(GameVars::checkPlayed), 1},
-        {"score", GameVars::score, 0},
-        {"jewelscore", GameVars::jewelscore, 0},
-        {"gamescore", GameVars::gamescore, 0},
-        {"cash", GameVars::cash, 0},
-        {"timer", double(GameVars::timer), 0},
-        {"scores", GameVars::scores, 0},
-        {"targetscore", GameVars::targetscore, 0},
-        {"forMatSmall", GameVars::forMatSmall, 0},
-        {"forMatBig", GameVars::forMatBig, 0},
-        {"forFlower", GameVars::forFlower, 0},
-        {"forBag1", GameVars::forBag[1], 1},
-        {"forBag2", GameVars::forBag[2], 0},
-        {"forBag3", GameVars::forBag[3], 0},
+        {.name = "level", .value = double(GameVars::level), .expected = 1},
+        {.name = "levels", .value = double(GameVars::levels), .expected = 1},
+        {.name = "storelevel", .value = double(GameVars::storelevel), .expected = 1},
+        {.name = "jewellevel", .value = double(GameVars::jewellevel), .expected = 1},
+        {.name = "jewellevels", .value = double(GameVars::jewellevels), .expected = 1},
+        {.name = "storejewellevel", .value = double(GameVars::storejewellevel), .expected = 1},
+        {.name = "checkPlayed", .value = double(GameVars::checkPlayed), .expected = 1},
+        {.name = "score", .value = GameVars::score, .expected = 0},
+        {.name = "jewelscore", .value = GameVars::jewelscore, .expected = 0},
+        {.name = "gamescore", .value = GameVars::gamescore, .expected = 0},
+        {.name = "cash", .value = GameVars::cash, .expected = 0},
+        {.name = "timer", .value = double(GameVars::timer), .expected = 0},
+        {.name = "scores", .value = GameVars::scores, .expected = 0},
+        {.name = "targetscore", .value = GameVars::targetscore, .expected = 0},
+        {.name = "forMatSmall", .value = GameVars::forMatSmall, .expected = 0},
+        {.name = "forMatBig", .value = GameVars::forMatBig, .expected = 0},
+        {.name = "forFlower", .value = GameVars::forFlower, .expected = 0},
+        {.name = "forBag1", .value = GameVars::forBag[1], .expected = 1},
+        {.name = "forBag2", .value = GameVars::forBag[2], .expected = 0},
+        {.name = "forBag3", .value = GameVars::forBag[3], .expected = 0},
     };
     for (const auto& n : nums) EXPECT_EQ(n.value, n.expected) << n.name;
     EXPECT_FALSE(GameVars::newUpgrade);
@@ -159,10 +159,12 @@ TEST_F(GameVarsTest, EachDecorationIsItsOwnField) {
         const char* name;
         double* field;
     };
-    const Case cases[] = {
-        {D::MatSmall, "forMatSmall", &GameVars::forMatSmall}, {D::MatBig, "forMatBig", &GameVars::forMatBig},
-        {D::Flower, "forFlower", &GameVars::forFlower},       {D::Bag1, "forBag1", &GameVars::forBag[1]},
-        {D::Bag2, "forBag2", &GameVars::forBag[2]},           {D::Bag3, "forBag3", &GameVars::forBag[3]}};
+    const Case cases[] = {{.decoration = D::MatSmall, .name = "forMatSmall", .field = &GameVars::forMatSmall},
+                          {.decoration = D::MatBig, .name = "forMatBig", .field = &GameVars::forMatBig},
+                          {.decoration = D::Flower, .name = "forFlower", .field = &GameVars::forFlower},
+                          {.decoration = D::Bag1, .name = "forBag1", .field = &GameVars::forBag[1]},
+                          {.decoration = D::Bag2, .name = "forBag2", .field = &GameVars::forBag[2]},
+                          {.decoration = D::Bag3, .name = "forBag3", .field = &GameVars::forBag[3]}};
     for (const auto& c : cases) EXPECT_EQ(&GameVars::choice(c.decoration), c.field) << c.name;
 }
 

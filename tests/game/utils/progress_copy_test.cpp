@@ -31,11 +31,11 @@ struct Reader {
 // Each scene's own copy, called the way the scene calls it.
 const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
-        {"top menu", [] { MainMenu::loadGames(); }},
-        {"dress menu", [] { MenuScene::loadGames(); }},
-        {"dress play", [] { GameScene(false).loadgames1(); }},
-        {"jewellery menu", [] { MenuSceneJewel::loadGames(); }},
-        {"jewellery play", [] { GameSceneJewel().loadGames(); }},
+        {.name = "top menu", .copy = [] { MainMenu::loadGames(); }},
+        {.name = "dress menu", .copy = [] { MenuScene::loadGames(); }},
+        {.name = "dress play", .copy = [] { GameScene(false).loadgames1(); }},
+        {.name = "jewellery menu", .copy = [] { MenuSceneJewel::loadGames(); }},
+        {.name = "jewellery play", .copy = [] { GameSceneJewel().loadGames(); }},
     };
     return all;
 }
@@ -68,55 +68,90 @@ TEST_F(ProgressCopyTest, EveryReaderConvertsAStoredValueTheSameWay) {
     auto num = [](const auto& f) { return [&f] { return Settings::numberText(static_cast<double>(f)); }; };
     const std::string bound = Settings::numberText(1e9);
     const std::vector<Case> cases = {
-        {"page mark 2", {{"startnewUpgrade", std::string("2")}}, num(GameVars::startnewUpgrade), "2", kEvery},
-        {"page mark 1", {{"startnewUpgrade", std::string("1")}}, num(GameVars::startnewUpgrade), "1", kEvery},
-        {"page mark 26", {{"startnewUpgrade", std::string("26")}}, num(GameVars::startnewUpgrade), "0", kEvery},
-        {"page mark none", {{"startnewUpgrade", std::monostate{}}}, num(GameVars::startnewUpgrade), "0", kEvery},
-        {"jewellery money above the bound",
-         {{"jewelscore", 5e9}},
-         num(GameVars::jewelscore),
-         bound,
-         kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"jewellery money at the bound",
-         {{"jewelscore", 1e9}},
-         num(GameVars::jewelscore),
-         bound,
-         kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"jewellery money below 0",
-         {{"jewelscore", -3.0}},
-         num(GameVars::jewelscore),
-         "0",
-         kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"jewellery money infinite",
-         {{"jewelscore", inf}},
-         num(GameVars::jewelscore),
-         "0",
-         kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"dress money above the bound",
-         {{"score", 2.5e12}},
-         num(GameVars::gamescore),
-         bound,
-         kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
-        {"dress money with a fraction",
-         {{"score", 2.5}},
-         num(GameVars::gamescore),
-         "2.5",
-         kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
-        {"dress money not a number",
-         {{"score", std::string("lots")}},
-         num(GameVars::gamescore),
-         "0",
-         kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
-        {"unlocked level 0", {{"storelevel", 0.0}}, num(GameVars::storelevel), "1", kEvery},
-        {"unlocked level above 25", {{"storejewellevel", 31.0}}, num(GameVars::storejewellevel), "25", kEvery},
-        {"level with a fraction", {{"jewellevels", 6.9}}, num(GameVars::jewellevel), "6", kEvery},
-        {"marker out of range",
-         {{"checkPlayed", 9.0}},
-         num(GameVars::checkPlayed),
-         "2",
-         kTop | kDressPlay | kJewelMenu | kJewelPlay},
-        {"choice out of range", {{"forFlower", 3.0}}, num(GameVars::forFlower), "0", kEvery},
-        {"choice missing from the record", {}, num(GameVars::forBag[1]), "1", kEvery},
+        {.what = "page mark 2",
+         .record = {{"startnewUpgrade", std::string("2")}},
+         .field = num(GameVars::startnewUpgrade),
+         .expected = "2",
+         .readers = kEvery},
+        {.what = "page mark 1",
+         .record = {{"startnewUpgrade", std::string("1")}},
+         .field = num(GameVars::startnewUpgrade),
+         .expected = "1",
+         .readers = kEvery},
+        {.what = "page mark 26",
+         .record = {{"startnewUpgrade", std::string("26")}},
+         .field = num(GameVars::startnewUpgrade),
+         .expected = "0",
+         .readers = kEvery},
+        {.what = "page mark none",
+         .record = {{"startnewUpgrade", std::monostate{}}},
+         .field = num(GameVars::startnewUpgrade),
+         .expected = "0",
+         .readers = kEvery},
+        {.what = "jewellery money above the bound",
+         .record = {{"jewelscore", 5e9}},
+         .field = num(GameVars::jewelscore),
+         .expected = bound,
+         .readers = kTop | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "jewellery money at the bound",
+         .record = {{"jewelscore", 1e9}},
+         .field = num(GameVars::jewelscore),
+         .expected = bound,
+         .readers = kTop | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "jewellery money below 0",
+         .record = {{"jewelscore", -3.0}},
+         .field = num(GameVars::jewelscore),
+         .expected = "0",
+         .readers = kTop | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "jewellery money infinite",
+         .record = {{"jewelscore", inf}},
+         .field = num(GameVars::jewelscore),
+         .expected = "0",
+         .readers = kTop | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "dress money above the bound",
+         .record = {{"score", 2.5e12}},
+         .field = num(GameVars::gamescore),
+         .expected = bound,
+         .readers = kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "dress money with a fraction",
+         .record = {{"score", 2.5}},
+         .field = num(GameVars::gamescore),
+         .expected = "2.5",
+         .readers = kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "dress money not a number",
+         .record = {{"score", std::string("lots")}},
+         .field = num(GameVars::gamescore),
+         .expected = "0",
+         .readers = kDressMenu | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "unlocked level 0",
+         .record = {{"storelevel", 0.0}},
+         .field = num(GameVars::storelevel),
+         .expected = "1",
+         .readers = kEvery},
+        {.what = "unlocked level above 25",
+         .record = {{"storejewellevel", 31.0}},
+         .field = num(GameVars::storejewellevel),
+         .expected = "25",
+         .readers = kEvery},
+        {.what = "level with a fraction",
+         .record = {{"jewellevels", 6.9}},
+         .field = num(GameVars::jewellevel),
+         .expected = "6",
+         .readers = kEvery},
+        {.what = "marker out of range",
+         .record = {{"checkPlayed", 9.0}},
+         .field = num(GameVars::checkPlayed),
+         .expected = "2",
+         .readers = kTop | kDressPlay | kJewelMenu | kJewelPlay},
+        {.what = "choice out of range",
+         .record = {{"forFlower", 3.0}},
+         .field = num(GameVars::forFlower),
+         .expected = "0",
+         .readers = kEvery},
+        {.what = "choice missing from the record",
+         .field = num(GameVars::forBag[1]),
+         .expected = "1",
+         .readers = kEvery},
     };
     for (const Case& c : cases) {
         for (std::size_t r = 0; r < readers().size(); ++r) {
@@ -141,8 +176,12 @@ TEST(ProgressCopyConversions, EachKindOfField) {
         int fallback;
         int out;
     };
-    const Level levels[] = {{2.7, 1, 2},   {25, 1, 25}, {26, 1, 25}, {0, 1, 1},    {-3, 1, 1},      {1e12, 1, 25},
-                            {-1e12, 1, 1}, {nan, 1, 1}, {inf, 4, 4}, {-inf, 0, 0}, {24.999, 1, 24}, {none, 3, 3}};
+    const Level levels[] = {{.in = 2.7, .fallback = 1, .out = 2},     {.in = 25, .fallback = 1, .out = 25},
+                            {.in = 26, .fallback = 1, .out = 25},     {.in = 0, .fallback = 1, .out = 1},
+                            {.in = -3, .fallback = 1, .out = 1},      {.in = 1e12, .fallback = 1, .out = 25},
+                            {.in = -1e12, .fallback = 1, .out = 1},   {.in = nan, .fallback = 1, .out = 1},
+                            {.in = inf, .fallback = 4, .out = 4},     {.in = -inf, .fallback = 0, .out = 0},
+                            {.in = 24.999, .fallback = 1, .out = 24}, {.in = none, .fallback = 3, .out = 3}};
     for (const auto& c : levels) EXPECT_EQ(P::level(c.in, c.fallback), c.out) << c.in.value_or(-99);
 
     EXPECT_EQ(P::marker(7.9, 1), 2);
@@ -155,19 +194,19 @@ TEST(ProgressCopyConversions, EachKindOfField) {
         double fallback;
         double out;
     };
-    const Money money[] = {{12.5, 0, 12.5},
-                           {-0.5, 0, 0},
-                           {-1e300, 0, 0},
-                           {nan, 0, 0},
-                           {inf, 0, 0},
-                           {-inf, 0, 0},
-                           {0, 0, 0},
-                           {nan, 300, 300},
-                           {none, 7, 7},
-                           {1e9, 0, 1e9},
-                           {1e9 + 1, 0, 1e9},
-                           {1e300, 0, 1e9},
-                           {999999999.5, 0, 999999999.5}};
+    const Money money[] = {{.in = 12.5, .fallback = 0, .out = 12.5},
+                           {.in = -0.5, .fallback = 0, .out = 0},
+                           {.in = -1e300, .fallback = 0, .out = 0},
+                           {.in = nan, .fallback = 0, .out = 0},
+                           {.in = inf, .fallback = 0, .out = 0},
+                           {.in = -inf, .fallback = 0, .out = 0},
+                           {.in = 0, .fallback = 0, .out = 0},
+                           {.in = nan, .fallback = 300, .out = 300},
+                           {.in = none, .fallback = 7, .out = 7},
+                           {.in = 1e9, .fallback = 0, .out = 1e9},
+                           {.in = 1e9 + 1, .fallback = 0, .out = 1e9},
+                           {.in = 1e300, .fallback = 0, .out = 1e9},
+                           {.in = 999999999.5, .fallback = 0, .out = 999999999.5}};
     for (const auto& c : money) EXPECT_EQ(P::money(c.in, c.fallback), c.out) << c.in.value_or(-99);
 
     struct Flag {
@@ -175,9 +214,11 @@ TEST(ProgressCopyConversions, EachKindOfField) {
         bool fallback;
         bool out;
     };
-    const Flag flags[] = {{"true", false, true},      {"false", true, false},      {"TRUE", false, false},
-                          {"", true, false},          {"1", false, false},         {"true ", false, false},
-                          {std::nullopt, true, true}, {std::nullopt, false, false}};
+    const Flag flags[] = {
+        {.in = "true", .fallback = false, .out = true},      {.in = "false", .fallback = true, .out = false},
+        {.in = "TRUE", .fallback = false, .out = false},     {.in = "", .fallback = true, .out = false},
+        {.in = "1", .fallback = false, .out = false},        {.in = "true ", .fallback = false, .out = false},
+        {.in = std::nullopt, .fallback = true, .out = true}, {.in = std::nullopt, .fallback = false, .out = false}};
     for (const auto& c : flags) EXPECT_EQ(P::flag(c.in, c.fallback), c.out) << c.in.value_or("(none)");
 
     struct Choice {
@@ -185,8 +226,11 @@ TEST(ProgressCopyConversions, EachKindOfField) {
         double fallback;
         double out;
     };
-    const Choice choices[] = {{0, 1, 0},  {1, 0, 1},   {2, 0, 2},   {3, 0, 0},   {1.5, 0, 0},
-                              {-1, 0, 0}, {nan, 1, 1}, {inf, 0, 0}, {none, 1, 1}};
+    const Choice choices[] = {{.in = 0, .fallback = 1, .out = 0},   {.in = 1, .fallback = 0, .out = 1},
+                              {.in = 2, .fallback = 0, .out = 2},   {.in = 3, .fallback = 0, .out = 0},
+                              {.in = 1.5, .fallback = 0, .out = 0}, {.in = -1, .fallback = 0, .out = 0},
+                              {.in = nan, .fallback = 1, .out = 1}, {.in = inf, .fallback = 0, .out = 0},
+                              {.in = none, .fallback = 1, .out = 1}};
     for (const auto& c : choices) EXPECT_EQ(P::choice(c.in, c.fallback), c.out) << c.in.value_or(-99);
 
     struct Page {
@@ -194,8 +238,11 @@ TEST(ProgressCopyConversions, EachKindOfField) {
         int fallback;
         int out;
     };
-    const Page pages[] = {{"2", 0, 2},  {"0", 2, 0},  {"1", 0, 1}, {"26", 0, 0},         {" 1", 0, 0},
-                          {"12", 0, 0}, {" 2", 0, 0}, {"", 2, 0},  {std::nullopt, 0, 0}, {std::nullopt, 2, 2}};
+    const Page pages[] = {{.in = "2", .fallback = 0, .out = 2},          {.in = "0", .fallback = 2, .out = 0},
+                          {.in = "1", .fallback = 0, .out = 1},          {.in = "26", .fallback = 0, .out = 0},
+                          {.in = " 1", .fallback = 0, .out = 0},         {.in = "12", .fallback = 0, .out = 0},
+                          {.in = " 2", .fallback = 0, .out = 0},         {.in = "", .fallback = 2, .out = 0},
+                          {.in = std::nullopt, .fallback = 0, .out = 0}, {.in = std::nullopt, .fallback = 2, .out = 2}};
     for (const auto& c : pages) EXPECT_EQ(P::pageMark(c.in, c.fallback), c.out) << c.in.value_or("(none)");
 }
 
@@ -211,11 +258,61 @@ TEST_F(ProgressCopyTest, EachReaderKeepsItsOwnRule) {
     // Stored: dress level 4 with 300 money, jewellery level 6 with 500, checkPlayed 1, storelevel 9,
     // newUpgrade true, no levelOver. Before each copy the shared state holds other values.
     const Expect expected[] = {
-        {"top menu", 500, 0, 0, 0, true, true, 9, 1, 1, 2},
-        {"dress menu", 11, 300, 300, 300, false, true, 4, 2, 3, 6},
-        {"dress play", 500, 300, 300, 300, false, true, 9, 1, 3, 6},
-        {"jewellery menu", 500, 300, 500, 300, false, false, 9, 1, 4, 6},
-        {"jewellery play", 500, 300, 500, 300, false, false, 9, 1, 4, 6},
+        {.reader = "top menu",
+         .jewelscore = 500,
+         .gamescore = 0,
+         .cash = 0,
+         .score = 0,
+         .levelOver = true,
+         .newUpgrade = true,
+         .storelevel = 9,
+         .checkPlayed = 1,
+         .levels = 1,
+         .jewellevels = 2},
+        {.reader = "dress menu",
+         .jewelscore = 11,
+         .gamescore = 300,
+         .cash = 300,
+         .score = 300,
+         .levelOver = false,
+         .newUpgrade = true,
+         .storelevel = 4,
+         .checkPlayed = 2,
+         .levels = 3,
+         .jewellevels = 6},
+        {.reader = "dress play",
+         .jewelscore = 500,
+         .gamescore = 300,
+         .cash = 300,
+         .score = 300,
+         .levelOver = false,
+         .newUpgrade = true,
+         .storelevel = 9,
+         .checkPlayed = 1,
+         .levels = 3,
+         .jewellevels = 6},
+        {.reader = "jewellery menu",
+         .jewelscore = 500,
+         .gamescore = 300,
+         .cash = 500,
+         .score = 300,
+         .levelOver = false,
+         .newUpgrade = false,
+         .storelevel = 9,
+         .checkPlayed = 1,
+         .levels = 4,
+         .jewellevels = 6},
+        {.reader = "jewellery play",
+         .jewelscore = 500,
+         .gamescore = 300,
+         .cash = 500,
+         .score = 300,
+         .levelOver = false,
+         .newUpgrade = false,
+         .storelevel = 9,
+         .checkPlayed = 1,
+         .levels = 4,
+         .jewellevels = 6},
     };
     for (std::size_t r = 0; r < readers().size(); ++r) {
         const Expect& e = expected[r];

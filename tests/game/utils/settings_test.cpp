@@ -465,9 +465,9 @@ TEST_F(SettingsTest, NoDataFolderPlaysWithoutSavingAndLeavesTheCurrentFolderAlon
         const char* dataHome;
     };
     const Case cases[] = {
-        {"/proc/self/nohome", ""},
-        {"/proc/self/nohome", "/proc/self/nodata"},
-        {"", "/proc/self/nodata"},
+        {.home = "/proc/self/nohome", .dataHome = ""},
+        {.home = "/proc/self/nohome", .dataHome = "/proc/self/nodata"},
+        {.home = "", .dataHome = "/proc/self/nodata"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.home) + " / " + c.dataHome);
