@@ -7,6 +7,7 @@
 #include "objects/items.h"
 #include "objects/tileNodesJewel.h"
 #include "platform/display/Image.h"
+#include "utils/GameVars.h"
 
 plat::Sprite& GameSceneJewelFloor::figureLayer() { return *s_.Bg1; }
 const NodeList& GameSceneJewelFloor::floorNodes() const { return s_.tileSprite1; }
@@ -16,6 +17,7 @@ const std::string& GameSceneJewelFloor::routeEntry(int row, int column) const {
 }
 
 std::string GameSceneJewelFloor::stopName(int column) const { return tileNodesJewel::table().stopName(column); }
+int GameSceneJewelFloor::level() const { return GameVars::jewellevel; }
 bool GameSceneJewelFloor::timeIsUp() const { return s_.timeIsUp(); }
 void GameSceneJewelFloor::shuffle(std::vector<int>& deck) { PlayScene::shuffle(deck); }
 double GameSceneJewelFloor::random01() { return PlayScene::random01(); }

@@ -1,5 +1,5 @@
 // What a customer manager of either shop uses of its floor: the walkers' layer, the nodes and routes,
-// the level clock, the game's random source, the tutorial pointer and the sounds.
+// the level in play and its clock, the game's random source, the tutorial pointer and the sounds.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@ public:
     // The name of the stopping node of a route column.
     virtual std::string stopName(int column) const { return "T" + std::to_string(column + 1); }
 
+    // The shop's level in play, 1 (the guided one) to 25.
+    virtual int level() const = 0;
     // The level's time ran out (`reachTimeUp`): nobody comes in any more.
     virtual bool timeIsUp() const = 0;
 

@@ -115,11 +115,12 @@ protected:
 
     Record& rec(std::size_t slot) { return *arrayCust[slot].rec; }
 
+    // The shop's level in play, and whether it is the guided first level.
+    int level() const { return crowdFloor_.level(); }
+    bool guided() const { return level() == 1; }
+
     // ---- what each shop supplies
 
-    // The shop's level in play, and whether it is the guided first level.
-    virtual int level() const = 0;
-    bool guided() const { return level() == 1; }
     // Frames before an arrival at which the door opens, and the base of the gap to the next arrival.
     virtual int doorLead() const = 0;
     virtual int arrivalBase() const = 0;

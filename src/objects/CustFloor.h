@@ -1,10 +1,12 @@
-// What the dress customer manager uses of its play scene: layers, floor props, order queue, assistant.
+// What the dress customer manager uses of its play scene: layers, floor props, the player's purchases
+// and earnings, the order queue and the assistant.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "objects/CrowdFloor.h"
+#include "objects/DressPayment.h"
 
 class items;
 struct DressCust;
@@ -54,6 +56,8 @@ public:
     virtual void attachTap(Tap tap, items& target) = 0;
     virtual int levelCount() const = 0;
 
+    // What the player has bought for the shop.
+    virtual DressPayment::Flags purchases() const = 0;
     // Money earned in this level, which is also the player's cash.
     virtual void earn(int amount) = 0;
 

@@ -13,7 +13,6 @@
 #include "platform/display/EventType.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TouchEvent.h"
-#include "utils/GameVars.h"
 
 namespace {
 
@@ -41,8 +40,6 @@ const std::vector<int>& triesOf(int level) {
 // Seat -> the stop the customer sits on.
 int seatStop(int seat) { return seat == 1 ? 24 : seat == 2 ? 23 : 22; }
 
-bool bagUpgraded(int packType) { return packType >= 1 && packType <= 3 && GameVars::upUpgrade[5 + packType]; }
-
 float dw(float v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float dh(float v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
 
@@ -64,16 +61,16 @@ CustMain::CustMain(CustFloor& gameclip)
     dressForSelect = floor_.rackTypes();
     seatArr = {1, 2, 3};
     floor_.shuffle(seatArr);
-    customerArray = looksForLevel(GameVars::level);
+    customerArray = looksForLevel(level());
     floor_.shuffle(customerArray);
     custSpeed = dw(4);
 }
 
 CustMain::~CustMain() = default;
 
-int CustMain::level() const { return GameVars::level; }
-
 int CustMain::arrivalBase() const { return floor_.arrivalBase(); }
+
+bool CustMain::upgradeBought(int n) const { return floor_.purchases()[DressPayment::upgradeFlag(n)]; }
 
 // ---- one frame -------------------------------------------------------------------------------
 
@@ -130,7 +127,7 @@ std::string CustMain::walkLook(const DressCust& c, int direction, bool still) co
     default: break;
     }
     if (c.State == DressState::HappyGoing) {
-        const bool better = bagUpgraded(c.packNum);
+        const bool better = c.packNum >= 1 && c.packNum <= 3 && upgradeBought(5 + c.packNum);
         if (still) return better ? "custWalkWithPack2" : "custWalkWithPack1";
         return better ? "custWalkWithPackNew" : "custWalkWithPack";
     }
@@ -164,14 +161,14 @@ void CustMain::checkingDestination(std::size_t slot) {
 
 void CustMain::arriveSeat(std::size_t slot) {
     changeCusts("custSitHappy", slot);
-    if (GameVars::level == 1) pointArrow(*arrayCust[slot].figure, 0, -80);
+    if (guided()) pointArrow(*arrayCust[slot].figure, 0, -80);
     arrayCust[slot].rec->State = DressState::Askorder;
 }
 
 int CustMain::dressTries() {
-    if (GameVars::level == 1) return floor_.levelCount() == 0 ? 0 : 2;
+    if (guided()) return floor_.levelCount() == 0 ? 0 : 2;
     if (dressChoice.empty()) {
-        dressChoice = triesOf(GameVars::level);
+        dressChoice = triesOf(level());
         floor_.shuffle(dressChoice);
     }
     const int n = dressChoice.front();
@@ -219,7 +216,7 @@ void CustMain::arriveCounter(std::size_t slot) {
     c.State = DressState::AskingPack;
     changeCusts("custRightHappy", slot);
     popupAdded(slot);
-    if (GameVars::level == 1)
+    if (guided())
         if (items* bag = floor_.bagType1()) {
             pointArrow(*bag, 0, -20);
             floor_.attachTap(CustFloor::Tap::Packs, *bag);
@@ -277,7 +274,7 @@ void CustMain::clickCusts(plat::Event& event) {
         CustSlot<DressCust>& s = arrayCust[i];
         if (s.empty() || !s.figure || !te->getTouch(s.figure.get(), plat::TouchPhase::Began)) continue;
         floor_.playSound("BEEP1B");
-        if (GameVars::level == 1) {
+        if (guided()) {
             s.figure->removeEventListeners(plat::EventType::Touch);
             if (items* arrow = floor_.tutorialArrow()) arrow->setVisible(false);
         }
@@ -452,8 +449,8 @@ void CustMain::setIcon(std::size_t slot) {
 
 void CustMain::popupAdded(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
-    auto picture = [](const std::string& key, int upgrade, const std::string& better) {
-        return std::make_shared<items>(upgrade && GameVars::upUpgrade[upgrade] ? better : key);
+    auto picture = [this](const std::string& key, int upgrade, const std::string& better) {
+        return std::make_shared<items>(upgrade && upgradeBought(upgrade) ? better : key);
     };
     detach(c.iconName);
     detach(c.dressItem);
@@ -563,7 +560,6 @@ void CustMain::dressReleasehanging(const DressCust& c) {
 void CustMain::payment(std::size_t slot) {
     DressCust& c = *arrayCust[slot].rec;
     c.waitingTime = std::min(c.waitingTime, DressPayment::kWaitCap);
-    const int pay = DressPayment::amount(c.dressNum, c.packNum, c.waitingTime, GameVars::level);
-    floor_.earn(pay);
+    floor_.earn(DressPayment::amount(c.dressNum, c.packNum, c.waitingTime, level(), floor_.purchases()));
     if (items* cash = floor_.cashPile()) cash->setVisible(true);
 }

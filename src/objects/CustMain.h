@@ -53,7 +53,6 @@ public:
     CustFloor& floor() { return floor_; }
 
 private:
-    int level() const override;
     int doorLead() const override { return 10; }
     int arrivalBase() const override;
     void doorBeforeArrival() override { showDoor(true); }
@@ -79,6 +78,8 @@ private:
     std::vector<plat::Point> bubbleSpots(const DressCust& c, float w, const plat::Rect& area);
     std::vector<plat::Rect> servingPropAreas();
     int dressTries();
+    // Whether upUpgrade n (1..14) is bought.
+    bool upgradeBought(int n) const;
 
     CustFloor& floor_;
     std::unique_ptr<CustSteps> steps_;

@@ -6,7 +6,6 @@
 #include "objects/OrderTarget.h"
 #include "objects/items.h"
 #include "platform/app/Trace.h"
-#include "utils/GameVars.h"
 
 namespace {
 
@@ -109,7 +108,7 @@ void CustSteps::step(std::size_t slot) {
 
 DressCust& CustSteps::rec(std::size_t slot) { return *m_.arrayCust[slot].rec; }
 
-bool CustSteps::guided() const { return GameVars::level == 1; }
+bool CustSteps::guided() const { return m_.floor().level() == 1; }
 
 // ---- patience ---------------------------------------------------------------------------------
 

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "utils/GameVars.h"
-
 namespace {
 
-constexpr int kItems = 7;  // flags 0..6 are upItem1..7, 7..20 upUpgrade1..14
-
-bool upgrade(const DressPayment::Flags& f, int n) { return f[kItems + n - 1]; }
+bool upgrade(const DressPayment::Flags& f, int n) { return f[DressPayment::upgradeFlag(n)]; }
 
 int bonuses(const DressPayment::Flags& owned) {
     int total = 0;
@@ -26,15 +22,4 @@ int DressPayment::amount(int dressNum, int packType, int waitingTime, int level,
     const int wait = std::min(waitingTime, kWaitCap);
     const int base = 40 * dressNum + packType - wait + (level + 10);
     return base + bonuses(owned);
-}
-
-int DressPayment::amount(int dressNum, int packType, int waitingTime, int level) {
-    return amount(dressNum, packType, waitingTime, level, ownedFlags());
-}
-
-DressPayment::Flags DressPayment::ownedFlags() {
-    Flags f{};
-    for (int n = 1; n <= kItems; ++n) f[n - 1] = GameVars::upItem[n];
-    for (int n = 1; n <= 14; ++n) f[kItems + n - 1] = GameVars::upUpgrade[n];
-    return f;
 }

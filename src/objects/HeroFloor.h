@@ -1,5 +1,5 @@
 // What the dress shop's assistant uses of its play scene: its layer, the nodes and routes, the order
-// queue, the furniture it serves, the customers present and the level-1 pointer.
+// queue, the furniture it serves, the customers present, the level and its pointer.
 #pragma once
 #include <memory>
 #include <string>
@@ -40,7 +40,9 @@ public:
     // The customers present, in slot order.
     virtual std::vector<std::shared_ptr<DressCust>> customersPresent() const = 0;
 
-    // Level 1: the pointer goes to room 1's occupied picture, which then takes room taps.
+    // The level in play (1 is the guided one); there the pointer goes to room 1's occupied picture,
+    // which then takes room taps.
+    virtual int level() const = 0;
     virtual void pointAtRoom1() = 0;
     // Play is halted: clips built now start still.
     virtual bool halted() const = 0;

@@ -9,7 +9,6 @@
 #include "objects/items.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
-#include "utils/GameVars.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ const custMainjewel::StateStep custMainjewel::kSteps[] = {
 custMainjewel::custMainjewel(JewelFloor& floor) : CustCrowd(floor), floor_(floor) {
     seatArr = {1, 2, 3, 4, 5};
     jewelArray = {1, 2, 3, 4, 5};
-    customerArray = looksForLevel(GameVars::jewellevel);
+    customerArray = looksForLevel(level());
     floor_.shuffle(seatArr);
     floor_.shuffle(jewelArray);
     floor_.shuffle(customerArray);
@@ -100,11 +99,9 @@ bool custMainjewel::raise(JewelCust& c, JewelEvent e) {
     return true;
 }
 
-int custMainjewel::level() const { return GameVars::jewellevel; }
-
 int custMainjewel::arrivalBase() const {
-    const int level = GameVars::jewellevel;
-    return level < 4 ? 200 : level <= 5 ? 150 : 100;
+    const int n = level();
+    return n < 4 ? 200 : n <= 5 ? 150 : 100;
 }
 
 // ---- arrivals
@@ -351,7 +348,7 @@ void custMainjewel::gotJewel(std::size_t slot) {
         return;
     }
     scaleFigure(slot, kTryScale);
-    floor_.setPrice(c.seatNum, price(c.jeweltype, c.jewelname->numCount, c.timeNum, GameVars::jewellevel));
+    floor_.setPrice(c.seatNum, price(c.jeweltype, c.jewelname->numCount, c.timeNum, level()));
     floor_.showMirror(c.seatNum, false);
     nudge(slot, -3, 2);
     changeCusts1("custTryJewel", slot);
@@ -368,7 +365,7 @@ void custMainjewel::tryJewel(std::size_t slot) {
     floor_.showMirror(c.seatNum, true);
     changeCusts1("custSitHappy", slot);
     const int r = static_cast<int>(std::floor(1 + floor_.random01() * 2));
-    if (r == 1 && c.totalOrder == 2 && GameVars::jewellevel >= 7) {
+    if (r == 1 && c.totalOrder == 2 && level() >= 7) {
         selectingOtherNecklace(slot);
         return;
     }

@@ -49,7 +49,6 @@ private:
     };
     static const StateStep kSteps[];
 
-    int level() const override;
     int doorLead() const override { return 8; }
     int arrivalBase() const override;
     void doorBeforeArrival() override;

@@ -8,7 +8,6 @@
 #include "objects/heroAdd.h"
 #include "objects/items.h"
 #include "platform/app/Trace.h"
-#include "utils/GameVars.h"
 
 namespace {
 
@@ -164,7 +163,7 @@ void hero::arriveAt(const OrderTarget& q, int column) {
         heros->positionNum = q.prop->posNum + 1;
         changeheros("HeroFrontIdle");
         heros->dressNum = q.prop->dressNum;
-        if (GameVars::level == 1 && !heros->custAds) floor_.pointAtRoom1();
+        if (floor_.level() == 1 && !heros->custAds) floor_.pointAtRoom1();
     } else if (kind == kKindCustomer) {
         DressCust& c = *q.cust;
         heros->dressNum = 0;

@@ -57,9 +57,19 @@ items* GameSceneFloor::tutorialArrow() { return s_.arrow.get(); }
 
 void GameSceneFloor::attachTap(Tap tap, items& target) { s_.attachTap(shared(target), tap); }
 
+int GameSceneFloor::level() const { return GameVars::level; }
 int GameSceneFloor::levelCount() const { return s_.levelCount; }
 bool GameSceneFloor::timeIsUp() const { return s_.timeIsUp(); }
 void GameSceneFloor::earn(int amount) { s_.earn(amount); }
+DressPayment::Flags GameSceneFloor::purchases() const { return purchasesOwned(); }
+
+DressPayment::Flags GameSceneFloor::purchasesOwned() {
+    static_assert(GameVars::kUpItems == DressPayment::kItems && GameVars::kUpUpgrades == DressPayment::kUpgrades);
+    DressPayment::Flags f{};
+    for (int n = 1; n <= DressPayment::kItems; ++n) f[DressPayment::itemFlag(n)] = GameVars::upItem[n];
+    for (int n = 1; n <= DressPayment::kUpgrades; ++n) f[DressPayment::upgradeFlag(n)] = GameVars::upUpgrade[n];
+    return f;
+}
 
 int GameSceneFloor::assistantPosition() const {
     return s_.herose && s_.herose->heros ? s_.herose->heros->positionNum : 0;
@@ -69,7 +79,7 @@ void GameSceneFloor::reportCustomerReached() {
     if (s_.herose && s_.herose->heros) s_.herose->heros->customerReached = true;
 }
 
-int GameSceneFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }
+int GameSceneFloor::arrivalBase() const { return DressLevelTable::arrivalBase(level()); }
 
 void GameSceneFloor::queueCustomer(int column, int row, std::shared_ptr<DressCust> customer) {
     s_.pushOrder({column, row, OrderTarget(std::move(customer))});

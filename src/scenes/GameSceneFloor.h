@@ -29,8 +29,10 @@ public:
     void showMagazine(int n) override;
     items* tutorialArrow() override;
     void attachTap(Tap tap, items& target) override;
+    int level() const override;
     int levelCount() const override;
     bool timeIsUp() const override;
+    DressPayment::Flags purchases() const override;
     void earn(int amount) override;
     int assistantPosition() const override;
     void reportCustomerReached() override;
@@ -52,6 +54,9 @@ public:
     std::vector<std::shared_ptr<DressCust>> customersPresent() const override;
     void pointAtRoom1() override;
     bool halted() const override;
+
+    // The purchase flags as the game holds them now.
+    static DressPayment::Flags purchasesOwned();
 
 private:
     GameScene& s_;

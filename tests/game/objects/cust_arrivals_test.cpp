@@ -10,14 +10,12 @@
 #include "objects/custAdding.h"
 #include "platform/app/Harness.h"
 #include "platform/display/TouchEvent.h"
-#include "utils/GameVars.h"
 
 namespace {
 
 struct Shop {
     explicit Shop(int level) {
-        GameVars::resetToLaunch();
-        GameVars::level = level;
+        f.levelInPlay = level;
         m = std::make_shared<CustMain>(f);
     }
     int present() const {
@@ -157,7 +155,7 @@ TEST(CustArrivals, PauseLooksOfALeavingCustomer) {
         SCOPED_TRACE(c.paused);
         Shop s(2);
         ASSERT_EQ(s.nextArrival(), 20);
-        GameVars::upUpgrade[7] = c.bagUpgrade;
+        s.f.buyUpgrade(7, c.bagUpgrade);
         DressCust& r = *s.m->arrayCust[0].rec;
         r.State = DressState::HappyGoing;
         r.packNum = 2;

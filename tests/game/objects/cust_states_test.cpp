@@ -1,6 +1,7 @@
 // The dress customer state machine on a small floor: transitions, their frame counts and patience.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,8 +43,7 @@ struct Road {
     explicit Road(int level = 2, int seat = 2, int tries = 0, std::vector<int> rack = {1, 2, 3, 1, 2, 3},
                   bool realArt = false)
         : app(realArt), f(std::move(rack)) {
-        GameVars::resetToLaunch();
-        GameVars::level = level;
+        f.levelInPlay = level;
         m = std::make_shared<CustMain>(f);
         m->seatArr = {seat};
         m->dressChoice = {tries};
@@ -593,6 +593,65 @@ TEST(CustStates, TwoTriesFillOneHangerAndPayAtTheCounter) {
     EXPECT_EQ(GameVars::cash, cashBefore) << "the payment goes to the floor only, which credits the cash";
     EXPECT_TRUE(r.f.cash->visible());
     r.reach(kGone);
+}
+
+// The payment takes the level and the purchases from the floor, and is earned once.
+TEST(CustStates, PaymentTakesTheFloorsLevelAndPurchases) {
+    struct Case {
+        int level;
+        std::vector<int> upgrades;
+        int bonus;
+    };
+    const Case cases[] = {
+        {.level = 2, .upgrades = {}, .bonus = 0},
+        {.level = 9, .upgrades = {14}, .bonus = 20},
+        {.level = 17, .upgrades = {1, 13}, .bonus = 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        Road r(c.level);
+        for (int n : c.upgrades) r.f.buyUpgrade(n);
+        r.atCounter();
+        r.handOver(DressState::GoingWithPacket, 1);
+        r.c().packNum = 1;
+        r.frames(1);
+        ASSERT_EQ(r.state(), DressState::HappyGoing);
+        const int base = 40 * r.c().dressNum + 1 - std::min(r.c().waitingTime, 25) + c.level + 10;
+        EXPECT_EQ(r.f.earned, base + c.bonus);
+        r.reach(kGone);
+        EXPECT_EQ(r.f.earned, base + c.bonus);
+    }
+}
+
+// The bubbles of the room and of the bag show the better picture once its upgrade is bought.
+TEST(CustStates, BubblesShowTheBoughtUpgrades) {
+    struct Case {
+        DressState state;
+        int upgrade;  // 0: none bought
+        const char* picture;
+    };
+    const Case cases[] = {
+        {.state = DressState::AskDressingRoom, .upgrade = 0, .picture = "choice7"},
+        {.state = DressState::AskDressingRoom, .upgrade = 13, .picture = "choice71"},
+        {.state = DressState::AskingPack, .upgrade = 0, .picture = "choice9"},
+        {.state = DressState::AskingPack, .upgrade = 6, .picture = "choice91"},
+        {.state = DressState::AskingPack, .upgrade = 13, .picture = "choice9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(stateName(c.state)) + " with upgrade " + std::to_string(c.upgrade));
+        const bool atCounter = c.state == DressState::AskingPack;
+        Road r(2, 2, atCounter ? 0 : 1);
+        if (c.upgrade) r.f.buyUpgrade(c.upgrade);
+        if (atCounter) {
+            r.atCounter();
+        } else {
+            r.asking();
+            r.reach(c.state);
+        }
+        ASSERT_EQ(r.state(), c.state);
+        ASSERT_TRUE(r.c().dressItem);
+        EXPECT_EQ(r.c().dressItem->key(), c.picture);
+    }
 }
 
 // Before walking to stand 4 from seat 1, or to stand 5 from seat 2, the customer waits 15 frames.

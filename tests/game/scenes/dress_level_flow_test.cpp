@@ -13,6 +13,7 @@
 #include "platform/display/Button.h"
 #include "play/PlayHud.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneFloor.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -278,4 +279,22 @@ TEST(DressLevelFlow, HandOversAreSteppedInTheFrameTheyAreWritten) {
     for (const DressState s : {DressState::TimeChecking1, DressState::TimeChecking2, DressState::TimeChecking3,
                                DressState::DressTesting, DressState::AskingPack, DressState::HappyGoing})
         EXPECT_EQ(seen.count(s), 1u) << s << " was reached";
+}
+
+// The scene answers its actors' questions from the game: the level, the purchases, and a payment
+// that raises both the level's earnings and the player's cash.
+TEST(DressLevelFlow, TheFloorAnswersItsActorsFromTheGame) {
+    DressPlayKit k(9, {"upItem2", "upUpgrade6", "upUpgrade14"}, 3);
+    GameSceneFloor& floor = *inside(k.scene).floorView();
+    EXPECT_EQ(static_cast<CustFloor&>(floor).level(), 9);
+    EXPECT_EQ(static_cast<HeroFloor&>(floor).level(), 9);
+    const DressPayment::Flags bought = floor.purchases();
+    for (int n = 1; n <= DressPayment::kItems; ++n) EXPECT_EQ(bought[DressPayment::itemFlag(n)], n == 2) << n;
+    for (int n = 1; n <= DressPayment::kUpgrades; ++n)
+        EXPECT_EQ(bought[DressPayment::upgradeFlag(n)], n == 6 || n == 14) << n;
+    const double cash = GameVars::cash;
+    const auto scored = inside(k.scene).scored();
+    floor.earn(37);
+    EXPECT_EQ(GameVars::cash - cash, 37);
+    EXPECT_EQ(inside(k.scene).scored() - scored, 37);
 }

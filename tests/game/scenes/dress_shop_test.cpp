@@ -16,6 +16,7 @@
 #include "scenes/DressLevelTable.h"
 #include "scenes/DressShopTable.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneFloor.h"
 #include "scenes/ShopScene.h"
 #include "screens/ShopSlot.h"
 #include "support/MemorySecureStore.h"
@@ -225,7 +226,7 @@ TEST(DressShop, EverySlotOfBothPagesBuysItsOwnThing) {
             EXPECT_FALSE(r.onFloor(*before)) << "not on a floor before the purchase";
             before->removeFromParent(true);
         }
-        const int payBefore = DressPayment::amount(1, 1, 0, 1);
+        const int payBefore = DressPayment::amount(1, 1, 0, 1, GameSceneFloor::purchasesOwned());
         ShopScene& shop = openShop(k, r.price, r.page);
         ASSERT_EQ(shop.page(), r.page);
         ShopSlot* slot = shop.slot(r.number);
@@ -250,7 +251,7 @@ TEST(DressShop, EverySlotOfBothPagesBuysItsOwnThing) {
         EXPECT_FALSE(slot->listening());
         k.tap(*slot);  // bought once only
         EXPECT_EQ(GameVars::score, 0);
-        EXPECT_EQ(DressPayment::amount(1, 1, 0, 1) - payBefore, r.payBonus);
+        EXPECT_EQ(DressPayment::amount(1, 1, 0, 1, GameSceneFloor::purchasesOwned()) - payBefore, r.payBonus);
         auto after = floorOf(k);
         EXPECT_TRUE(r.onFloor(*after)) << "the next floor shows it";
         after->removeFromParent(true);

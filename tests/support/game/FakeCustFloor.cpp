@@ -1,13 +1,11 @@
 #include "FakeCustFloor.h"
 
-#include "scenes/DressLevelTable.h"
-#include "utils/GameVars.h"
-
 #include <algorithm>
 
 #include "AssetsManager.h"
 #include "objects/DressFloorLayout.h"
 #include "objects/RouteTable.h"
+#include "scenes/DressLevelTable.h"
 
 namespace {
 
@@ -61,6 +59,8 @@ int FakeCustFloor::soundCount(const std::string& name) const {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
 }
 
+void FakeCustFloor::buyUpgrade(int n, bool owned) { bought[DressPayment::upgradeFlag(n)] = owned; }
+
 const std::string& FakeCustFloor::routeEntry(int row, int column) const {
     return RouteTable::dressShop().entry(row, column);
 }
@@ -73,7 +73,7 @@ void FakeCustFloor::shuffle(std::vector<int>& deck) { std::shuffle(deck.begin(),
 
 double FakeCustFloor::random01() { return std::uniform_real_distribution<double>(0, 1)(rng); }
 
-int FakeCustFloor::arrivalBase() const { return DressLevelTable::arrivalBase(GameVars::level); }
+int FakeCustFloor::arrivalBase() const { return DressLevelTable::arrivalBase(levelInPlay); }
 
 std::vector<items*> FakeCustFloor::servingProps() {
     std::vector<items*> props;

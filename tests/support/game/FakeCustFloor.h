@@ -31,12 +31,15 @@ public:
     std::deque<Order> queue;
     int heroPosition = 1;
     int reached = 0;
+    int levelInPlay = 2;
+    DressPayment::Flags bought{};
     int earned = 0;
     int tutorialCount = 0;
     bool timeUp = false;
     std::mt19937 rng;
 
     int soundCount(const std::string& name) const;
+    void buyUpgrade(int n, bool owned = true);
 
     plat::Sprite& backLayer() override { return *bg; }
     plat::Sprite& figureLayer() override { return *bg1; }
@@ -57,8 +60,10 @@ public:
     void showMagazine(int n) override { magazinesShown.push_back(n); }
     items* tutorialArrow() override { return arrow.get(); }
     void attachTap(Tap tap, items& target) override { taps.emplace_back(tap, &target); }
+    int level() const override { return levelInPlay; }
     int levelCount() const override { return tutorialCount; }
     bool timeIsUp() const override { return timeUp; }
+    DressPayment::Flags purchases() const override { return bought; }
     void earn(int amount) override { earned += amount; }
     int assistantPosition() const override { return heroPosition; }
     void reportCustomerReached() override { ++reached; }
