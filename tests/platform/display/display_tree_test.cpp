@@ -200,8 +200,9 @@ TEST(DisplayTree, AlphaIsClamped) {
         float given, kept;
     };
     const float inf = std::numeric_limits<float>::infinity();
-    for (const Case& c : {Case{-1, 0}, Case{0, 0}, Case{0.5f, 0.5f}, Case{1, 1}, Case{1.33f, 1}, Case{inf, 1},
-                          Case{-inf, 0}, Case{std::nanf(""), 0}}) {
+    for (const Case& c : {Case{.given = -1, .kept = 0}, Case{.given = 0, .kept = 0}, Case{.given = 0.5f, .kept = 0.5f},
+                          Case{.given = 1, .kept = 1}, Case{.given = 1.33f, .kept = 1}, Case{.given = inf, .kept = 1},
+                          Case{.given = -inf, .kept = 0}, Case{.given = std::nanf(""), .kept = 0}}) {
         Quad q(1, 1);
         q.setAlpha(c.given);
         EXPECT_EQ(q.alpha(), c.kept) << "given " << c.given;
