@@ -74,10 +74,10 @@ PlayHud::PlayHud(plat::Sprite& scene, plat::Sprite& buttonLayer, int level, cons
         texts.push_back(text(scene, "", c.valueX, c.valueW, pictures.boldTexts, plat::HAlign::Left));
     value(0)->setText(std::to_string(level));
     const Pictures& p = pictures_;
-    menu = button(buttonLayer, p.menuUp, p.menuDown, 0);
-    help = button(buttonLayer, p.helpUp, p.helpDown, 1);
-    sound = button(buttonLayer, p.soundOffUp, p.soundOffDown, 2);
-    pause = button(buttonLayer, p.pauseUp, p.pauseDown, 3);
+    menu = button(buttonLayer, p.menu.up, p.menu.down, 0);
+    help = button(buttonLayer, p.help.up, p.help.down, 1);
+    sound = button(buttonLayer, p.soundOff.up, p.soundOff.down, 2);
+    pause = button(buttonLayer, p.pause.up, p.pause.down, 3);
 }
 
 void PlayHud::refresh(int secondsLeft, double cash, double scored, double target) {
@@ -91,8 +91,8 @@ void PlayHud::refresh(int secondsLeft, double cash, double scored, double target
 
 void PlayHud::showSound(bool soundOn) {
     const Pictures& p = pictures_;
-    sound->setUpState(AssetsManager::getTexture(soundOn ? p.soundOffUp : p.soundOnUp));
-    sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOffDown : p.soundOnDown));
+    sound->setUpState(AssetsManager::getTexture(soundOn ? p.soundOff.up : p.soundOn.up));
+    sound->setDownState(AssetsManager::getTexture(soundOn ? p.soundOff.down : p.soundOn.down));
 }
 
 void PlayHud::followSound(bool soundOn) {

@@ -14,9 +14,12 @@ class PlayHud {
 public:
     // The button pictures (up and pressed) of a shop's HUD, and whether its texts are bold.
     struct Pictures {
-        const char *menuUp, *menuDown, *helpUp, *helpDown, *pauseUp, *pauseDown;
-        const char *soundOffUp, *soundOffDown, *soundOnUp, *soundOnDown;
-        bool boldTexts;
+        struct Pair {
+            const char* up;
+            const char* down;
+        };
+        Pair menu, help, pause, soundOff, soundOn;
+        bool boldTexts = false;
     };
 
     // Texts go on `scene` above every layer (not touchable); buttons into `buttonLayer`.

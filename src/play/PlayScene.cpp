@@ -20,7 +20,7 @@ PlayScene::PlayScene(const Shop& shop, bool setUpWhenAdded)
           shop.advert,
           [this] {
               stopFrames();
-              raise(shop_.levelUp);
+              raise(shop_.routes.levelUp);
           },
           shop.onAdvertTimeout ? std::function<void()>(shop.onAdvertTimeout) : std::function<void()>()) {
     if (setUpWhenAdded) addEventListener(plat::EventType::AddedToStage, [this](plat::Event&) { onAdded(); });
@@ -81,13 +81,13 @@ void PlayScene::earn(double amount) {
 }
 
 void PlayScene::timesUp() {
-    if (shop_.level != 1) reachTimeUp_ = true;
+    if (shop_.progress.level != 1) reachTimeUp_ = true;
 }
 
 int PlayScene::secondsLeft() const { return clock_ ? static_cast<int>(clock_->currentTime) : 0; }
 
 void PlayScene::buildHud(plat::Sprite& buttonLayer) {
-    hud_ = std::make_unique<PlayHud>(*this, buttonLayer, shop_.level, shop_.hud);
+    hud_ = std::make_unique<PlayHud>(*this, buttonLayer, shop_.progress.level, shop_.hud);
     for (auto* b : {&hud_->menu, &hud_->help, &hud_->sound, &hud_->pause}) listenButton(**b);
     hud_->followSound(Main::soundOn);
     hud_->refresh(secondsLeft(), GameVars::cash, scored_, targetScore_);
@@ -115,7 +115,7 @@ void PlayScene::soundUp() {
 
 void PlayScene::openBox(PlayBox::Kind kind) {
     closeBox();
-    box_ = std::make_shared<PlayBox>(kind, shop_.level, static_cast<int>(targetScore_), shop_.boxes);
+    box_ = std::make_shared<PlayBox>(kind, shop_.progress.level, static_cast<int>(targetScore_), shop_.boxes);
     for (const auto& b : box_->buttons()) listenButton(*b.button);
     if (kind == PlayBox::Kind::Exit)
         addChild(box_);
@@ -226,7 +226,7 @@ void PlayScene::exitNo() {
 void PlayScene::leave() {
     ended_ = true;
     clearAll();
-    raise(shop_.menu);
+    raise(shop_.routes.menu);
 }
 
 void PlayScene::tryExit() {
@@ -247,7 +247,7 @@ void PlayScene::tryExit() {
 void PlayScene::endLevel() {
     if (scored_ < targetScore_)
         failLevel();
-    else if (shop_.level >= GameVars::kLastLevel)
+    else if (shop_.progress.level >= GameVars::kLastLevel)
         winGame();
     else
         passLevel();
@@ -256,25 +256,25 @@ void PlayScene::endLevel() {
 void PlayScene::winGame() {
     ended_ = true;
     pausedFlag() = true;
-    shop_.levels = 1;
-    shop_.storelevel = GameVars::kLastLevel;
-    shop_.score = GameVars::cash;
+    shop_.progress.levels = 1;
+    shop_.progress.storelevel = GameVars::kLastLevel;
+    shop_.progress.score = GameVars::cash;
     clearAll();
     Settings::save();
     AssetsManager::playSound("pickingspells");
     GameVars::scores = scored_;
     GameVars::targetscore = targetScore_;
-    raise(shop_.gameWon);
+    raise(shop_.routes.gameWon);
 }
 
 // A passed level below 25, and the guided level's pass at its last cash pile.
 void PlayScene::passLevel() {
     ended_ = true;
     pausedFlag() = true;
-    shop_.levels = shop_.level + 1;
+    shop_.progress.levels = shop_.progress.level + 1;
     clearAll();
-    shop_.score = GameVars::cash;
-    shop_.storelevel = std::max(shop_.storelevel, shop_.levels);
+    shop_.progress.score = GameVars::cash;
+    shop_.progress.storelevel = std::max(shop_.progress.storelevel, shop_.progress.levels);
     Settings::save();
     GameVars::scores = scored_;
     GameVars::targetscore = targetScore_;
@@ -282,7 +282,7 @@ void PlayScene::passLevel() {
     if (advertAfterPass())
         startAdvertWait();
     else
-        raise(shop_.levelUp);
+        raise(shop_.routes.levelUp);
 }
 
 // Nothing is saved and the scene is not cleared: the router drops it, the next screen saves.
@@ -290,10 +290,10 @@ void PlayScene::failLevel() {
     ended_ = true;
     pausedFlag() = true;
     AssetsManager::playSound("SCALES");
-    shop_.score = GameVars::cash;
+    shop_.progress.score = GameVars::cash;
     GameVars::scores = scored_;
     GameVars::targetscore = targetScore_;
-    raise(shop_.gameOver);
+    raise(shop_.routes.gameOver);
 }
 
 void PlayScene::startAdvertWait() {

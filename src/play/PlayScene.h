@@ -29,16 +29,18 @@ public:
         const PlayBox::Looks& boxes;
         const PlayHud::Pictures& hud;
         AdvertWait::Plan advert;
-        Command levelUp;
-        Command gameWon;
-        Command gameOver;
-        Command menu;
-        int& level;                 // the level in play
-        int& levels;                // the level to resume
-        int& storelevel;            // the highest level unlocked
-        double& score;              // the shop's saved money
-        bool menuResumes;           // the pause box's Menu lets go of the halt before leaving
-        void (*onAdvertTimeout)();  // runs when no advert came in time (may be none)
+        // The commands of the level's three ends and of the pause box's Menu.
+        struct Routes {
+            Command levelUp, gameWon, gameOver, menu;
+        } routes;
+        bool menuResumes = false;  // the pause box's Menu lets go of the halt before leaving
+        struct Progress {
+            int& level;       // the level in play
+            int& levels;      // the level to resume
+            int& storelevel;  // the highest level unlocked
+            double& score;    // the shop's saved money
+        } progress;
+        void (*onAdvertTimeout)() = nullptr;  // runs when no advert came in time
     };
 
     ~PlayScene() override;
