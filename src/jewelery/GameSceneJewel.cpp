@@ -221,9 +221,7 @@ bool GameSceneJewel::checkTimer() {
 
 void GameSceneJewel::clearAll() {
     cancelDrags();
-    stopFrames();
-    closeBox();
-    removeHud();
+    stopPlay();
     if (customer) {
         customer->clearIntervals();
         customer->removeFromParent(true);

@@ -102,6 +102,12 @@ void PlayScene::removeHud() {
     if (hud_) hud_->remove();
 }
 
+void PlayScene::stopPlay() {
+    stopFrames();
+    closeBox();
+    removeHud();
+}
+
 void PlayScene::listenButton(plat::Button& b) {
     b.addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
 }

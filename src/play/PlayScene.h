@@ -115,6 +115,8 @@ protected:
     void prepareAdvert() { advert_.prepare(); }
     void startFrames() { frames_.start(); }
     void stopFrames() { frames_.stop(); }
+    // The frames stop, the open box closes and the HUD goes: how clearing a scene begins.
+    void stopPlay();
     void raise(Command command);
     // Every layer named goes with everything on it, and its field is emptied.
     static void dropLayers(std::initializer_list<std::shared_ptr<plat::Sprite>*> layers);

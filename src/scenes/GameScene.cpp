@@ -418,9 +418,7 @@ bool GameScene::checkTimer() {
 }
 
 void GameScene::clearAll() {
-    stopFrames();
-    closeBox();
-    removeHud();
+    stopPlay();
     if (herose) herose->clearIntervals();
     if (customer) customer->clearIntervals();
     for (auto& p : allItems)
