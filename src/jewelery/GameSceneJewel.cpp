@@ -97,7 +97,6 @@ void GameSceneJewel::addInitGame() {
     Bg3->addChild(nodes);
     NodeCreating();
     startFrames();
-    Paused = true;
     openBox(PlayBox::Kind::Target);
     if (GameVars::jewellevel == 1) {
         arrow = std::make_shared<items>("arrows");
@@ -201,7 +200,7 @@ void GameSceneJewel::leveladding() {
 }
 
 void GameSceneJewel::actions() {
-    if (!Paused && !levelEnded()) {
+    if (!paused() && !levelEnded()) {
         customer->custActions();
         Bg1->sortChildren(&PlayScene::depthOrder);
         refreshHud();
@@ -332,7 +331,7 @@ bool GameSceneJewel::overBox(const plat::DisplayObject& piece) const {
 }
 
 void GameSceneJewel::clickOrn1(plat::TouchEvent& e) {
-    if (Paused || levelEnded()) return;
+    if (paused() || levelEnded()) return;
     auto* piece = e.currentTargetAs<itemjewels>();
     if (!piece) return;
     if (!pieceDrag_.active()) {
@@ -430,13 +429,13 @@ void GameSceneJewel::removeResetButton() {
 }
 
 void GameSceneJewel::clickReset(plat::TouchEvent& e) {
-    if (Paused || levelEnded() || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began)) return;
+    if (paused() || levelEnded() || !resetBtn || !e.getTouch(resetBtn.get(), plat::TouchPhase::Began)) return;
     AssetsManager::playSound("BEEP1B");
     emptyBox();
 }
 
 void GameSceneJewel::clickBox(plat::TouchEvent& e) {
-    if (Paused || levelEnded() || !jewelBox) return;
+    if (paused() || levelEnded() || !jewelBox) return;
     const plat::Touch* t = ownTouch(e, jewelBox.get(), boxDrag_);
     if (!t) return;
     if (!boxDrag_.active()) {
@@ -497,7 +496,7 @@ void GameSceneJewel::endBoxDrag(bool judge) {
 }
 
 void GameSceneJewel::clickCoffee(plat::TouchEvent& e) {
-    if (Paused || levelEnded() || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began))
+    if (paused() || levelEnded() || cup || !coffeeMaker || !e.getTouch(coffeeMaker.get(), plat::TouchPhase::Began))
         return;
     AssetsManager::playSound("BEEP1B");
     cup = picture("jewelcup", *Bg3, kCupX, kCupY);
@@ -506,7 +505,7 @@ void GameSceneJewel::clickCoffee(plat::TouchEvent& e) {
 }
 
 void GameSceneJewel::clickCup(plat::TouchEvent& e) {
-    if (Paused || levelEnded() || !cup || dragged_) return;
+    if (paused() || levelEnded() || !cup || dragged_) return;
     const plat::Touch* t = ownTouch(e, cup.get(), pieceDrag_);
     if (!t) return;
     if (!pieceDrag_.active()) {
@@ -549,7 +548,7 @@ void GameSceneJewel::cancelDrags() {
 }
 
 void GameSceneJewel::clickCash(plat::TouchEvent& e) {
-    if (Paused || levelEnded() || !customer) return;
+    if (paused() || levelEnded() || !customer) return;
     for (std::size_t n = 0; n < cashArr.size(); ++n) {
         auto& pile = cashArr[n];
         if (e.currentTarget() != pile.get() || !pile->visible() || !e.getTouch(pile.get(), plat::TouchPhase::Began))

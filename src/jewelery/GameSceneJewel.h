@@ -58,9 +58,6 @@ private:
     friend class GameSceneJewelFloor;  // the floor as the customers see it
     friend class GameSceneJewelProbe;  // test access (tests/support/game)
 
-    // While true the per-frame loop only hides the house advert and every touch handler ignores touches.
-    bool Paused = true;
-
     // Layers, bottom to top.
     std::shared_ptr<plat::Sprite> flattenedSp, Bg, Bg1, Bg2, Bg4, Bg3;
 
@@ -115,7 +112,6 @@ private:
     // Level-1 arrow moves (design offsets from the thing it points at).
     void pointArrowAt(const plat::DisplayObject& target, float dx, float dy);
 
-    bool& pausedFlag() override { return Paused; }
     void setUp() override { addInitGame(); }
     plat::Sprite& boxLayer() override { return *Bg3; }
     void pauseActors(bool still) override;

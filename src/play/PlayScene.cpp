@@ -138,14 +138,14 @@ void PlayScene::closeBox() {
 // A box opens: play halts, walking figures stand still, the clock stops.
 void PlayScene::haltPlay() {
     beforeHalt();
-    pausedFlag() = true;
+    paused_ = true;
     if (clock_) clock_->pause();
     pauseActors(true);
 }
 
 // A box closes: play goes on, walking figures walk again, the clock runs.
 void PlayScene::resumePlay() {
-    pausedFlag() = false;
+    paused_ = false;
     pauseActors(false);
     if (clock_) clock_->unPause();
 }
@@ -196,12 +196,12 @@ void PlayScene::addBox() {
 void PlayScene::closeTargetBox() {
     closeBox();
     onTargetClosed();
-    pausedFlag() = false;
+    paused_ = false;
     if (clock_) clock_->unPause();
 }
 
 void PlayScene::pauseMenu() {
-    if (shop_.menuResumes) pausedFlag() = false;
+    if (shop_.menuResumes) paused_ = false;
     closeBox();
     leave();
 }
@@ -261,7 +261,7 @@ void PlayScene::endLevel() {
 
 void PlayScene::winGame() {
     ended_ = true;
-    pausedFlag() = true;
+    paused_ = true;
     shop_.progress.levels = 1;
     shop_.progress.storelevel = GameVars::kLastLevel;
     shop_.progress.score = GameVars::cash;
@@ -276,7 +276,7 @@ void PlayScene::winGame() {
 // A passed level below 25, and the guided level's pass at its last cash pile.
 void PlayScene::passLevel() {
     ended_ = true;
-    pausedFlag() = true;
+    paused_ = true;
     shop_.progress.levels = shop_.progress.level + 1;
     clearAll();
     shop_.progress.score = GameVars::cash;
@@ -294,7 +294,7 @@ void PlayScene::passLevel() {
 // Nothing is saved and the scene is not cleared: the router drops it, the next screen saves.
 void PlayScene::failLevel() {
     ended_ = true;
-    pausedFlag() = true;
+    paused_ = true;
     AssetsManager::playSound("SCALES");
     shop_.progress.score = GameVars::cash;
     GameVars::scores = scored_;

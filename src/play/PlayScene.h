@@ -81,7 +81,6 @@ protected:
     explicit PlayScene(const Shop& shop, bool setUpWhenAdded = true);
 
     // ---- what each shop supplies
-    virtual bool& pausedFlag() = 0;            // `Paused`
     virtual void setUp() = 0;                  // runs once the scene joins the display tree
     virtual void actions() = 0;                // one played frame
     virtual void clearAll() = 0;               // clears the scene before it is left
@@ -124,7 +123,9 @@ protected:
     // The end of the level by its outcome; the guided level's pass calls passLevel itself.
     void endLevel();
     void passLevel();
-    bool paused() { return pausedFlag(); }
+    // Play is halted: a box is open, the target box has not closed yet, or the level ended. Every
+    // scene starts halted.
+    bool paused() const { return paused_; }
 
 private:
     friend class PlaySceneProbe;  // test access (tests/support/game)
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<Counter> clock_;  // the level clock
     std::unique_ptr<PlayHud> hud_;
     std::shared_ptr<PlayBox> box_;  // the box open now, if any
+    bool paused_ = true;
     bool ended_ = false;
     bool probeAnswer_ = false;
     bool setUpDone_ = false;

@@ -11,7 +11,6 @@
 #include "objects/hero.h"
 #include "objects/heroAdd.h"
 #include "objects/tilenodes.h"
-#include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
@@ -28,8 +27,6 @@
 #include "utils/GameVars.h"
 #include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
-
-const bool GameScene::pausedEnrolled_ = plat::Statics::enrolValue(GameScene::Paused);
 
 namespace {
 
@@ -81,7 +78,6 @@ void GameScene::setUp() {
 
 void GameScene::buildFloor() {
     buildLayers();
-    Paused = true;
     buildFloorPicture();
     buildNodes();
     buildFurniture();
@@ -400,7 +396,7 @@ void GameScene::onTargetClosed() {
 // ---- one played frame
 
 void GameScene::actions() {
-    if (Paused || levelEnded()) return;
+    if (paused() || levelEnded()) return;
     hidePromo();
     if (moveBook2) dragStep(2);
     if (moveBook1) dragStep(1);
@@ -445,7 +441,7 @@ std::shared_ptr<items> propOf(plat::TouchEvent& e) {
 }  // namespace
 
 bool GameScene::queueTap(const std::shared_ptr<items>& queued, int column, int row) {
-    if (Paused || levelEnded() || !queued) return false;
+    if (paused() || levelEnded() || !queued) return false;
     AssetsManager::playSound("BEEP1B");
     pushOrder({column, row, OrderTarget(queued)});
     return true;
@@ -496,7 +492,7 @@ void GameScene::clickPacks(plat::TouchEvent& e) {
 
 void GameScene::clickCash(plat::TouchEvent& e) {
     auto pile = propOf(e);
-    if (!pile || Paused || levelEnded() || !cash->visible()) return;
+    if (!pile || paused() || levelEnded() || !cash->visible()) return;
     AssetsManager::playSound("dollar");
     cash->setVisible(false);
     counter->fill = false;

@@ -72,11 +72,6 @@ private:
     friend class GameSceneFloor;  // the floor as the actors see it
     friend class GameSceneProbe;  // test access (tests/support/game)
 
-    // Play is halted: the per-frame loop and the floor taps do nothing; assistant clips built now
-    // start still.
-    static inline bool Paused = true;
-    static const bool pausedEnrolled_;  // the flag is enrolled with the program's long-lived state
-
     // Layers, bottom to top: the floor picture's container, then Bg (back furniture), Bg1 (figures,
     // depth sorted), Bg2 (actors and boxes), Bg3 (node markers, magazines, front pots, HUD strip).
     std::shared_ptr<plat::Sprite> background, Bg, Bg1, Bg2, Bg3;
@@ -151,7 +146,6 @@ private:
     void clickbook1(plat::TouchEvent& e);  // magazine 1 picked up, dragged, released
     void clickbook2(plat::TouchEvent& e);
 
-    bool& pausedFlag() override { return Paused; }
     void setUp() override;
     plat::Sprite& boxLayer() override { return *Bg2; }
     void pauseActors(bool still) override;

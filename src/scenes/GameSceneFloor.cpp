@@ -123,4 +123,4 @@ void GameSceneFloor::pointAtRoom1() {
     s_.attachTap(s_.dressingRoom4, Tap::Rooms);
 }
 
-bool GameSceneFloor::halted() const { return GameScene::Paused; }
+bool GameSceneFloor::halted() const { return s_.paused(); }

@@ -51,7 +51,7 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     std::weak_ptr<GameScene> played = scene;
     // The back key reaches the scene: on the target box it acts as OK, then it opens the exit box.
     game->tryBackPress();
-    EXPECT_FALSE(GameSceneProbe::paused());
+    EXPECT_FALSE(inside(scene).Paused());
     game->tryBackPress();
     ASSERT_TRUE(inside(scene).box());
     EXPECT_EQ(inside(scene).box()->kind(), PlayBox::Kind::Exit);
@@ -59,7 +59,7 @@ TEST_F(DressRouter, GamesBuildsThePlaySceneAndAFailedLevelIsDroppedSafely) {
     ASSERT_TRUE(inside(scene).box());
     inside(scene).box()->button("No_01")->dispatchEventWith("triggered", true);
     EXPECT_FALSE(inside(scene).box());
-    EXPECT_FALSE(GameSceneProbe::paused());
+    EXPECT_FALSE(inside(scene).Paused());
     // Nobody served: the level fails and the router replaces the scene from its own frame handler.
     for (int i = 0; i < 30 * 200 && Game::scene == scene; ++i) {
         h.advanceMs(1000.0 / 30);

@@ -26,9 +26,8 @@ struct Shop {
         kit.harness().stage().addChild(scene);
         scene->buildFloor();
         inside(scene).custSlots() = &slots;
-        GameSceneProbe::paused() = false;
+        inside(scene).Paused() = false;
     }
-    ~Shop() { GameSceneProbe::paused() = true; }
 
     hero& assistant() { return *inside(scene).herose(); }
     heroAdd& figure() { return *inside(scene).herose()->heros; }
@@ -377,18 +376,18 @@ TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
     while (!a.walkItem1 && shop.frame < 100) shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     const float x = shop.figure().x();
-    GameSceneProbe::paused() = true;
+    inside(shop.scene).Paused() = true;
     a.pausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdleWithBagDress");
     EXPECT_EQ(shop.figure().x(), x);
     EXPECT_TRUE(shop.figure().tookDress);
-    GameSceneProbe::paused() = false;
+    inside(shop.scene).Paused() = false;
     a.unpausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     ASSERT_TRUE(shop.figure().clip());
     EXPECT_TRUE(shop.figure().clip()->isPlaying());
     shop.serveHead();
-    GameSceneProbe::paused() = true;
+    inside(shop.scene).Paused() = true;
     const auto before = inside(shop.scene).herose()->heros;
     a.pausegames();  // waiting at the target: nothing changes
     EXPECT_EQ(inside(shop.scene).herose()->heros, before);
@@ -405,7 +404,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
     f.customerReached = true;
     f.times = 7;
     f.setPosition(100, 50);
-    GameSceneProbe::paused() = true;  // a walking figure built while paused stands still
+    inside(shop.scene).Paused() = true;  // a walking figure built while paused stands still
     shop.assistant().changeheros("HeroRightWalk");
     const heroAdd& n = shop.figure();
     EXPECT_NE(&n, &f);

@@ -14,6 +14,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "scenes/GameScene.h"
+#include "scenes/GameSceneFloor.h"
 #include "support/MemorySecureStore.h"
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
@@ -449,7 +450,7 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     FloorTestKit kit;
     GameVars::level = 2;
     auto s = buildFloor(kit);
-    GameSceneProbe::paused() = false;
+    inside(s).Paused() = false;
     auto dress = inside(s).MainDressArr()[0];
     s->attachTap(dress, GameScene::Tap::Dress);  // already attached by the set-up: no second listener
     auto tapDress = [&] {
@@ -466,5 +467,23 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     s->attachTap(dress, GameScene::Tap::Dress);
     tapDress();
     EXPECT_EQ(inside(s).orders().size(), 2u);
-    GameSceneProbe::paused() = true;
+}
+
+// The halt belongs to its scene: a scene starts halted (its assistant sees it) whatever another
+// scene left, and building or resuming one leaves the other as it was.
+TEST(DressFloorSetUp, EachSceneKeepsItsOwnHalt) {
+    FloorTestKit kit;
+    GameVars::level = 2;
+    auto first = buildFloor(kit);
+    ASSERT_TRUE(inside(first).Paused());
+    inside(first).Paused() = false;
+    auto second = std::make_shared<GameScene>(false);
+    EXPECT_TRUE(inside(second).Paused()) << "built while another scene plays";
+    kit.harness().stage().addChild(second);
+    second->buildFloor();
+    EXPECT_TRUE(inside(second).floorView()->halted());
+    EXPECT_FALSE(inside(first).floorView()->halted()) << "the other scene's set-up halts nothing here";
+    inside(second).Paused() = false;
+    inside(first).Paused() = true;
+    EXPECT_FALSE(inside(second).floorView()->halted());
 }

@@ -65,7 +65,7 @@ TEST_P(GuidedLevel, PassesAtTheSecondCashCollection) {
     EXPECT_FALSE(inside(k.scene).arrow()->visible());
     int tapsWithArrow = 0, collections = 0;
     for (int i = 0; i < 20000 && k.commands.empty(); ++i) {
-        if (k.assistantIdle() && !GameSceneProbe::paused()) {
+        if (k.assistantIdle() && !inside(k.scene).Paused()) {
             const int before = k.taps;
             const bool arrowShown = inside(k.scene).arrow() && inside(k.scene).arrow()->visible();
             const bool cashShown = inside(k.scene).cash() && inside(k.scene).cash()->visible();
@@ -175,7 +175,7 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
     EXPECT_EQ(inside(k.scene).box()->kind(), PlayBox::Kind::Target);
     k.scene->tryExit();  // the target box: as its OK
     EXPECT_FALSE(inside(k.scene).box());
-    EXPECT_FALSE(GameSceneProbe::paused());
+    EXPECT_FALSE(inside(k.scene).Paused());
     struct Case {
         const char* what;
         plat::Button* (*open)(DressPlayKit&);
@@ -194,12 +194,12 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
         SCOPED_TRACE(c.what);
         if (c.open) {
             k.tap(*c.open(k));
-            EXPECT_TRUE(GameSceneProbe::paused());
+            EXPECT_TRUE(inside(k.scene).Paused());
             ASSERT_TRUE(inside(k.scene).box());
         }
         k.scene->tryExit();
         EXPECT_EQ(inside(k.scene).box() && inside(k.scene).box()->kind() == PlayBox::Kind::Exit, c.exitBoxAfterBack);
-        EXPECT_EQ(GameSceneProbe::paused(), c.exitBoxAfterBack);
+        EXPECT_EQ(inside(k.scene).Paused(), c.exitBoxAfterBack);
     }
     k.scene->tryExit();  // the exit box is open: nothing
     ASSERT_TRUE(inside(k.scene).box());

@@ -55,7 +55,7 @@ void soak(const ScreenClass& screen, int firstRun, int count) {
                 // Random taps at random frames, and now and then a step of a serving player so
                 // that customers get served, try dresses and pay.
                 const int roll = every(rng);
-                if (roll == 0 && (k.queueSize() < 5 || GameSceneProbe::paused()))
+                if (roll == 0 && (k.queueSize() < 5 || inside(k.scene).Paused()))
                     k.randomTap(rng);
                 else if (roll == 1 && run % 3 != 0)
                     k.serveStep();
@@ -66,7 +66,7 @@ void soak(const ScreenClass& screen, int firstRun, int count) {
                     k.tap(*inside(k.scene).box()->button("No_01"));
                 k.serveStep();
             }
-            if (!GameSceneProbe::paused()) ++played;
+            if (!inside(k.scene).Paused()) ++played;
             k.frame();
             ++frame;
             if (k.commands.empty()) checkShop(k, level, frame);

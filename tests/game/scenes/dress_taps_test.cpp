@@ -115,7 +115,7 @@ TEST(DressTaps, RepeatedPausedAndOccupiedTaps) {
     EXPECT_EQ(k.queueSize(), 3) << "three taps, three orders";
     // With the pause box open the furniture takes no tap.
     k.tap(*inside(k.scene).hud()->pause);
-    ASSERT_TRUE(GameSceneProbe::paused());
+    ASSERT_TRUE(inside(k.scene).Paused());
     k.scene->tryExit();
     k.scene->pauseCheck();
     k.tap(*inside(k.scene).counter());

@@ -137,7 +137,7 @@ void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject
 
 // What a player who serves everybody taps next, by the first customer that needs something.
 void DressPlayKit::serveStep() {
-    if (GameSceneProbe::paused() || scene->levelEnded()) return;
+    if (inside(scene).Paused() || scene->levelEnded()) return;
     if (inside(scene).cash() && inside(scene).cash()->visible()) {
         tap(*inside(scene).cash());  // the pile needs no assistant
         return;

@@ -4,7 +4,6 @@
 
 #include "AdClip.h"
 #include "AssetsManager.h"
-#include "GameSceneProbe.h"
 #include "Main.h"
 #include "events/GameEvent.h"
 #include "platform/ads/AdClient.h"
@@ -64,7 +63,6 @@ DressScreensKit::~DressScreensKit() {
     Settings::progressObject.clear();
     plat::AdClient::setScript({});
     Main::setProbeAddress(std::nullopt);
-    GameSceneProbe::paused() = true;
     PromoSpot::reset();
     Main::addPromo->removeFromParent(true);
     Main::addPromo.reset();

@@ -1,7 +1,6 @@
 #include "FloorTestKit.h"
 
 #include "AssetsManager.h"
-#include "GameSceneProbe.h"
 #include "platform/display/Texture.h"
 #include "scenes/GameScene.h"
 #include "utils/DeviceManager.h"
@@ -13,7 +12,6 @@ FloorTestKit::FloorTestKit(ScreenClass screen) : screen_(screen) {
     profile.size = {screen.width, screen.height};
     DeviceManager::overrideProfile(profile);
     GameVars::resetToLaunch();
-    GameSceneProbe::paused() = true;
     // Without a running app the sheets load at once, so the atlas is read before the app starts.
     // The sheets stay loaded from one test to the next while the pictures are cut for this class
     // (the full-screen floor picture is as wide as the screen).

@@ -11,7 +11,6 @@ class GameSceneJewelProbe : public PlaySceneProbe {
 public:
     explicit GameSceneJewelProbe(GameSceneJewel& s) : PlaySceneProbe(s), s_(s) {}
 
-    bool& Paused() const { return s_.Paused; }
     auto& flattenedSp() const { return s_.flattenedSp; }
     auto& Bg() const { return s_.Bg; }
     auto& Bg1() const { return s_.Bg1; }

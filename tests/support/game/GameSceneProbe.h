@@ -11,10 +11,6 @@ class GameSceneProbe : public PlaySceneProbe {
 public:
     explicit GameSceneProbe(GameScene& s) : PlaySceneProbe(s), s_(s) {}
 
-    // The halt flag is one for every dress scene.
-    static bool& paused() { return GameScene::Paused; }
-    bool& Paused() const { return GameScene::Paused; }
-
     auto& background() const { return s_.background; }
     auto& Bg() const { return s_.Bg; }
     auto& Bg1() const { return s_.Bg1; }

@@ -8,6 +8,7 @@ class PlaySceneProbe {
 public:
     explicit PlaySceneProbe(PlayScene& s) : p_(s) {}
 
+    bool& Paused() const { return p_.paused_; }
     auto& reachTimeUp() const { return p_.reachTimeUp_; }
     auto& scored() const { return p_.scored_; }
     auto& targetScore() const { return p_.targetScore_; }
