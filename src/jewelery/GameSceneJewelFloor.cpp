@@ -2,6 +2,7 @@
 
 #include "AssetsManager.h"
 #include "jewelery/GameSceneJewel.h"
+#include "jewelery/JewelLevelTable.h"
 #include "objects/RouteTable.h"
 #include "objects/itemjewels.h"
 #include "objects/items.h"
@@ -18,6 +19,7 @@ const std::string& GameSceneJewelFloor::routeEntry(int row, int column) const {
 
 std::string GameSceneJewelFloor::stopName(int column) const { return tileNodesJewel::table().stopName(column); }
 int GameSceneJewelFloor::level() const { return GameVars::jewellevel; }
+int GameSceneJewelFloor::arrivalBase() const { return JewelLevelTable::arrivalBase(level()); }
 bool GameSceneJewelFloor::timeIsUp() const { return s_.timeIsUp(); }
 void GameSceneJewelFloor::shuffle(std::vector<int>& deck) { PlayScene::shuffle(deck); }
 double GameSceneJewelFloor::random01() { return PlayScene::random01(); }

@@ -13,6 +13,7 @@ public:
     const std::string& routeEntry(int row, int column) const override;
     std::string stopName(int column) const override;
     int level() const override;
+    int arrivalBase() const override;
     bool timeIsUp() const override;
     void shuffle(std::vector<int>& deck) override;
     double random01() override;

@@ -30,3 +30,10 @@ double JewelLevelTable::target(int level) {
     const Row& r = rowOf(level);
     return r.base + r.perLevel * level;
 }
+
+int JewelLevelTable::arrivalBase(int level) {
+    level = std::clamp(level, 1, 25);
+    if (level <= 3) return 200;
+    if (level <= 5) return 150;
+    return 100;
+}

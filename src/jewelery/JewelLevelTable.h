@@ -1,4 +1,4 @@
-// The jewellery shop's level table: seconds and money target per level.
+// The jewellery shop's level table: seconds, money target and customer gap base per level.
 #pragma once
 
 class JewelLevelTable {
@@ -7,4 +7,6 @@ public:
     static int seconds(int level);
     // The money target: base + per level x level, by the row the level falls in.
     static double target(int level);
+    // Base frame gap B between arrivals: floor(B + r x 100) frames, r in [0, 1).
+    static int arrivalBase(int level);
 };

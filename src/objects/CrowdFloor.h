@@ -24,8 +24,10 @@ public:
     // The name of the stopping node of a route column.
     virtual std::string stopName(int column) const { return "T" + std::to_string(column + 1); }
 
-    // The shop's level in play, 1 (the guided one) to 25.
+    // The shop's level in play, 1 (the guided one) to 25, and the base frame gap between arrivals
+    // on it (from the shop's level table).
     virtual int level() const = 0;
+    virtual int arrivalBase() const = 0;
     // The level's time ran out (`reachTimeUp`): nobody comes in any more.
     virtual bool timeIsUp() const = 0;
 

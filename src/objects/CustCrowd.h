@@ -121,9 +121,8 @@ protected:
 
     // ---- what each shop supplies
 
-    // Frames before an arrival at which the door opens, and the base of the gap to the next arrival.
+    // Frames before an arrival at which the door opens.
     virtual int doorLead() const = 0;
-    virtual int arrivalBase() const = 0;
     // The door before and at an arrival.
     virtual void doorBeforeArrival() = 0;
     virtual void doorAtArrival() {}
@@ -160,7 +159,7 @@ protected:
         if (guided())
             custEnterStart = true;
         else
-            custEnterTime = static_cast<int>(std::floor(arrivalBase() + crowdFloor_.random01() * 100));
+            custEnterTime = static_cast<int>(std::floor(crowdFloor_.arrivalBase() + crowdFloor_.random01() * 100));
     }
 
     // Takes the first free seat (1 when none is left) and shuffles the rest.

@@ -25,9 +25,6 @@ public:
     // nodes T1..T27 then D1..D37 (`tileSprite`).
     virtual plat::Sprite& backLayer() = 0;
 
-    // Base frame gap between arrivals on the level in play.
-    virtual int arrivalBase() const = 0;
-
     // The rack after shuffling (`dressArr`), the rack dresses stand 1 first (`MainDressArr`) and the
     // bag kinds customers may ask for (`packArr`).
     virtual const std::vector<int>& rackTypes() const = 0;

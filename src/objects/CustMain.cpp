@@ -68,8 +68,6 @@ CustMain::CustMain(CustFloor& gameclip)
 
 CustMain::~CustMain() = default;
 
-int CustMain::arrivalBase() const { return floor_.arrivalBase(); }
-
 bool CustMain::upgradeBought(int n) const { return floor_.purchases()[DressPayment::upgradeFlag(n)]; }
 
 // ---- one frame -------------------------------------------------------------------------------

@@ -54,7 +54,6 @@ public:
 
 private:
     int doorLead() const override { return 10; }
-    int arrivalBase() const override;
     void doorBeforeArrival() override { showDoor(true); }
     void doorAtArrival() override { showDoor(false); }
     void addCust() override;

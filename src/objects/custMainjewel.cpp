@@ -99,11 +99,6 @@ bool custMainjewel::raise(JewelCust& c, JewelEvent e) {
     return true;
 }
 
-int custMainjewel::arrivalBase() const {
-    const int n = level();
-    return n < 4 ? 200 : n <= 5 ? 150 : 100;
-}
-
 // ---- arrivals
 
 void custMainjewel::doorBeforeArrival() {

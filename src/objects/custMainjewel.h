@@ -50,7 +50,6 @@ private:
     static const StateStep kSteps[];
 
     int doorLead() const override { return 8; }
-    int arrivalBase() const override;
     void doorBeforeArrival() override;
     void addCust() override;
     void stateStep(std::size_t slot) override;
