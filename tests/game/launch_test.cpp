@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 TEST(LaunchOptions, WindowOrFullScreenHelpAndRefusals) {
     struct Case {
-        std::vector<std::string> args;
+        std::vector<std::string> args = {};
         bool windowedByDefault;
         bool fullscreen, help;
         std::string error;

@@ -143,7 +143,7 @@ TEST_F(MainMenuTest, ScreenIsBuiltBackToFrontFromTheAtlas) {
     struct Element {
         const char* name;
         const char* up;
-        const char* down;  // buttons only
+        const char* down = nullptr;  // buttons only
         float scaleX, scaleY;
     };
     const Element screen[] = {
@@ -205,7 +205,7 @@ TEST_F(MainMenuTest, ScreenIsBuiltBackToFrontFromTheAtlas) {
 TEST_F(MainMenuTest, CopiesTheSavedProgressWithItsOwnDefaults) {
     struct Case {
         const char* title;
-        std::map<std::string, std::string> stored;
+        std::map<std::string, std::string> stored = {};
         std::function<void()> check;
     };
     using G = GameVars;

@@ -60,7 +60,7 @@ TEST(GeneratorTest, BadManifestsAreErrors) {
     const fs::path dir = freshDir("bad");
     struct Case {
         const char* what;
-        const char* text;  // nullptr: the manifest file is missing
+        const char* text = nullptr;  // nullptr: the manifest file is missing
     };
     const std::vector<Case> cases = {
         {.what = "missing file"},

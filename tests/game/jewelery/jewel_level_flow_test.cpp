@@ -227,7 +227,7 @@ TEST(JewelLevelFlow, NoActionsFailTheLevelWithoutSaving) {
 
 TEST(JewelLevelFlow, ShowcaseHoldsTheBoughtStockInItsPlaces) {
     struct Case {
-        std::vector<std::string> owned;
+        std::vector<std::string> owned = {};
         std::size_t pieces;
         bool coffee;
     };

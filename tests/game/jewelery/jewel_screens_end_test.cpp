@@ -39,7 +39,7 @@ TEST(JewelEndScreens, TextsButtonsSavesAndWaysOut) {
     struct Screen {
         const char* command;
         const char* title;
-        std::vector<std::pair<std::string, std::string>> lines;
+        std::vector<std::pair<std::string, std::string>> lines = {};
         std::vector<std::pair<std::string, std::string>> ways;  // a button's up picture (or "back") and its command
         int saves;
         int levelAfter;

@@ -186,8 +186,8 @@ TEST(JewelMenu, WaysOutAndLinks) {
     struct Case {
         const char* name;
         std::function<void(DressScreensKit&, MenuSceneJewel&)> act;
-        std::vector<std::string> commands;
-        std::vector<std::string> links;
+        std::vector<std::string> commands = {};
+        std::vector<std::string> links = {};
         bool mapOpen;
     };
     const std::string store = BuildSettings::storeLink(), social = BuildSettings::socialLink();

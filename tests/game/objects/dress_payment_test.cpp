@@ -26,7 +26,7 @@ TEST(DressPayment, AmountTable) {
     struct Case {
         const char* what;
         int dress, bag, wait, level;
-        DressPayment::Flags owned;
+        DressPayment::Flags owned = {};
         int pay;
     };
     const Case cases[] = {

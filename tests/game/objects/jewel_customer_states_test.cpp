@@ -52,7 +52,7 @@ struct StateCase {
     std::function<void(Seated&)> setUp;
     int frames;
     JewelState state;
-    std::function<void(Seated&)> check;
+    std::function<void(Seated&)> check = {};
 };
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(PlayBoxActions, EveryButtonNamesItsActionInBothShops) {
         K kind;
         const PlayBox::Looks& shop;
         std::vector<std::pair<const char*, C>> buttons;
-        std::vector<std::string> texts;
+        std::vector<std::string> texts = {};
     };
     const Case cases[] = {
         {.kind = K::Target, .shop = dress(), .buttons = {{"ok_01", C::Ok}}, .texts = {"Level 3", "Target 500"}},

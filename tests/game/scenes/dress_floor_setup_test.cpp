@@ -359,7 +359,7 @@ double uncoveredShare(plat::DisplayObject& o, const std::vector<plat::DisplayObj
 TEST(DressFloorSetUp, BoughtLightsHangInFullView) {
     struct Case {
         const char* name;
-        std::initializer_list<int> upgrades;
+        std::initializer_list<int> upgrades = {};
     };
     for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass})
         for (const Case& c : {Case{.name = "plain rooms"}, Case{.name = "curtained rooms", .upgrades = {13}}}) {

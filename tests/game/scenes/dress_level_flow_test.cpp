@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, GuidedLevel,
 TEST(DressLevelFlow, ServedLevelsPassAndSaveFirst) {
     struct Case {
         int level;
-        std::vector<std::string> owned;
+        std::vector<std::string> owned = {};
         const char* command;
         const char* levels;
         const char* storelevel;
@@ -178,7 +178,7 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
     EXPECT_FALSE(inside(k.scene).Paused());
     struct Case {
         const char* what;
-        plat::Button* (*open)(DressPlayKit&);
+        plat::Button* (*open)(DressPlayKit&) = nullptr;
         bool exitBoxAfterBack;
     };
     const Case cases[] = {

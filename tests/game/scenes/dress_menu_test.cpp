@@ -43,7 +43,7 @@ MenuScene& openMenu(DressScreensKit& k) {
 
 struct CopyCase {
     const char* name;
-    std::map<std::string, ProgressValue> saved;
+    std::map<std::string, ProgressValue> saved = {};
     int level, storelevel, checkPlayed, storejewellevel;
     double forBag1, forMatBig, money;
     bool upItem2;
@@ -302,8 +302,8 @@ TEST(DressMenu, BadgeOnlyWhileNoSecondPageUpgradeIsOwned) {
 TEST(DressMenu, LinksHelpAndBack) {
     struct Case {
         const char* button;
-        std::vector<std::string> links;
-        std::vector<std::string> commands;
+        std::vector<std::string> links = {};
+        std::vector<std::string> commands = {};
     };
     const std::vector<Case> cases = {
         {.button = "googleplay", .links = {BuildSettings::storeLink()}},

@@ -12,7 +12,7 @@ TEST(DressProgressCopy, DefaultsAndCheckedValues) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
-        std::map<std::string, ProgressValue> record;
+        std::map<std::string, ProgressValue> record = {};
         int level, storelevel, storejewellevel, checkPlayed;
         double money, forBag1, forMatSmall;
         bool upItem3;

@@ -34,7 +34,7 @@ bool shown(const std::vector<std::shared_ptr<items>>& group) { return !group.emp
 struct Row {
     int page, number;
     double price;
-    std::optional<D> choice;  // none: no choice changes
+    std::optional<D> choice = {};  // none: no choice changes
     double choiceValue;
     int payBonus;
     Floor onFloor;
@@ -415,7 +415,7 @@ TEST(DressShop, EachPageKeepsItsOwnPlaces) {
 TEST(DressChooser, SwitchesOwnedLooksOnly) {
     struct Case {
         const char* name;
-        std::vector<std::string> owned;
+        std::vector<std::string> owned = {};
         int pair;
         double choice;
         bool touchUpgraded;

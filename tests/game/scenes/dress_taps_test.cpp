@@ -42,7 +42,7 @@ TEST(DressTaps, FurnitureTapsQueueTheirTargets) {
         const char* what;
         int level;
         std::shared_ptr<items> (*tapped)(GameScene&);
-        std::shared_ptr<items> (*queued)(GameScene&);  // nullptr: nothing is queued
+        std::shared_ptr<items> (*queued)(GameScene&) = nullptr;  // nullptr: nothing is queued
         int column;
     };
     const Case cases[] = {

@@ -60,7 +60,7 @@ TEST_F(ProgressCopyTest, EveryReaderConvertsAStoredValueTheSameWay) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char* what;
-        std::map<std::string, ProgressValue> record;
+        std::map<std::string, ProgressValue> record = {};
         std::function<std::string()> field;
         std::string expected;
         unsigned readers;  // the readers that copy this field

@@ -69,7 +69,7 @@ TEST_F(AdsTest, ScriptedSequences) {
     struct Case {
         AdScript script;
         int frames;
-        std::vector<std::string> expected;
+        std::vector<std::string> expected = {};
     };
     const Case cases[] = {
         {.script = quiet(1, 3), .frames = 10, .expected = {"received@1", "dismissed@4"}},

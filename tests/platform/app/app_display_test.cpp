@@ -21,7 +21,7 @@ enum Outcome { kOpened = 0, kRefusedClearly = 1, kOtherFailure = 2 };
 
 struct Case {
     const char* title;
-    const char* driver;  // SDL_VIDEODRIVER; nullptr: unset
+    const char* driver = nullptr;  // SDL_VIDEODRIVER; nullptr: unset
     bool headless;
     Outcome outcome;
     const char* openedOn;  // the driver in use when opened

@@ -19,7 +19,7 @@ struct ListenerCase {
     const char* name;
     Change change;
     std::vector<std::string> firstDispatch;
-    std::vector<std::string> secondDispatch;
+    std::vector<std::string> secondDispatch = {};
 };
 
 void PrintTo(const ListenerCase& c, std::ostream* os) { *os << c.name; }

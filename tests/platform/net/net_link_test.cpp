@@ -14,7 +14,7 @@ using plat::LinkValidator;
 
 struct LinkCase {
     std::string address;
-    const char* opened;  // what reaches the opener, nullptr when refused
+    const char* opened = nullptr;  // what reaches the opener, nullptr when refused
 };
 
 TEST(LinkOpener, OnlyCheckedAddressesAreOpened) {

@@ -40,8 +40,8 @@ private:
 TEST(PrefFolder, PathFromTheEnvironment) {
     struct Case {
         const char* org;
-        const char* xdg;   // XDG_DATA_HOME, null when unset
-        const char* home;  // HOME as found, null when unusable
+        const char* xdg = nullptr;   // XDG_DATA_HOME, null when unset
+        const char* home = nullptr;  // HOME as found, null when unusable
         const char* folder;
     };
     const Case cases[] = {
