@@ -9,8 +9,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace plat {
 class Event;

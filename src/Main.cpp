@@ -6,7 +6,6 @@
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
 #include "platform/app/Statics.h"
-#include "platform/app/Trace.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Image.h"
@@ -19,7 +18,6 @@
 #include "utils/DeviceManager.h"
 #include "utils/GameVars.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace {

@@ -5,7 +5,6 @@
 #include "events/GameEvent.h"
 #include "platform/app/App.h"
 #include "platform/app/Statics.h"
-#include "platform/app/Trace.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
@@ -15,7 +14,6 @@
 #include "screens/PromoSpot.h"
 #include "utils/BuildSettings.h"
 #include "utils/DeviceManager.h"
-#include "utils/GameVars.h"
 #include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 

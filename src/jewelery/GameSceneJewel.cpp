@@ -2,15 +2,11 @@
 #include "jewelery/GameSceneJewelFloor.h"
 #include "jewelery/JewelLevelTable.h"
 #include "jewelery/JewelPlayShop.h"
-#include "jewelery/MenuSceneJewel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "AssetsManager.h"
 #include "Game.h"
-#include "Main.h"
-#include "events/GameEvent.h"
 #include "objects/custMainjewel.h"
 #include "objects/itemjewels.h"
 #include "objects/items.h"
@@ -18,13 +14,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
-#include "platform/display/Juggler.h"
-#include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/net/Probe.h"
 #include "screens/PromoSpot.h"
-#include "utils/Counter.h"
 #include "utils/GameVars.h"
 #include "utils/ProgressCopy.h"
 #include "utils/Settings.h"

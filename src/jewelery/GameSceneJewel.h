@@ -8,7 +8,6 @@
 #include "objects/FloorNode.h"
 #include "objects/JewelState.h"
 #include "objects/RouteTable.h"
-#include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "play/PlayScene.h"
 

@@ -2,12 +2,10 @@
 
 #include "Main.h"
 #include "platform/ads/AdClient.h"
-#include "platform/app/App.h"
 #include "platform/app/Statics.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
 #include "platform/display/Image.h"
-#include "platform/display/Juggler.h"
 #include "screens/LevelMap.h"
 #include "screens/PromoSpot.h"
 #include "screens/ScreenDecor.h"

@@ -1,7 +1,6 @@
 // The jewellery shop's menu: Play (the level map), Help, the sound switch, the links and Back to the top menu.
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "screens/MenuSceneBase.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "AssetsManager.h"
 #include "objects/BubbleSpot.h"

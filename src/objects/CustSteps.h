@@ -1,6 +1,5 @@
 // The dress customer state machine: what each state does in one played frame, by the state's name.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>

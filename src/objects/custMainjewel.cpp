@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "AssetsManager.h"
-#include "objects/FigureAnchor.h"
 #include "objects/itemjewels.h"
 #include "objects/items.h"
 #include "platform/display/Image.h"

@@ -7,7 +7,6 @@
 #include "objects/OrderTarget.h"
 #include "objects/heroAdd.h"
 #include "objects/items.h"
-#include "platform/app/Trace.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The cover a play scene shows while it waits for a full-screen advert: a backdrop and the loader clip.
 #pragma once
-#include <memory>
 #include <string>
 
 #include "platform/display/Sprite.h"

@@ -4,7 +4,6 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Texture.h"
 
 namespace {
 

@@ -19,8 +19,6 @@
 #include "utils/ProgressCopy.h"
 #include "utils/Settings.h"
 
-#include <cmath>
-
 namespace {
 
 using D = ScreenDecor;

@@ -1,7 +1,6 @@
 // The dress shop's menu: the intro, Play (the level map), Help, the sound switch, the links and Back.
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "screens/MenuSceneBase.h"

@@ -1,7 +1,6 @@
 // The dress shop's upgrade shop: page 1 items, page 2 upgrades, the decoration chooser; money buys what later levels show.
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/display/EventDispatcher.h"

@@ -1,7 +1,6 @@
 // What both shop menus share: the buttons' routes, picking a level, the back key, probes, the map's banner, leaving.
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "events/Command.h"

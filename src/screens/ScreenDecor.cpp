@@ -6,7 +6,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Texture.h"
 #include "utils/Settings.h"
 
 #include <algorithm>

@@ -3,9 +3,6 @@
 #include "platform/app/Statics.h"
 #include "platform/app/Trace.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <span>
 #include <string>
 

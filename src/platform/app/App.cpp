@@ -19,7 +19,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 

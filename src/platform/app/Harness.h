@@ -2,7 +2,6 @@
 #pragma once
 #include "platform/app/App.h"
 #include "platform/app/FakeClock.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 

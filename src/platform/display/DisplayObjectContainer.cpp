@@ -7,7 +7,6 @@
 #include "platform/display/EventType.h"
 #include "platform/display/Lifetimes.h"
 #include "platform/display/Renderer.h"
-#include "platform/display/Stage.h"
 
 namespace plat {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/app/Trace.h"
 #include "platform/display/RenderContext.h"
 

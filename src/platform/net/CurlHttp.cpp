@@ -11,7 +11,6 @@
 
 #include "platform/app/Trace.h"
 #include "platform/net/LinkValidator.h"
-#include "platform/net/PictureDecoder.h"
 #include "platform/net/PublicAddress.h"
 
 namespace plat {
