@@ -32,11 +32,11 @@ struct Floor {
                 static_cast<float>(AssetsManager::convertHeight(135))};
     }
     void toAskingPack() {
-        k.drag(*c->jewelname, k.zoneOf(*c));
+        k.handWish(*c);
         ASSERT_TRUE(k.runUntil([&] { return c->State == JewelState::AskingPack; }, 150));
     }
     void wishInBox() {
-        k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(s()).jewelBox()));
+        k.packWish(*c);
         ASSERT_EQ(s().injewelBox(), c->jewelname.get());
     }
     void cupOut() {
@@ -90,7 +90,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
         f.s().tryExit();
         ASSERT_TRUE(f.s().boxIsOpen());
         f.k.end(over);  // released under the box: ignored
-        f.k.tap(*inside(f.s()).box()->button("jewelno_0001"));
+        f.k.tap(*f.k.boxButton("jewelno_0001"));
         break;
     case Cancel::FocusLoss:
         f.k.h.setFocus(false);
@@ -127,7 +127,7 @@ TEST_P(JewelDragCancel, EndsAsNotTakenAndLeavesNothingStuck) {
     // Nothing is left unfinished: the HUD works and the thing can be dragged and given again.
     f.k.tap(*inside(f.s()).hud()->pause);
     EXPECT_TRUE(f.s().boxIsOpen());
-    f.k.tap(*inside(f.s()).box()->button("jewelcontinue_0001"));
+    f.k.tap(*f.k.boxButton("jewelcontinue_0001"));
     ASSERT_FALSE(inside(f.s()).Paused());
     f.k.drag(*grabbed, f.k.zoneOf(*f.c));
     f.k.frame();
@@ -186,7 +186,7 @@ TEST(JewelDrag, TheCupOverACustomerDoesNotHandHerTheBox) {
     f.k.moveTo(f.away(), 1);
     f.k.end(f.away(), 1);
     EXPECT_EQ(f.c->State, JewelState::AskingPack);
-    f.k.drag(*inside(f.s()).jewelBox(), f.k.zoneOf(*f.c));
+    f.k.handBox(*f.c);
     f.k.frame();
     EXPECT_EQ(f.c->State, JewelState::happyMood);
     EXPECT_EQ(f.s().injewelBox(), nullptr);
@@ -229,12 +229,12 @@ TEST(JewelDrag, BoxResetAndCashPileRules) {
     EXPECT_FALSE(inside(f.s()).resetBtn());
     EXPECT_TRUE(second->draggable);
     // A hidden pile credits nothing; a shown one once.
-    inside(f.s()).cashScore()[2] = 40;
-    f.k.tap(*inside(f.s()).cashArr()[2]);
+    inside(f.s()).setPileCash(3, 40);
+    f.k.tapCashPile(3);
     EXPECT_EQ(inside(f.s()).scored(), 0);
     inside(f.s()).cashArr()[2]->setVisible(true);
-    f.k.tap(*inside(f.s()).cashArr()[2]);
-    f.k.tap(*inside(f.s()).cashArr()[2]);
+    f.k.tapCashPile(3);
+    f.k.tapCashPile(3);
     EXPECT_EQ(inside(f.s()).scored(), 40);
     EXPECT_EQ(GameVars::cash, 40);
     EXPECT_EQ(inside(f.s()).customer()->seatArr.back(), 3);

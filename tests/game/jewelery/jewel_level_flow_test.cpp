@@ -58,7 +58,7 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
             break;
         }
     // Before she waits for the box, a piece released over the box goes home.
-    k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(k.scene).jewelBox()));
+    k.packWish(*c);
     EXPECT_EQ(k.scene->injewelBox(), nullptr);
     EXPECT_TRUE(c->jewelname->visible());
 
@@ -68,14 +68,14 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
     EXPECT_EQ(c->timeNum, 1);
     EXPECT_TRUE(k.commands.empty());
 
-    k.drag(*c->jewelname, k.zoneOf(*c));
+    k.handWish(*c);
     k.frame();
     EXPECT_EQ(c->State, JewelState::TryJewel);
     ASSERT_TRUE(k.runUntil([&] { return c->State == JewelState::AskingPack; }, 120));
-    k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(k.scene).jewelBox()));
+    k.packWish(*c);
     ASSERT_EQ(k.scene->injewelBox(), c->jewelname.get());
     ASSERT_TRUE(inside(k.scene).resetBtn());
-    k.drag(*inside(k.scene).jewelBox(), k.zoneOf(*c));
+    k.handBox(*c);
     k.frame();
     EXPECT_EQ(c->State, JewelState::happyMood);
     const int seat = c->seatNum;
@@ -85,7 +85,7 @@ TEST(JewelLevelFlow, GuidedFirstLevelPassesAtTheFirstCashCollection) {
     EXPECT_EQ(price, custMainjewel::price(c->jeweltype, c->jewelname->numCount, 1, 1));
     k.frames(5);
     EXPECT_EQ(k.customers().size(), 1u) << "only one customer comes on the guided level";
-    k.tap(*inside(k.scene).cashArr()[seat - 1]);
+    k.tapCashPile(seat);
     ASSERT_EQ(k.commands, std::vector<std::string>{"JewelLevelUp"});
     EXPECT_EQ(GameVars::jewelscore, 120 + price);  // the money copied at the start, plus the pile
     EXPECT_EQ(k.saved("jewellevels"), "2");
@@ -108,13 +108,13 @@ TEST(JewelLevelFlow, GuidedArrowFollowsADroppedPieceHomeInAnyState) {
              [](JewelPlayKit& k, JewelCust& c) {
                  k.tap(*inside(k.scene).coffeeMaker());
                  ASSERT_TRUE(inside(k.scene).cup());
-                 k.drag(*inside(k.scene).cup(), k.zoneOf(c));
+                 k.handCup(c);
                  k.frame();
              }},
         {.state = JewelState::AskingPack,
          .reach =
              [](JewelPlayKit& k, JewelCust& c) {
-                 k.drag(*c.jewelname, k.zoneOf(c));
+                 k.handWish(c);
                  k.runUntil([&] { return c.State == JewelState::AskingPack; }, 200);
              }},
     };
@@ -269,21 +269,21 @@ TEST(JewelLevelFlow, BoxesAndTheBackKey) {
     const int times = c->times;
     k.frames(10);
     EXPECT_EQ(c->times, times) << "patience holds while a box is open";
-    ASSERT_TRUE(inside(k.scene).box() && inside(k.scene).box()->button("jewelback_0001"));
-    k.tap(*inside(k.scene).box()->button("jewelback_0001"));
+    ASSERT_TRUE(k.boxButton("jewelback_0001"));
+    k.tap(*k.boxButton("jewelback_0001"));
     EXPECT_FALSE(inside(k.scene).Paused());
     k.scene->tryExit();
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
     k.scene->tryExit();
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Exit);
-    k.tap(*inside(k.scene).box()->button("jewelno_0001"));
+    k.tap(*k.boxButton("jewelno_0001"));
     EXPECT_FALSE(inside(k.scene).Paused());
 
     // Pause, then its Menu leaves without saving.
     k.tap(*inside(k.scene).hud()->pause);
     EXPECT_EQ(k.scene->openBoxKind(), PlayBox::Kind::Pause);
     const auto commits = k.store->commitCount();
-    k.tap(*inside(k.scene).box()->button("jewelmenu_0001"));
+    k.tap(*k.boxButton("jewelmenu_0001"));
     EXPECT_EQ(k.commands, std::vector<std::string>{"JewelMenu"});
     EXPECT_EQ(k.store->commitCount(), commits);
     k.frames(3);

@@ -38,8 +38,7 @@ void checkPieces(JewelPlayKit& k) {
 // The exit box over whatever was going on, then No.
 void exitThenStay(JewelPlayKit& k) {
     if (!inside(k.scene).box()) k.scene->tryExit();
-    if (inside(k.scene).box() && inside(k.scene).box()->button("jewelno_0001"))
-        k.tap(*inside(k.scene).box()->button("jewelno_0001"));
+    if (k.boxButton("jewelno_0001")) k.tap(*k.boxButton("jewelno_0001"));
 }
 
 }  // namespace

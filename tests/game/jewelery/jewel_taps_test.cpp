@@ -278,16 +278,16 @@ TEST_P(JewelTaps, TheHappyCustomerHoldsHerBoxInSight) {
         SCOPED_TRACE("seat " + std::to_string(seat));
         const auto c = f.onSeat(seat);
         ASSERT_TRUE(c && c->jewelname);
-        f.k.drag(*c->jewelname, f.k.zoneOf(*c));
+        f.k.handWish(*c);
         ASSERT_TRUE(f.k.runUntil(
             [&] {
                 f.hold();
                 return c->State == JewelState::AskingPack;
             },
             150));
-        f.k.drag(*c->jewelname, JewelPlayKit::middleOf(*inside(s).jewelBox()));
+        f.k.packWish(*c);
         ASSERT_EQ(s.injewelBox(), c->jewelname.get());
-        f.k.drag(*inside(s).jewelBox(), f.k.zoneOf(*c));
+        f.k.handBox(*c);
         f.frame();
         ASSERT_EQ(c->State, JewelState::happyMood);
         ASSERT_TRUE(c->packName);

@@ -25,8 +25,8 @@ struct Shop {
         scene = std::make_shared<GameScene>(false);
         kit.harness().stage().addChild(scene);
         scene->buildFloor();
-        inside(scene).custSlots() = &slots;
-        inside(scene).Paused() = false;
+        inside(scene).serveSlots(slots);
+        inside(scene).setPaused(false);
     }
 
     hero& assistant() { return *inside(scene).herose(); }
@@ -48,7 +48,7 @@ struct Shop {
     void placeAssistantAt(const char* node, int positionNum) {
         const FloorNode* n = findNode(inside(scene).tileSprite(), node);
         figure().setPosition(n->x, n->y);
-        inside(scene).currentNode() = std::stoi(std::string(node).substr(1)) - 1;
+        inside(scene).setAssistantNode(std::stoi(std::string(node).substr(1)) - 1);
         figure().positionNum = positionNum;
     }
 
@@ -333,7 +333,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
 TEST(Assistant, AWaitingCustomerGetsItsMagazineBackAndLosesItsPatienceIcon) {
     Shop shop;
     auto c = shop.addCustomer(8, DressState::sitWait);
-    inside(shop.scene).books1() = std::make_shared<items>("books1");
+    inside(shop.scene).setPickedMagazine1(std::make_shared<items>("books1"));
     inside(shop.scene).books1()->setVisible(false);
     c->readingState = 1;  // magazine 1
     c->custTime = shop.slots[0].figure->addChild(std::make_shared<items>("time_0002"));
@@ -357,8 +357,7 @@ TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY) {
     // T18 to T4 starts with a leg up and slightly left: both axes step, the vertical walk shows.
     shop.placeAssistantAt("T18", 6);
     shop.tapProp(inside(shop.scene).dressingRoom1());  // any target; only the walk matters here
-    inside(shop.scene).orders().front().column = 3;
-    inside(shop.scene).orders().front().row = 3;
+    inside(shop.scene).sendFirstOrderTo(3, 3);
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroBackWalk");
     EXPECT_TRUE(a.walkItem3 && !a.walkItem1 && !a.walkItem2 && !a.walkItem4);
@@ -376,18 +375,18 @@ TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
     while (!a.walkItem1 && shop.frame < 100) shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     const float x = shop.figure().x();
-    inside(shop.scene).Paused() = true;
+    inside(shop.scene).setPaused(true);
     a.pausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdleWithBagDress");
     EXPECT_EQ(shop.figure().x(), x);
     EXPECT_TRUE(shop.figure().tookDress);
-    inside(shop.scene).Paused() = false;
+    inside(shop.scene).setPaused(false);
     a.unpausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     ASSERT_TRUE(shop.figure().clip());
     EXPECT_TRUE(shop.figure().clip()->isPlaying());
     shop.serveHead();
-    inside(shop.scene).Paused() = true;
+    inside(shop.scene).setPaused(true);
     const auto before = inside(shop.scene).herose()->heros;
     a.pausegames();  // waiting at the target: nothing changes
     EXPECT_EQ(inside(shop.scene).herose()->heros, before);
@@ -404,7 +403,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
     f.customerReached = true;
     f.times = 7;
     f.setPosition(100, 50);
-    inside(shop.scene).Paused() = true;  // a walking figure built while paused stands still
+    inside(shop.scene).setPaused(true);  // a walking figure built while paused stands still
     shop.assistant().changeheros("HeroRightWalk");
     const heroAdd& n = shop.figure();
     EXPECT_NE(&n, &f);
@@ -426,7 +425,7 @@ TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
 
 TEST(Assistant, OnLevelOneTheFetchedDressPointsTheArrowAtRoomOne) {
     Shop shop(kDesignClass, 1);
-    inside(shop.scene).arrow() = inside(shop.scene).Bg3()->addChild(std::make_shared<items>("arrows"));
+    inside(shop.scene).setArrow(inside(shop.scene).Bg3()->addChild(std::make_shared<items>("arrows")));
     inside(shop.scene).arrow()->setVisible(false);
     EXPECT_FALSE(shop.scene->hasTap(inside(shop.scene).dressingRoom4(), GameScene::Tap::Rooms));
     shop.tapProp(inside(shop.scene).MainDressArr()[0]);

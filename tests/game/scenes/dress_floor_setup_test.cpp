@@ -450,7 +450,7 @@ TEST(DressFloorSetUp, APropTakesEachTapHandlerOnce) {
     FloorTestKit kit;
     GameVars::level = 2;
     auto s = buildFloor(kit);
-    inside(s).Paused() = false;
+    inside(s).setPaused(false);
     auto dress = inside(s).MainDressArr()[0];
     s->attachTap(dress, GameScene::Tap::Dress);  // already attached by the set-up: no second listener
     auto tapDress = [&] {
@@ -476,14 +476,14 @@ TEST(DressFloorSetUp, EachSceneKeepsItsOwnHalt) {
     GameVars::level = 2;
     auto first = buildFloor(kit);
     ASSERT_TRUE(inside(first).Paused());
-    inside(first).Paused() = false;
+    inside(first).setPaused(false);
     auto second = std::make_shared<GameScene>(false);
     EXPECT_TRUE(inside(second).Paused()) << "built while another scene plays";
     kit.harness().stage().addChild(second);
     second->buildFloor();
     EXPECT_TRUE(inside(second).floorView()->halted());
     EXPECT_FALSE(inside(first).floorView()->halted()) << "the other scene's set-up halts nothing here";
-    inside(second).Paused() = false;
-    inside(first).Paused() = true;
+    inside(second).setPaused(false);
+    inside(first).setPaused(true);
     EXPECT_FALSE(inside(second).floorView()->halted());
 }

@@ -162,7 +162,7 @@ TEST(DressLevelFlow, TimeUpWaitsForTheCashPile) {
     EXPECT_TRUE(k.commands.empty()) << "the level waits for the cash pile";
     EXPECT_EQ(GameVars::timer, 0);
     const double cash = GameVars::cash;
-    k.tap(*inside(k.scene).cash());
+    k.tapCashPile();
     EXPECT_EQ(GameVars::cash, cash) << "collecting credits nothing";
     EXPECT_FALSE(inside(k.scene).counter()->fill);
     k.frame();
@@ -205,7 +205,7 @@ TEST(DressLevelFlow, BackKeyOverTheBoxes) {
     ASSERT_TRUE(inside(k.scene).box());
     EXPECT_EQ(inside(k.scene).box()->kind(), PlayBox::Kind::Exit);
     const int commits = k.store->commitCount();
-    k.tap(*inside(k.scene).box()->button("yes_01"));
+    k.tap(*k.boxButton("yes_01"));
     EXPECT_EQ(k.commands, std::vector<std::string>{"Menu"});
     EXPECT_EQ(k.store->commitCount(), commits) << "leaving through the menu saves nothing";
     k.frames(5);

@@ -63,7 +63,7 @@ void soak(const ScreenClass& screen, int firstRun, int count) {
                 // The time is up: close any box, then serve everybody so that the level can end.
                 if (inside(k.scene).box()) k.scene->tryExit();
                 if (inside(k.scene).box() && inside(k.scene).box()->kind() == PlayBox::Kind::Exit)
-                    k.tap(*inside(k.scene).box()->button("No_01"));
+                    k.tap(*k.boxButton("No_01"));
                 k.serveStep();
             }
             if (!inside(k.scene).Paused()) ++played;

@@ -133,13 +133,13 @@ TEST(DressTaps, RepeatedPausedAndOccupiedTaps) {
 TEST(DressTaps, CashPileIsCollectedWithoutCredit) {
     DressPlayKit k(2);
     k.startPlay();
-    k.tap(*inside(k.scene).cash());
+    k.tapCashPile();
     EXPECT_FALSE(inside(k.scene).cash()->visible()) << "a hidden pile takes no tap";
     inside(k.scene).cash()->setVisible(true);
     inside(k.scene).counter()->fill = true;
     GameVars::cash = 140;
-    inside(k.scene).scored() = 90;
-    k.tap(*inside(k.scene).cash());
+    inside(k.scene).setScored(90);
+    k.tapCashPile();
     EXPECT_FALSE(inside(k.scene).cash()->visible());
     EXPECT_FALSE(inside(k.scene).counter()->fill);
     EXPECT_EQ(GameVars::cash, 140);

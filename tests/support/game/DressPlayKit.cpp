@@ -99,6 +99,8 @@ void DressPlayKit::startPlay() {
     if (plat::Button* ok = boxButton("ok_01")) tap(*ok);
 }
 
+void DressPlayKit::tapCashPile() { tap(*inside(scene).cash()); }
+
 bool DressPlayKit::assistantIdle() const {
     return inside(scene).herose() && !inside(scene).herose()->startActions && !inside(scene).herose()->walk &&
            inside(scene).orders().empty();
@@ -139,7 +141,7 @@ void DressPlayKit::tapFor(const DressCust& c, bool attended, plat::DisplayObject
 void DressPlayKit::serveStep() {
     if (inside(scene).Paused() || scene->levelEnded()) return;
     if (inside(scene).cash() && inside(scene).cash()->visible()) {
-        tap(*inside(scene).cash());  // the pile needs no assistant
+        tapCashPile();  // the pile needs no assistant
         return;
     }
     if (!assistantIdle()) return;

@@ -48,6 +48,8 @@ public:
     std::shared_ptr<DressCust> askAtStand(int stand, int tries);
     // Closes the target box.
     void startPlay();
+    // A tap on the cash pile at the counter.
+    void tapCashPile();
 
     // The serving player: one tap toward serving the customers whenever the assistant is free.
     void serveStep();

@@ -1,6 +1,6 @@
 // Test access to the jewellery scene's floor state: the scene keeps its fields private and names
-// this class its friend, so tests read and change them here and nowhere else (the shared level
-// state comes from PlaySceneProbe).
+// this class its friend, so tests read them here and change them only through the named step below
+// (the shared level state comes from PlaySceneProbe).
 #pragma once
 #include <memory>
 
@@ -11,37 +11,26 @@ class GameSceneJewelProbe : public PlaySceneProbe {
 public:
     explicit GameSceneJewelProbe(GameSceneJewel& s) : PlaySceneProbe(s), s_(s) {}
 
-    auto& flattenedSp() const { return s_.flattenedSp; }
-    auto& Bg() const { return s_.Bg; }
-    auto& Bg1() const { return s_.Bg1; }
-    auto& Bg2() const { return s_.Bg2; }
-    auto& Bg3() const { return s_.Bg3; }
-    auto& Bg4() const { return s_.Bg4; }
-    auto& door() const { return s_.door; }
-    auto& ornamentsArr() const { return s_.ornamentsArr; }
-    auto& necklaceArr() const { return s_.necklaceArr; }
-    auto& bangleArr() const { return s_.bangleArr; }
-    auto& ringArr() const { return s_.ringArr; }
-    auto& earingArr() const { return s_.earingArr; }
-    auto& pendentArr() const { return s_.pendentArr; }
-    auto& chairs() const { return s_.chairs; }
-    auto& mirrorArr() const { return s_.mirrorArr; }
-    auto& cashArr() const { return s_.cashArr; }
-    auto& cashScore() const { return s_.cashScore; }
-    auto& jewelBox() const { return s_.jewelBox; }
-    auto& coffeeMaker() const { return s_.coffeeMaker; }
-    auto& cup() const { return s_.cup; }
-    auto& hudBar() const { return s_.hudBar; }
-    auto& counter() const { return s_.counter; }
-    auto& boxDragPicture() const { return s_.boxDragPicture; }
-    auto& resetBtn() const { return s_.resetBtn; }
-    auto& arrow() const { return s_.arrow; }
-    auto& forlevel1jewel() const { return s_.forlevel1jewel; }
-    auto& decor() const { return s_.decor; }
-    auto& nodes() const { return s_.nodes; }
-    auto& tileSprite1() const { return s_.tileSprite1; }
-    auto& arraySpriteArr1() const { return s_.arraySpriteArr1; }
-    auto& customer() const { return s_.customer; }
+    const auto& Bg3() const { return s_.Bg3; }
+    const auto& door() const { return s_.door; }
+    const auto& ornamentsArr() const { return s_.ornamentsArr; }
+    const auto& chairs() const { return s_.chairs; }
+    const auto& mirrorArr() const { return s_.mirrorArr; }
+    const auto& cashArr() const { return s_.cashArr; }
+    const auto& cashScore() const { return s_.cashScore; }
+    const auto& jewelBox() const { return s_.jewelBox; }
+    const auto& coffeeMaker() const { return s_.coffeeMaker; }
+    const auto& cup() const { return s_.cup; }
+    const auto& hudBar() const { return s_.hudBar; }
+    const auto& counter() const { return s_.counter; }
+    const auto& boxDragPicture() const { return s_.boxDragPicture; }
+    const auto& resetBtn() const { return s_.resetBtn; }
+    const auto& arrow() const { return s_.arrow; }
+    const auto& forlevel1jewel() const { return s_.forlevel1jewel; }
+    const auto& customer() const { return s_.customer; }
+
+    // The money on the cash pile of seat `seat` (1..5), shown or not.
+    void setPileCash(int seat, double money) const { s_.cashScore[seat - 1] = money; }
 
 private:
     GameSceneJewel& s_;

@@ -34,6 +34,12 @@ void JewelPlayKit::startPlay() {
     if (plat::Button* ok = boxButton("jewelok_0001")) tap(*ok);
 }
 
+void JewelPlayKit::handWish(const JewelCust& c) { drag(*c.jewelname, zoneOf(c)); }
+void JewelPlayKit::packWish(const JewelCust& c) { drag(*c.jewelname, middleOf(*inside(scene).jewelBox())); }
+void JewelPlayKit::handBox(const JewelCust& c) { drag(*inside(scene).jewelBox(), zoneOf(c)); }
+void JewelPlayKit::handCup(const JewelCust& c) { drag(*inside(scene).cup(), zoneOf(c)); }
+void JewelPlayKit::tapCashPile(int seat) { tap(*inside(scene).cashArr()[seat - 1]); }
+
 plat::Point JewelPlayKit::zoneOf(const JewelCust& c) const {
     return c.quadName ? middleOf(*c.quadName) : plat::Point{0, 0};
 }
@@ -54,16 +60,16 @@ bool JewelPlayKit::serveStep() {
         if (!c->quadName || !c->jewelname) continue;
         itemjewels& wish = *c->jewelname;
         if (c->State == JewelState::AskingOrder && wish.visible() && wish.draggable) {
-            drag(wish, zoneOf(*c));
+            handWish(*c);
             return true;
         }
         if (c->State != JewelState::AskingPack) continue;
         if (scene->injewelBox() == &wish) {
-            drag(*inside(scene).jewelBox(), zoneOf(*c));
+            handBox(*c);
             return true;
         }
         if (wish.visible() && wish.draggable) {
-            drag(wish, middleOf(*inside(scene).jewelBox()));
+            packWish(*c);
             return true;
         }
     }

@@ -34,6 +34,15 @@ public:
     // Closes the target box.
     void startPlay();
 
+    // What the player hands a seated customer, each by one drag: her wish onto her, her wish into
+    // the jewel box, the box onto her, the coffee cup onto her.
+    void handWish(const JewelCust& c);
+    void packWish(const JewelCust& c);
+    void handBox(const JewelCust& c);
+    void handCup(const JewelCust& c);
+    // A tap on the cash pile of seat `seat` (1..5).
+    void tapCashPile(int seat);
+
     // The serving player: one drag or tap toward serving the seated customers, or none.
     bool serveStep();
     // A random drag or tap anywhere useful or not (never one that leaves the level).

@@ -106,6 +106,11 @@ public:
         return out;
     }
 
+    // The open box's button of that up picture, or none.
+    plat::Button* boxButton(const char* upPicture) const {
+        return inside(scene).box() ? inside(scene).box()->button(upPicture) : nullptr;
+    }
+
     bool art;  // the real atlas is loaded
     plat::Harness h;
     std::shared_ptr<plat::MemorySecureStore> store;
@@ -132,10 +137,5 @@ protected:
         h.stage().addChild(root);
         scene = std::make_shared<Scene>();
         root->addChild(scene);
-    }
-
-    // The open box's button of that up picture, or none.
-    plat::Button* boxButton(const char* upPicture) const {
-        return inside(scene).box() ? inside(scene).box()->button(upPicture) : nullptr;
     }
 };
