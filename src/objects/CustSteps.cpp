@@ -41,29 +41,26 @@ int magazineOf(const DressCust& c) { return c.readingState == 1 ? 1 : 2; }
 }  // namespace
 
 using S = DressState;
-using E = DressEvent;
 
-const CustSteps::Entry CustSteps::kTable[] = {
-    {S::sitWait, &CustSteps::sitWait, HandOver{E::OrderTaken, S::GoingToOrder}},
-    {S::GoingToOrder, &CustSteps::goingToOrder, {}},
-    {S::Ordered, &CustSteps::ordered, HandOver{E::LedToDress, S::GoingtoWalk}},
-    {S::sitWithAngry, &CustSteps::sitWithAngry, {}},
-    {S::GoingtoWalk, &CustSteps::goingToWalk, {}},
-    {S::TimeChecking1, &CustSteps::timeChecking1, {}},
-    {S::SelectingDress, &CustSteps::selectingDress, {}},
-    {S::AskCashOrDress, &CustSteps::askCashOrDress, {}},
-    {S::AskCashCounter, nullptr, HandOver{E::LedToCounter, S::GoingtoCashCounter}},
-    {S::AskDressingRoom, &CustSteps::askDressingRoom, HandOver{E::LedToRoom, S::GoingtoDressCounter}},
-    {S::GoingtoDressCounter, &CustSteps::goingToDressCounter, {}},
-    {S::TimeChecking3, &CustSteps::timeChecking3, {}},
-    {S::DressTesting, &CustSteps::dressTesting, {}},
-    {S::AskingNextDress, &CustSteps::askingNextDress, HandOver{E::DressBrought, S::gotDress}},
-    {S::gotDress, &CustSteps::gotDress, {}},
-    {S::withAngryFace, &CustSteps::withAngryFace, {}},
-    {S::GoingtoCashCounter, &CustSteps::goingToCashCounter, {}},
-    {S::TimeChecking2, &CustSteps::timeChecking2, {}},
-    {S::AskingPack, nullptr, HandOver{E::BagHanded, S::GoingWithPacket}},
-    {S::GoingWithPacket, &CustSteps::goingWithPacket, {}},
+const CustSteps::StateStep CustSteps::kSteps[] = {
+    {S::sitWait, &CustSteps::sitWait},
+    {S::GoingToOrder, &CustSteps::goingToOrder},
+    {S::Ordered, &CustSteps::ordered},
+    {S::sitWithAngry, &CustSteps::sitWithAngry},
+    {S::GoingtoWalk, &CustSteps::goingToWalk},
+    {S::TimeChecking1, &CustSteps::timeChecking1},
+    {S::SelectingDress, &CustSteps::selectingDress},
+    {S::AskCashOrDress, &CustSteps::askCashOrDress},
+    {S::AskDressingRoom, &CustSteps::askDressingRoom},
+    {S::GoingtoDressCounter, &CustSteps::goingToDressCounter},
+    {S::TimeChecking3, &CustSteps::timeChecking3},
+    {S::DressTesting, &CustSteps::dressTesting},
+    {S::AskingNextDress, &CustSteps::askingNextDress},
+    {S::gotDress, &CustSteps::gotDress},
+    {S::withAngryFace, &CustSteps::withAngryFace},
+    {S::GoingtoCashCounter, &CustSteps::goingToCashCounter},
+    {S::TimeChecking2, &CustSteps::timeChecking2},
+    {S::GoingWithPacket, &CustSteps::goingWithPacket},
 };
 
 CustSteps::CustSteps(CustMain& manager) : m_(manager) {}
@@ -78,15 +75,8 @@ const std::vector<std::string>& CustSteps::stateNames() {
     return names;
 }
 
-std::optional<DressState> CustSteps::after(DressState from, DressEvent e) {
-    for (const Entry& entry : kTable)
-        if (entry.state == from)
-            return entry.handOver && entry.handOver->event == e ? std::optional(entry.handOver->next) : std::nullopt;
-    return std::nullopt;
-}
-
 bool CustSteps::raise(DressCust& c, DressEvent e) {
-    const std::optional<DressState> next = after(c.State, e);
+    const std::optional<DressState> next = nextState(c.State, e);
     if (next) c.State = *next;
     return next.has_value();
 }
@@ -99,11 +89,7 @@ const CustSteps::Wait* CustSteps::waitOf(DressState state) {
 
 void CustSteps::step(std::size_t slot) {
     const DressState state = rec(slot).State;
-    for (const Entry& e : kTable)
-        if (state == e.state) {
-            if (e.fn) (this->*e.fn)(slot);
-            return;
-        }
+    if (const Step s = stepOf<StateStep>(kSteps, state)) (this->*s)(slot);
 }
 
 DressCust& CustSteps::rec(std::size_t slot) { return *m_.arrayCust[slot].rec; }

@@ -20,9 +20,8 @@ public:
     // Every state name a dress customer can hold, in the order of its main road.
     static const std::vector<std::string>& stateNames();
 
-    // The state an assistant's hand-over leads to from `from`, or none when `from` does not take it.
-    static std::optional<DressState> after(DressState from, DressEvent e);
-    static bool takes(const DressCust& c, DressEvent e) { return after(c.State, e).has_value(); }
+    // Whether her state takes an assistant's hand-over (the dress state table says).
+    static bool takes(const DressCust& c, DressEvent e) { return nextState(c.State, e).has_value(); }
     // The hand-over: her state moves on; false (nothing changes) when her state does not take it.
     static bool raise(DressCust& c, DressEvent e);
 
@@ -37,19 +36,13 @@ public:
     static const Wait* waitOf(DressState state);
 
 private:
-    using Fn = void (CustSteps::*)(std::size_t);
-    // A state: its step in a played frame (none for states that only wait or walk) and the
-    // hand-over it takes, with the state that follows.
-    struct HandOver {
-        DressEvent event;
-        DressState next;
-    };
-    struct Entry {
+    using Step = void (CustSteps::*)(std::size_t);
+    // A state and its step in a played frame; states that only wait or walk have none.
+    struct StateStep {
         DressState state;
-        Fn fn;
-        std::optional<HandOver> handOver;
+        Step step;
     };
-    static const Entry kTable[];
+    static const StateStep kSteps[];
 
     void sitWait(std::size_t slot);
     void goingToOrder(std::size_t slot);

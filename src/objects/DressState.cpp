@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "objects/StateNames.h"
-
 namespace {
+
+using S = DressState;
+using E = DressEvent;
 
 constexpr std::array<std::string_view, 28> kNames = {
     "",
@@ -38,12 +39,19 @@ constexpr std::array<std::string_view, 28> kNames = {
 };
 static_assert(kNames.size() == static_cast<std::size_t>(DressState::Going) + 1, "one name per state");
 
-constexpr StateNames<DressState> kTable{kNames};
+// The assistant's hand-overs, each taken in one state: the order at her seat, the way to a dress,
+// to the counter or to a room, the next dress to her room, the bag at the counter.
+constexpr StateTable<S, E>::HandOver kHandOvers[] = {
+    {S::sitWait, E::OrderTaken, S::GoingToOrder},
+    {S::Ordered, E::LedToDress, S::GoingtoWalk},
+    {S::AskCashCounter, E::LedToCounter, S::GoingtoCashCounter},
+    {S::AskDressingRoom, E::LedToRoom, S::GoingtoDressCounter},
+    {S::AskingNextDress, E::DressBrought, S::gotDress},
+    {S::AskingPack, E::BagHanded, S::GoingWithPacket},
+};
+
+constexpr StateTable<S, E> kTable{kNames, kHandOvers};
 
 }  // namespace
 
-std::string_view stateName(DressState s) { return kTable.of(s); }
-
-std::optional<DressState> dressStateNamed(std::string_view name) { return kTable.named(name); }
-
-std::ostream& operator<<(std::ostream& os, DressState s) { return os << stateName(s); }
+const StateTable<DressState, DressEvent>& stateTable(DressState) { return kTable; }

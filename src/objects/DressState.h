@@ -1,8 +1,6 @@
-// The states of a dress customer, each named by its own text for traces and tests.
+// The dress customer's state table: her states, each named by its own text for traces and tests, and the assistant's hand-overs.
 #pragma once
-#include <optional>
-#include <ostream>
-#include <string_view>
+#include "objects/StateTable.h"
 
 enum class DressState {
     None,  // not yet written by the manager
@@ -35,7 +33,7 @@ enum class DressState {
     Going,
 };
 
-// What the assistant does to a customer; each is taken in one state only (the dress state table).
+// What the assistant does to a customer; each is taken in one state only.
 enum class DressEvent {
     OrderTaken,    // it reached her seat to take the order
     LedToDress,    // it leads her to a rack dress
@@ -45,7 +43,4 @@ enum class DressEvent {
     BagHanded,     // it handed her a bag at the counter
 };
 
-// The state's text ("" for None), and the state of a text.
-std::string_view stateName(DressState s);
-std::optional<DressState> dressStateNamed(std::string_view name);
-std::ostream& operator<<(std::ostream& os, DressState s);
+const StateTable<DressState, DressEvent>& stateTable(DressState);

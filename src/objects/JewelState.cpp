@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "objects/StateNames.h"
-
 namespace {
+
+using S = JewelState;
+using E = JewelEvent;
 
 constexpr std::array<std::string_view, 15> kNames = {
     "",           "Enter",        "Sitting",   "AskingOrder",  "gotJewel",   "TryJewel",      "FinishedTry",
@@ -13,12 +14,14 @@ constexpr std::array<std::string_view, 15> kNames = {
 };
 static_assert(kNames.size() == static_cast<std::size_t>(JewelState::Going) + 1, "one name per state");
 
-constexpr StateNames<JewelState> kTable{kNames};
+// Each of her two waits, for her piece and for the box, takes what she waits for or the coffee.
+constexpr StateTable<S, E>::HandOver kHandOvers[] = {{S::AskingOrder, E::PieceGiven, S::gotJewel},
+                                                     {S::AskingOrder, E::CoffeeGiven, S::giveCoffee},
+                                                     {S::AskingPack, E::BoxGiven, S::gotJewelPack},
+                                                     {S::AskingPack, E::CoffeeGiven, S::giveCoffee}};
+
+constexpr StateTable<S, E> kTable{kNames, kHandOvers};
 
 }  // namespace
 
-std::string_view stateName(JewelState s) { return kTable.of(s); }
-
-std::optional<JewelState> jewelStateNamed(std::string_view name) { return kTable.named(name); }
-
-std::ostream& operator<<(std::ostream& os, JewelState s) { return os << stateName(s); }
+const StateTable<JewelState, JewelEvent>& stateTable(JewelState) { return kTable; }

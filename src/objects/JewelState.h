@@ -1,8 +1,6 @@
-// The states of a jewellery customer, each named by its own text for traces and tests.
+// The jewellery customer's state table: her states, each named by its own text for traces and tests, and the player's hand-overs.
 #pragma once
-#include <optional>
-#include <ostream>
-#include <string_view>
+#include "objects/StateTable.h"
 
 enum class JewelState {
     None,  // not yet written by the manager (also: no state to return to)
@@ -22,14 +20,11 @@ enum class JewelState {
     Going,
 };
 
-// What the player hands a seated customer (the jewellery state table says which states take it).
+// What the player hands a seated customer; the coffee is taken in two states.
 enum class JewelEvent {
     PieceGiven,   // a piece dropped on her
     BoxGiven,     // the jewel box dropped on her
     CoffeeGiven,  // the coffee cup dropped on her
 };
 
-// The state's text ("" for None), and the state of a text.
-std::string_view stateName(JewelState s);
-std::optional<JewelState> jewelStateNamed(std::string_view name);
-std::ostream& operator<<(std::ostream& os, JewelState s);
+const StateTable<JewelState, JewelEvent>& stateTable(JewelState);

@@ -45,22 +45,13 @@ bool servedLeaver(const JewelCust& c) { return c.State == JewelState::Going && c
 }  // namespace
 
 using S = JewelState;
-using E = JewelEvent;
 
 const custMainjewel::StateStep custMainjewel::kSteps[] = {
-    {S::AskingOrder,
-     &custMainjewel::asking,
-     {HandOver{E::PieceGiven, S::gotJewel}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
-    {S::AskingPack,
-     &custMainjewel::asking,
-     {HandOver{E::BoxGiven, S::gotJewelPack}, HandOver{E::CoffeeGiven, S::giveCoffee}}},
-    {S::gotJewel, &custMainjewel::gotJewel, {}},
-    {S::TryJewel, &custMainjewel::tryJewel, {}},
-    {S::gotJewelPack, &custMainjewel::gotJewelPack, {}},
-    {S::happyMood, &custMainjewel::happyMood, {}},
-    {S::sitWithAngry, &custMainjewel::sitWithAngry, {}},
-    {S::giveCoffee, &custMainjewel::giveCoffee, {}},
-    {S::cofeeDrinking, &custMainjewel::cofeeDrinking, {}},
+    {S::AskingOrder, &custMainjewel::asking},          {S::AskingPack, &custMainjewel::asking},
+    {S::gotJewel, &custMainjewel::gotJewel},           {S::TryJewel, &custMainjewel::tryJewel},
+    {S::gotJewelPack, &custMainjewel::gotJewelPack},   {S::happyMood, &custMainjewel::happyMood},
+    {S::sitWithAngry, &custMainjewel::sitWithAngry},   {S::giveCoffee, &custMainjewel::giveCoffee},
+    {S::cofeeDrinking, &custMainjewel::cofeeDrinking},
 };
 
 custMainjewel::custMainjewel(JewelFloor& floor) : CustCrowd(floor), floor_(floor) {
@@ -80,18 +71,8 @@ double custMainjewel::price(int itemCount, int variant, int timeNum, int level) 
     return static_cast<double>(variant) * (k ? k->priceFactor : 0) + timeNum + 5.0 * level;
 }
 
-std::optional<JewelState> custMainjewel::after(JewelState from, JewelEvent e) {
-    for (const StateStep& s : kSteps)
-        if (s.state == from) {
-            for (const auto& h : s.handOvers)
-                if (h && h->event == e) return h->next;
-            return std::nullopt;
-        }
-    return std::nullopt;
-}
-
 bool custMainjewel::raise(JewelCust& c, JewelEvent e) {
-    const std::optional<JewelState> next = after(c.State, e);
+    const std::optional<JewelState> next = nextState(c.State, e);
     if (!next) return false;
     if (e == JewelEvent::CoffeeGiven) c.readingState = c.State;
     c.State = *next;
@@ -214,11 +195,7 @@ bool custMainjewel::doorOpen() const {
 
 void custMainjewel::stateStep(std::size_t slot) {
     const S state = rec(slot).State;
-    for (const StateStep& s : kSteps)
-        if (state == s.state) {
-            (this->*s.step)(slot);
-            return;
-        }
+    if (const Step s = stepOf<StateStep>(kSteps, state)) (this->*s)(slot);
 }
 
 void custMainjewel::seatStep(std::size_t slot) {

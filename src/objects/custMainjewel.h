@@ -21,9 +21,8 @@ public:
     void changeCusts1(const std::string& look, std::size_t slot);
     void selectingOtherNecklace(std::size_t slot);
 
-    // The state a hand-over from the player leads to from `from`, or none when `from` does not take it.
-    static std::optional<JewelState> after(JewelState from, JewelEvent e);
-    static bool takes(JewelState from, JewelEvent e) { return after(from, e).has_value(); }
+    // Whether her state takes a hand-over from the player (the jewellery state table says).
+    static bool takes(JewelState from, JewelEvent e) { return nextState(from, e).has_value(); }
     // The hand-over: her state moves on (the coffee remembers the state to return to); false, and
     // nothing changes, when her state does not take it.
     static bool raise(JewelCust& c, JewelEvent e);
@@ -37,15 +36,10 @@ public:
 
 private:
     using Step = void (custMainjewel::*)(std::size_t);
-    struct HandOver {
-        JewelEvent event;
-        JewelState next;
-    };
-    // A state: its step in a played frame (none for states that only walk) and the hand-overs it takes.
+    // A state and its step in a played frame; states that only walk have none.
     struct StateStep {
         JewelState state;
         Step step;
-        std::array<std::optional<HandOver>, 2> handOvers;
     };
     static const StateStep kSteps[];
 

@@ -29,8 +29,11 @@ void expectOneTextPerState(State last, Named named) {
 }  // namespace
 
 TEST(CustStateTables, EveryStateHasItsOwnText) {
-    expectOneTextPerState(DressState::Going, dressStateNamed);
-    expectOneTextPerState(JewelState::Going, jewelStateNamed);
+    expectOneTextPerState(DressState::Going, stateNamed<DressState>);
+    expectOneTextPerState(JewelState::Going, stateNamed<JewelState>);
+    // Failure messages name the state.
+    EXPECT_EQ(testing::PrintToString(DressState::AskCashCounter), "AskCashCounter");
+    EXPECT_EQ(testing::PrintToString(JewelState::cofeeDrinking), "cofeeDrinking");
 }
 
 // Each hand-over of the assistant is taken in one state only; in every other state it changes nothing.
