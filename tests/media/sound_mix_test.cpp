@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,8 +74,12 @@ TEST_F(SoundMix, TheLoudestEffectsOverTheLoudestMusicNeverClip) {
     const std::vector<int16_t> music = converted("VideoGameChildishHero.wav");
     ASSERT_FALSE(music.empty());
     const std::size_t musicPeak = strongest(music);
-    std::cout << "music peak " << dbfs(music[musicPeak]) << " dBFS at volume " << musicVolume << ", " << channels
-              << " effects at volume " << effectVolume << "\n";
+    // The figures go with any failure below, and into the XML report of a run that asks for one.
+    std::ostringstream levels;
+    levels << "music peak " << dbfs(music[musicPeak]) << " dBFS at volume " << musicVolume << ", " << channels
+           << " effects at volume " << effectVolume;
+    SCOPED_TRACE(levels.str());
+    RecordProperty("levels", levels.str());
 
     // Each effect as often as there are channels (the same effect may sound several times at
     // once, a bubble's pop always twice), started together so their peaks coincide, and laid on
@@ -109,7 +113,7 @@ TEST_F(SoundMix, TheLoudestEffectsOverTheLoudestMusicNeverClip) {
         EXPECT_EQ(atFull, 0) << channels << " x " << name << " over the music reach " << dbfs(top) << " dBFS";
         loudest = std::max(loudest, std::abs(static_cast<int>(top)));
     }
-    std::cout << "loudest mix " << dbfs(loudest) << " dBFS\n";
+    RecordProperty("loudest mix dBFS", std::to_string(dbfs(loudest)));
 }
 
 }  // namespace
