@@ -1,6 +1,5 @@
 #include "jewelery/MenuSceneJewel.h"
 
-#include "Main.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/Statics.h"
 #include "platform/display/Button.h"
@@ -33,8 +32,11 @@ constexpr float kPromoScale = 0.5f;
 }  // namespace
 
 MenuSceneJewel::MenuSceneJewel()
-    : MenuSceneBase(LevelMap::kJewelLayout,
-                    {&GameVars::jewellevel, &GameVars::jewellevels, Command::JewelGame, Command::JewelHelp}) {}
+    : MenuSceneBase(LevelMap::kJewelLayout, {.pick = {.level = &GameVars::jewellevel, .levels = &GameVars::jewellevels},
+                                             .commands = {.play = Command::JewelGame, .help = Command::JewelHelp},
+                                             .sound = {"jewelsoundoff_0001", "jewelsoundoff_0002", "jewelsoundon_0001",
+                                                       "jewelsoundon_0002", kColumnX, kColumnTop + kColumnStep * 2},
+                                             .loadProgress = &MenuSceneJewel::loadGames}) {}
 
 // ---- the progress copy
 
@@ -84,13 +86,6 @@ void MenuSceneJewel::buildButtons() {
     for (const auto& b : {playOut, helpOut, fbBtn, mbBtn, backBtn, googleplayBtn}) listen(b);
 }
 
-void MenuSceneJewel::buildSoundButton() {
-    const bool on = Main::soundOn;
-    soundOut = D::button(*this, on ? "jewelsoundoff_0001" : "jewelsoundon_0001",
-                         on ? "jewelsoundoff_0002" : "jewelsoundon_0002", kColumnX, kColumnTop + kColumnStep * 2);
-    listen(soundOut);
-}
-
 // ---- the probe and the house-advert clip
 
 void MenuSceneJewel::onProbe(bool reachable) {
@@ -113,7 +108,7 @@ void MenuSceneJewel::placeBox(bool onMap) {
     box_->setPosition(D::dw(onMap ? kMapX : kBoxX), D::dh(onMap ? kMapY : kBoxY));
 }
 
-void MenuSceneJewel::levelMap() {
+void MenuSceneJewel::openMap() {
     if (levelmappage || leaving_) return;
     levelmappage = true;
     showMenuPieces(false);

@@ -19,8 +19,6 @@ public:
     // the dress shop's fields included; the jewellery play scene's copy is the same.
     static void loadGames();
 
-    // Opens the level map (the Play button).
-    void levelMap();
     // Closes the level map (its Back button, the back key).
     void closeMap() override;
 
@@ -37,10 +35,8 @@ public:
 
 private:
     void onAdded() override;
-    void reloadProgress() override { loadGames(); }
     void clearPictures() override;
-    void openMap() override { levelMap(); }
-    void buildSoundButton() override;
+    void openMap() override;
     void buildPicture();
     void buildButtons();
     void showMenuPieces(bool shown);

@@ -1,7 +1,6 @@
 #include "scenes/MenuScene.h"
 
 #include "AssetsManager.h"
-#include "Main.h"
 #include "objects/items.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/App.h"
@@ -37,7 +36,11 @@ constexpr float kPromoScale = 0.6f;
 }  // namespace
 
 MenuScene::MenuScene()
-    : MenuSceneBase(LevelMap::kDressLayout, {&GameVars::level, &GameVars::levels, Command::Games, Command::Help}) {}
+    : MenuSceneBase(LevelMap::kDressLayout, {.pick = {.level = &GameVars::level, .levels = &GameVars::levels},
+                                             .commands = {.play = Command::Games, .help = Command::Help},
+                                             .sound = {"soundoff_01", "soundoff_02", "soundon_01", "soundon_02",
+                                                       kColumnX, kColumnTop + kColumnStep * 2},
+                                             .loadProgress = &MenuScene::loadGames}) {}
 
 // ---- the progress copy
 
@@ -144,13 +147,6 @@ void MenuScene::buildButtons() {
     }
 }
 
-void MenuScene::buildSoundButton() {
-    const bool on = Main::soundOn;
-    soundOut = D::button(*this, on ? "soundoff_01" : "soundon_01", on ? "soundoff_02" : "soundon_02", kColumnX,
-                         kColumnTop + kColumnStep * 2);
-    listen(soundOut);
-}
-
 // ---- the house-advert clip
 
 void MenuScene::placePromo() {
@@ -184,7 +180,7 @@ void MenuScene::showMenuPieces(bool shown) {
     for (auto& img : arrayMenus) img->setVisible(shown);
 }
 
-void MenuScene::levelMaps() {
+void MenuScene::openMap() {
     if (levelmappage || leaving_) return;
     showMenuPieces(false);
     PromoSpot::hide();

@@ -21,8 +21,6 @@ public:
     // the first-run rule on checkPlayed.
     static void loadGames();
 
-    // Opens the level map (the Play button).
-    void levelMaps();
     // Closes the level map (its Back button, the back key).
     void closeMap() override;
 
@@ -36,10 +34,8 @@ public:
 
 private:
     void onAdded() override;
-    void reloadProgress() override { loadGames(); }
     void clearPictures() override;
-    void openMap() override { levelMaps(); }
-    void buildSoundButton() override;
+    void openMap() override;
     void buildBackdrop();
     void startIntro();
     void introCurtains();

@@ -35,6 +35,13 @@ void MenuSceneBase::listen(const std::shared_ptr<plat::Button>& b) {
     b->addEventListener(plat::EventType::Triggered, [this](plat::Event& e) { clickButtons(e); });
 }
 
+void MenuSceneBase::buildSoundButton() {
+    const Routes::Sound& s = routes_.sound;
+    const bool on = Main::soundOn;
+    soundOut = ScreenDecor::button(*this, on ? s.offUp : s.onUp, on ? s.offDown : s.onDown, s.x, s.y);
+    listen(soundOut);
+}
+
 void MenuSceneBase::soundSwitch() {
     ScreenDecor::switchSound(soundOut, [this] { buildSoundButton(); });
 }
@@ -45,7 +52,7 @@ void MenuSceneBase::clickButtons(plat::Event& e) {
     if (is(from, playOut))
         openMap();
     else if (is(from, helpOut))
-        leave(routes_.help);
+        leave(routes_.commands.help);
     else if (is(from, soundOut))
         soundSwitch();
     else if (is(from, backBtn))
@@ -78,15 +85,15 @@ void MenuSceneBase::askBanner() {
 // ---- picking a level, the back key and leaving
 
 void MenuSceneBase::pickLevel(int level) {
-    *routes_.level = level;
-    *routes_.levels = level;
+    *routes_.pick.level = level;
+    *routes_.pick.levels = level;
     Settings::save();
-    leave(routes_.play);
+    leave(routes_.commands.play);
 }
 
 void MenuSceneBase::tryExit() {
     if (!reacehedMenu || leaving_) return;
-    reloadProgress();
+    routes_.loadProgress();
     if (levelmappage)
         closeMap();
     else

@@ -18,13 +18,24 @@ class Probe;
 
 class MenuSceneBase : public plat::Sprite, public MenuButtons {
 public:
-    // What differs between the shops: the two level fields a pick on the map sets, the command
-    // that pick raises, and the command of the Help button.
+    // What differs between the shops: the two level fields a pick on the map sets, the commands
+    // of that pick and of the Help button, the sound button's pictures and place, and the shop's
+    // copy of the saved progress (read again by the back key).
     struct Routes {
-        int* level;
-        int* levels;
-        Command play;
-        Command help;
+        struct Pick {
+            int* level;
+            int* levels;
+        } pick;
+        struct Commands {
+            Command play;
+            Command help;
+        } commands;
+        struct Sound {
+            const char *offUp, *offDown;  // while the sound is on
+            const char *onUp, *onDown;    // while it is off
+            double x, y;
+        } sound;
+        void (*loadProgress)();
     };
 
     MenuSceneBase(const LevelMap::Layout& layout, Routes routes);
@@ -47,19 +58,17 @@ public:
 protected:
     // Entering the stage the first time.
     virtual void onAdded() = 0;
-    // The shop's copy of the saved progress, read again by the back key.
-    virtual void reloadProgress() = 0;
     // Answer of a reachability probe, while the menu is still up.
     virtual void onProbe(bool reachable) = 0;
     // Lets go of the shop's own pictures while leaving.
     virtual void clearPictures() = 0;
     // Opens the level map (the Play button).
     virtual void openMap() = 0;
-    // Builds the sound button for the sound now on or off.
-    virtual void buildSoundButton() = 0;
 
     // Routes the triggers of `b` to the menu's buttons.
     void listen(const std::shared_ptr<plat::Button>& b);
+    // Builds the sound button for the sound now on or off.
+    void buildSoundButton();
     // Starts a reachability probe of the menu.
     void startProbe();
     // Shows the map's banner, making the advertising client the first time.
