@@ -135,8 +135,8 @@ protected:
     virtual void waypointReached(std::size_t, const std::string&) {}
     // The last node of a route was reached.
     virtual void checkingDestination(std::size_t slot) = 0;
-    // The walk (or its still) of a direction 1 left, 2 right, 3 back, 4 front; "" for none.
-    virtual std::string walkLook(const Record& c, int direction, bool still) const = 0;
+    // The walk (or its still) of a way; "" for none.
+    virtual std::string walkLook(const Record& c, Facing way, bool still) const = 0;
     // Rebuilds the figure in a slot with a new look; the record stays.
     virtual void changeLook(const std::string& look, std::size_t slot) = 0;
 
@@ -187,7 +187,7 @@ protected:
         if (door < nodes.size()) fig->setPosition(nodes[door].x, nodes[door].y);
         c->currentNode = static_cast<int>(door);
         c->walk = true;
-        c->setFacing(0);
+        c->facing = Facing::None;
         arrayCust.push_back(Slot{c, fig});
         return *fig;
     }
@@ -222,12 +222,10 @@ private:
         float x = s.figure->x(), y = s.figure->y();
         const WalkStep st = c.route.step(x, y, custSpeed, crowdFloor_.floorNodes());
         s.figure->setPosition(x, y);
-        const bool steps[] = {st.left, st.right, st.up, st.down};
-        for (int d = 1; d <= 4; ++d)
-            if (steps[d - 1]) face(slot, d);
+        st.eachWay([&](Facing way) { face(slot, way); });
         if (st.arrived) {
             c.currentNode = c.arrayDest;
-            c.setFacing(0);
+            c.facing = Facing::None;
             c.walk = false;
             checkingDestination(slot);
         } else if (st.reachedWaypoint) {
@@ -235,21 +233,21 @@ private:
         }
     }
 
-    // Turns a walker to a direction with a new figure, unless she faces it already.
-    void face(std::size_t slot, int direction) {
+    // Turns a walker to a way with a new figure, unless she faces it already.
+    void face(std::size_t slot, Facing way) {
         Record& c = rec(slot);
-        if (c.facing() == direction) return;
-        const std::string look = walkLook(c, direction, false);
+        if (c.facing == way) return;
+        const std::string look = walkLook(c, way, false);
         if (look.empty()) return;
         changeLook(look, slot);
-        c.setFacing(direction);
+        c.facing = way;
     }
 
     void swapWalkLooks(bool still) {
         for (std::size_t i = 0; i < arrayCust.size(); ++i) {
             if (arrayCust[i].empty() || !arrayCust[i].rec->walk) continue;
             const Record& c = rec(i);
-            if (const int dir = c.facing()) changeLook(walkLook(c, dir, still), i);
+            if (c.facing != Facing::None) changeLook(walkLook(c, c.facing, still), i);
         }
     }
 };

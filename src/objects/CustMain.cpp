@@ -116,12 +116,12 @@ void CustMain::waypointReached(std::size_t slot, const std::string& next) {
     floor_.sortFigures();
 }
 
-std::string CustMain::walkLook(const DressCust& c, int direction, bool still) const {
-    switch (direction) {
-    case 1: return still ? "custLeftIdle" : "custLeftWalk";
-    case 2: return still ? "custRightIdle" : "custRightWalk";
-    case 4: return still ? "custFrontIdle" : "custFrontWalk";
-    default: break;
+std::string CustMain::walkLook(const DressCust& c, Facing way, bool still) const {
+    switch (way) {
+    case Facing::Left: return still ? "custLeftIdle" : "custLeftWalk";
+    case Facing::Right: return still ? "custRightIdle" : "custRightWalk";
+    case Facing::Down: return still ? "custFrontIdle" : "custFrontWalk";
+    default: break;  // up the screen
     }
     if (c.State == DressState::HappyGoing) {
         const bool better = c.packNum >= 1 && c.packNum <= 3 && upgradeBought(5 + c.packNum);

@@ -47,8 +47,8 @@ public:
     items* roomProp(int room, bool occupied);  // room 1..3
     void showRoomOpen(int room, bool open);
     void backToSeats(int seat);
-    // The walk look of a direction flag (1 left, 2 right, 3 back, 4 front), or its still.
-    std::string walkLook(const DressCust& c, int direction, bool still) const override;
+    // The walk look of a way, or its still.
+    std::string walkLook(const DressCust& c, Facing way, bool still) const override;
 
     CustFloor& floor() { return floor_; }
 

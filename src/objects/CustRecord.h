@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 
+#include "objects/Facing.h"
 #include "objects/RouteWalker.h"
 
 class items;
@@ -14,10 +15,7 @@ struct CustRecord {
     virtual ~CustRecord() = default;
 
     bool walk = false;                // the walking step moves this customer
-    bool walkItem1 = false;           // walking left
-    bool walkItem2 = false;           // walking right
-    bool walkItem3 = false;           // walking up the screen (back view)
-    bool walkItem4 = false;           // walking down the screen (front view)
+    Facing facing = Facing::None;     // the way she walks
     RouteWalker route;                // destNode (the node walked to next) and pathNode (names still to walk)
     int destPoint = 0;                // route column of the current destination
     int currentNode = 0;              // route row of the node last reached
@@ -32,14 +30,4 @@ struct CustRecord {
     std::shared_ptr<items> iconName;  // the speech bubble
     std::shared_ptr<items> custTime;  // the patience icon
     bool coolidetype = false;         // a dragged thing touched this customer in the last test
-
-    // The walking direction: 1 left, 2 right, 3 up, 4 down, 0 standing.
-    int facing() const { return walkItem1 ? 1 : walkItem2 ? 2 : walkItem3 ? 3 : walkItem4 ? 4 : 0; }
-    // Makes `direction` the only one (0: none).
-    void setFacing(int direction) {
-        walkItem1 = direction == 1;
-        walkItem2 = direction == 2;
-        walkItem3 = direction == 3;
-        walkItem4 = direction == 4;
-    }
 };

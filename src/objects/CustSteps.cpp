@@ -412,7 +412,7 @@ void CustSteps::goingWithPacket(std::size_t slot) {
         }
     }
     c.State = S::HappyGoing;
-    if (!guided()) m_.changeCusts(m_.walkLook(c, 3, false), slot);
+    if (!guided()) m_.changeCusts(m_.walkLook(c, Facing::Up, false), slot);
     f.playSound("E_F");
     m_.goTo(slot, kDoor);
 }

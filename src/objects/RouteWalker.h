@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects/Facing.h"
 #include "objects/FloorNode.h"
 
 // What one walking frame did. The steps are reported in the order they were tested: left, right
@@ -16,6 +17,15 @@ struct WalkStep {
     bool reachedWaypoint = false;  // placed on a waypoint; the next name was taken
     std::string nextName;          // that next name (for door rules on given names)
     bool arrived = false;          // placed on the last node: the walker has arrived this frame
+
+    // Calls `turn` with the way of each step, in that order.
+    template <class Turn>
+    void eachWay(Turn turn) const {
+        if (left) turn(Facing::Left);
+        if (right) turn(Facing::Right);
+        if (up) turn(Facing::Up);
+        if (down) turn(Facing::Down);
+    }
 };
 
 class RouteWalker {

@@ -26,18 +26,18 @@ constexpr int kDoorRow = 0;  // route row and column of T1
 constexpr float kDoorX = 195, kDoorY = -5;
 constexpr float kWalkScale = 1.25f, kBoxScale = 0.78f, kTryScale = 0.8f;
 
-// Directions of the walking looks: 1 left, 2 right, 3 back.
+// The walking looks of each way but down (a step down changes no look).
 struct WalkLooks {
+    Facing way;
     const char* walk;
     const char* withBag;
     const char* idle;
     const char* idleWithBag;
 };
-constexpr WalkLooks kWalkLooks[4] = {
-    {"", "", "", ""},
-    {"custLeftWalk", "custLeftWithBag", "custLeftIdle", "custLeftWithBagIdle"},
-    {"custRightWalk", "custRightWithBag", "custRightIdle", "custRightWithBagIdle"},
-    {"custBackWalk", "custBackWithPack", "custBackWalk1", "custBackWithPackIdle"},
+constexpr WalkLooks kWalkLooks[] = {
+    {Facing::Left, "custLeftWalk", "custLeftWithBag", "custLeftIdle", "custLeftWithBagIdle"},
+    {Facing::Right, "custRightWalk", "custRightWithBag", "custRightIdle", "custRightWithBagIdle"},
+    {Facing::Up, "custBackWalk", "custBackWithPack", "custBackWalk1", "custBackWithPackIdle"},
 };
 
 bool servedLeaver(const JewelCust& c) { return c.State == JewelState::Going && c.packNum >= 1; }
@@ -129,11 +129,11 @@ void custMainjewel::waypointReached(std::size_t slot, const std::string& next) {
     if (rec(slot).State == S::ToGoing && next == "T2" && !doorOpen()) openDoor();
 }
 
-std::string custMainjewel::walkLook(const JewelCust& c, int direction, bool still) const {
-    if (direction < 1 || direction > 3) return {};
-    const WalkLooks& l = kWalkLooks[direction];
+std::string custMainjewel::walkLook(const JewelCust& c, Facing way, bool still) const {
     const bool bag = servedLeaver(c);
-    return still ? (bag ? l.idleWithBag : l.idle) : (bag ? l.withBag : l.walk);
+    for (const WalkLooks& l : kWalkLooks)
+        if (l.way == way) return still ? (bag ? l.idleWithBag : l.idle) : (bag ? l.withBag : l.walk);
+    return {};
 }
 
 void custMainjewel::checkingDestination(std::size_t slot) {

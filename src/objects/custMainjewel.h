@@ -50,7 +50,7 @@ private:
     void routeStarted(std::size_t slot, const std::string& first) override;
     void waypointReached(std::size_t slot, const std::string& next) override;
     void checkingDestination(std::size_t slot) override;
-    std::string walkLook(const JewelCust& c, int direction, bool still) const override;
+    std::string walkLook(const JewelCust& c, Facing way, bool still) const override;
     void changeLook(const std::string& look, std::size_t slot) override { changeCusts1(look, slot); }
 
     void seatStep(std::size_t slot);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kLeft = 1, kRight = 2, kUp = 3, kDown = 4;
 constexpr int kKindDress = 1, kKindRoom = 2, kKindCounter = 3, kKindCustomer = 4;
 constexpr int kWaitFrames = 10;
 constexpr int kRoom1Column = 24;     // route column of T25, the assistant at room 1
@@ -21,9 +20,9 @@ bool isBag(int kind) { return kind >= 6 && kind <= 8; }
 
 }  // namespace
 
-hero::hero(HeroFloor& floor) : floor_(floor) {
+hero::hero(HeroFloor& floor) : rec(std::make_shared<HeroRecord>()), floor_(floor) {
     speed = static_cast<float>(AssetsManager::convertWidth(4));
-    heros = std::make_shared<heroAdd>("HeroLeftIdle", floor_.halted());
+    heros = std::make_shared<heroAdd>("HeroLeftIdle", floor_.halted(), rec);
     heros->setTouchable(false);
     anchorAtFeet(*heros);
     const NodeList& nodes = floor_.floorNodes();
@@ -55,31 +54,31 @@ void hero::startOrder() {
 void hero::handOver(const OrderTarget& q, int column) {
     const int kind = q.kind();
     auto escort = [&](const std::shared_ptr<DressCust>& c, DressEvent e) {
-        heros->custAds = c;
+        rec->custAds = c;
         CustSteps::raise(*c, e);
         c->checking = true;
     };
     items* counter = floor_.counterProp();
     if (kind == kKindDress && !q.prop->fill) {
-        if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToDress)) {
+        if (auto c = firstCustomer(rec->positionNum, DressEvent::LedToDress)) {
             escort(c, DressEvent::LedToDress);
             q.prop->fill = true;
         }
     } else if (kind == kKindRoom && !q.prop->fill) {
-        if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToRoom)) {
+        if (auto c = firstCustomer(rec->positionNum, DressEvent::LedToRoom)) {
             const int room = column - kRoom1Column + 1;
             for (int i : {room, room + 3})
                 if (items* p = floor_.room(i)) p->fill = true;
             escort(c, DressEvent::LedToRoom);
-            heros->tookDress = true;
+            rec->tookDress = true;
         }
     } else if ((kind == kKindCounter || isBag(kind)) && !(counter && counter->fill)) {
-        if (auto c = firstCustomer(heros->positionNum, DressEvent::LedToCounter)) {
+        if (auto c = firstCustomer(rec->positionNum, DressEvent::LedToCounter)) {
             escort(c, DressEvent::LedToCounter);
             if (kind == kKindCounter) q.prop->fill = true;
         }
-    } else if (kind == kKindRoom && heros->positionNum >= 2 && heros->positionNum <= 7) {
-        if (firstCustomer(column - kRoomCodeOffset, DressEvent::DressBrought)) heros->tookDress = true;
+    } else if (kind == kKindRoom && rec->positionNum >= 2 && rec->positionNum <= 7) {
+        if (firstCustomer(column - kRoomCodeOffset, DressEvent::DressBrought)) rec->tookDress = true;
     }
 }
 
@@ -88,55 +87,43 @@ void hero::walkFrame() {
     float y = heros->y();
     const WalkStep s = route.step(x, y, speed, floor_.floorNodes());
     heros->setPosition(x, y);
-    if (s.left) turn(kLeft);
-    if (s.right) turn(kRight);
-    if (s.up) turn(kUp);
-    if (s.down) turn(kDown);
+    s.eachWay([this](Facing way) { turn(way); });
     floor_.setAssistantNext(route.destNode);
     if (s.arrived) arrive();
 }
 
-void hero::turn(int dir) {
-    if (direction() == dir) return;
-    changeheros(walkFigure(dir));
-    setDirection(dir);
+void hero::turn(Facing way) {
+    if (facing == way) return;
+    changeheros(walkFigure(way));
+    facing = way;
 }
 
-std::string hero::walkFigure(int dir) const {
-    const bool dress = heros && heros->tookDress;
-    switch (dir) {
-    case kLeft: return dress ? "HeroLeftWalkWithBagDress" : "HeroLeftWalk";
-    case kRight: return dress ? "HeroRightWalkWithBagDress" : "HeroRightWalk";
-    case kUp: return dress ? "HeroBackWalkWithBagDress" : "HeroBackWalk";
-    case kDown: return "HeroFrontWalk";  // there is no figure with a dress facing down
+std::string hero::walkFigure(Facing way) const {
+    const bool dress = heros && rec->tookDress;
+    switch (way) {
+    case Facing::Left: return dress ? "HeroLeftWalkWithBagDress" : "HeroLeftWalk";
+    case Facing::Right: return dress ? "HeroRightWalkWithBagDress" : "HeroRightWalk";
+    case Facing::Up: return dress ? "HeroBackWalkWithBagDress" : "HeroBackWalk";
+    case Facing::Down: return "HeroFrontWalk";  // there is no figure with a dress facing down
     default: return {};
     }
 }
 
-std::string hero::stillFigure(int dir) const {
-    const bool dress = heros && heros->tookDress;
-    switch (dir) {
-    case kLeft: return dress ? "HeroLeftIdleWithBagDress" : "HeroLeftIdle";
-    case kRight: return dress ? "HeroRightIdleWithBagDress" : "HeroRightIdle";
-    case kUp: return dress ? "HeroBackIdleWithBagDress" : "HeroBackIdle";
-    case kDown: return "HeroFrontIdle";
+std::string hero::stillFigure(Facing way) const {
+    const bool dress = heros && rec->tookDress;
+    switch (way) {
+    case Facing::Left: return dress ? "HeroLeftIdleWithBagDress" : "HeroLeftIdle";
+    case Facing::Right: return dress ? "HeroRightIdleWithBagDress" : "HeroRightIdle";
+    case Facing::Up: return dress ? "HeroBackIdleWithBagDress" : "HeroBackIdle";
+    case Facing::Down: return "HeroFrontIdle";
     default: return {};
     }
-}
-
-int hero::direction() const { return walkItem1 ? kLeft : walkItem2 ? kRight : walkItem3 ? kUp : walkItem4 ? kDown : 0; }
-
-void hero::setDirection(int dir) {
-    walkItem1 = dir == kLeft;
-    walkItem2 = dir == kRight;
-    walkItem3 = dir == kUp;
-    walkItem4 = dir == kDown;
 }
 
 void hero::arrive() {
     const Order* o = floor_.headOrder();
     if (o) floor_.setAssistantRow(o->row);
-    setDirection(0);
+    facing = Facing::None;
     if (o) arriveAt(o->target, o->column);
     heros->times = 0;
     walk = false;
@@ -146,26 +133,26 @@ void hero::arriveAt(const OrderTarget& q, int column) {
     const int kind = q.kind();
     if (kind == kKindRoom) {
         changeheros("HeroFrontIdle");
-        heros->positionNum = column - kRoomCodeOffset;
-        if (heros->tookDress && !heros->custAds) {
+        rec->positionNum = column - kRoomCodeOffset;
+        if (rec->tookDress && !rec->custAds) {
             for (const auto& c : floor_.customersPresent())
                 if (c->dressRoomNum == column - kRoomNumOffset && CustSteps::takes(*c, DressEvent::DressBrought)) {
-                    c->dressTook = heros->dressNum;
+                    c->dressTook = rec->dressNum;
                     c->walktimes = 0;
                     CustSteps::raise(*c, DressEvent::DressBrought);
                     break;
                 }
         }
-        heros->dressNum = 0;
-        heros->tookDress = false;
+        rec->dressNum = 0;
+        rec->tookDress = false;
     } else if (kind == kKindDress) {
-        heros->positionNum = q.prop->posNum + 1;
+        rec->positionNum = q.prop->posNum + 1;
         changeheros("HeroFrontIdle");
-        heros->dressNum = q.prop->dressNum;
-        if (floor_.level() == 1 && !heros->custAds) floor_.pointAtRoom1();
+        rec->dressNum = q.prop->dressNum;
+        if (floor_.level() == 1 && !rec->custAds) floor_.pointAtRoom1();
     } else if (kind == kKindCustomer) {
         DressCust& c = *q.cust;
-        heros->dressNum = 0;
+        rec->dressNum = 0;
         if (CustSteps::takes(c, DressEvent::OrderTaken)) {
             if (c.readingState != 0) floor_.showMagazine(c.readingState);
             if (c.custTime) c.custTime->removeFromParent();
@@ -174,52 +161,47 @@ void hero::arriveAt(const OrderTarget& q, int column) {
         } else {
             changeheros("HeroFrontIdle");
         }
-        heros->positionNum = c.positionNum;
+        rec->positionNum = c.positionNum;
     } else if (kind == kKindCounter) {
-        heros->positionNum = 1;
-        heros->dressNum = 0;
+        rec->positionNum = 1;
+        rec->dressNum = 0;
         changeheros("HeroFrontIdle");
     } else if (isBag(kind)) {
-        heros->positionNum = 1;
+        rec->positionNum = 1;
         if (auto c = firstCustomer(1, DressEvent::BagHanded)) {
             c->packNum = kind - 5;
             CustSteps::raise(*c, DressEvent::BagHanded);
         }
-        heros->dressNum = 0;
+        rec->dressNum = 0;
         changeheros("HeroFrontIdle");
     }
 }
 
 void hero::waitAtTarget() {
     heros->times += 1;
-    if (heros->times >= kWaitFrames && (!heros->custAds || heros->customerReached)) {
+    if (heros->times >= kWaitFrames && (!rec->custAds || rec->customerReached)) {
         floor_.popOrder();
-        heros->customerReached = false;
-        heros->custAds.reset();
+        rec->customerReached = false;
+        rec->custAds.reset();
         startActions = false;
     }
 }
 
 void hero::pausegames() {
-    if (walk && direction() != 0) changeheros(stillFigure(direction()));
+    if (walk && facing != Facing::None) changeheros(stillFigure(facing));
 }
 
 void hero::unpausegames() {
-    if (walk && direction() != 0) changeheros(walkFigure(direction()));
+    if (walk && facing != Facing::None) changeheros(walkFigure(facing));
 }
 
 void hero::changeheros(const std::string& name) {
     std::shared_ptr<heroAdd> old = heros;
-    auto next = std::make_shared<heroAdd>(name, floor_.halted());
+    auto next = std::make_shared<heroAdd>(name, floor_.halted(), rec);
     next->setTouchable(false);
     anchorAtFeet(*next);
     if (old) {
         next->setPosition(old->x(), old->y());
-        next->custAds = old->custAds;
-        next->positionNum = old->positionNum;
-        next->tookDress = old->tookDress;
-        next->dressNum = old->dressNum;
-        next->customerReached = old->customerReached;
         AssetsManager::destroyAnimation(old->frameName);
         old->removeFromParent(true);
     }

@@ -5,6 +5,8 @@
 
 #include "objects/DressCust.h"
 #include "objects/DressState.h"
+#include "objects/Facing.h"
+#include "objects/HeroRecord.h"
 #include "objects/RouteWalker.h"
 #include "platform/display/Sprite.h"
 
@@ -18,41 +20,36 @@ public:
     // sets the scene's current row to that of T1.
     explicit hero(HeroFloor& floor);
 
-    std::shared_ptr<heroAdd> heros;  // the current figure
-    bool walk = false;               // walking a route
-    bool startActions = false;       // an order is being served
-    bool walkItem1 = false;          // walking left
-    bool walkItem2 = false;          // walking right
-    bool walkItem3 = false;          // walking up
-    bool walkItem4 = false;          // walking down
-    RouteWalker route;               // pathNode: the names still to walk
-    float speed = 0;                 // 4 design units of width, used on both axes
+    std::shared_ptr<HeroRecord> rec;  // the service state, which every figure shows
+    std::shared_ptr<heroAdd> heros;   // the current figure
+    bool walk = false;                // walking a route
+    bool startActions = false;        // an order is being served
+    Facing facing = Facing::None;     // the way it walks
+    RouteWalker route;                // pathNode: the names still to walk
+    float speed = 0;                  // 4 design units of width, used on both axes
 
     // One step of a played frame: start the head order, walk, or wait at the target.
     void heroActions();
     // A box opens or closes: a walking assistant shows the still, or the walk, of its direction.
     void pausegames();
     void unpausegames();
-    // Rebuilds the figure as `name`, keeping position and service fields (not `times`).
+    // Rebuilds the figure as `name` at the same place, showing the same record (`times` starts again).
     void changeheros(const std::string& name);
     // End of the level: the figure goes.
     void clearIntervals();
 
     // The figure names a walking frame and the pause choose.
-    std::string walkFigure(int direction) const;  // 1 left, 2 right, 3 up, 4 down
-    std::string stillFigure(int direction) const;
+    std::string walkFigure(Facing way) const;
+    std::string stillFigure(Facing way) const;
 
 private:
     void startOrder();
     void handOver(const OrderTarget& q, int column);
     void walkFrame();
-    void turn(int direction);
+    void turn(Facing way);
     void arrive();
     void arriveAt(const OrderTarget& q, int column);
     void waitAtTarget();
-    int direction() const;
-    void setDirection(int direction);
-    // The customers present, in slot order.
     // The first customer present at `positionNum` whose state takes the hand-over `e`.
     std::shared_ptr<DressCust> firstCustomer(int positionNum, DressEvent e) const;
 

@@ -32,7 +32,8 @@ std::span<const heroAdd::Figure> heroAdd::figures() { return kFigures; }
 
 const heroAdd::Figure* heroAdd::findFigure(const std::string& name) { return findRow(figures(), &Figure::name, name); }
 
-heroAdd::heroAdd(const std::string& name, bool startStopped) : name_(name) {
+heroAdd::heroAdd(const std::string& name, bool startStopped, std::shared_ptr<HeroRecord> record)
+    : rec(record ? std::move(record) : std::make_shared<HeroRecord>()), name_(name) {
     const Figure* f = findFigure(name);
     if (!f) {
         plat::trace("heroAdd: no figure named \"" + name + "\"");

@@ -1,10 +1,10 @@
-// The assistant's figure: the picture or clip of a named pose, carrying the assistant's service fields.
+// The assistant's figure: the picture or clip of a named pose, showing the assistant's service record.
 #pragma once
 #include <memory>
 #include <span>
 #include <string>
 
-#include "objects/DressCust.h"
+#include "objects/HeroRecord.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
@@ -20,17 +20,14 @@ public:
         float fps;            // 0 for a still
     };
 
-    // The figure of `name`; a clip plays at once, or stands still on its first frame when
-    // `startStopped` (the scene is paused) until the figure is rebuilt.
-    explicit heroAdd(const std::string& name, bool startStopped = false);
+    // The figure of `name` showing `record`, or a fresh record when none is given; a clip plays at
+    // once, or stands still on its first frame when `startStopped` (the scene is paused) until the
+    // figure is rebuilt.
+    explicit heroAdd(const std::string& name, bool startStopped = false, std::shared_ptr<HeroRecord> record = nullptr);
 
-    std::shared_ptr<DressCust> custAds;  // the customer escorted by the current order
-    int positionNum = 1;                 // location code (1 counter, 2-7 stands, 8-10 seats, 11-13 rooms)
-    bool tookDress = false;              // carrying a dress to a room
-    int dressNum = 0;                    // dress type in hand, 0 for none
-    bool customerReached = false;        // the escorted customer has arrived
-    int times = 0;                       // frames spent at the current target
-    std::string frameName;               // the still's picture or the clip's prefix
+    std::shared_ptr<HeroRecord> rec;  // the assistant shown (never null)
+    int times = 0;                    // frames spent at the current target; a new figure starts at 0
+    std::string frameName;            // the still's picture or the clip's prefix
 
     const std::string& figureName() const { return name_; }
     const std::shared_ptr<plat::MovieClip>& clip() const { return clip_; }

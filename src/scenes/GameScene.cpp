@@ -540,7 +540,7 @@ void GameScene::dragStep(int n) {
     book->setX(drags_[n - 1].x);
     book->setY(drags_[n - 1].y);
     const plat::Rect bb = book->bounds(this);
-    const int heroAt = herose && herose->heros ? herose->heros->positionNum : 0;
+    const int heroAt = herose && herose->heros ? herose->rec->positionNum : 0;
     for (auto& s : customer->arrayCust) {
         if (s.empty() || !s.figure) continue;
         DressCust& c = *s.rec;

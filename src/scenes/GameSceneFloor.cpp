@@ -72,11 +72,11 @@ DressPayment::Flags GameSceneFloor::purchasesOwned() {
 }
 
 int GameSceneFloor::assistantPosition() const {
-    return s_.herose && s_.herose->heros ? s_.herose->heros->positionNum : 0;
+    return s_.herose && s_.herose->heros ? s_.herose->rec->positionNum : 0;
 }
 
 void GameSceneFloor::reportCustomerReached() {
-    if (s_.herose && s_.herose->heros) s_.herose->heros->customerReached = true;
+    if (s_.herose && s_.herose->heros) s_.herose->rec->customerReached = true;
 }
 
 int GameSceneFloor::arrivalBase() const { return DressLevelTable::arrivalBase(level()); }

@@ -160,8 +160,7 @@ TEST(CustArrivals, PauseLooksOfALeavingCustomer) {
         r.State = DressState::HappyGoing;
         r.packNum = 2;
         r.walk = true;
-        r.walkItem1 = r.walkItem2 = r.walkItem4 = false;
-        r.walkItem3 = true;
+        r.facing = Facing::Up;
         s.m->pausegames();
         EXPECT_EQ(s.m->arrayCust[0].figure->look(), c.paused);
         s.m->unpausegames();

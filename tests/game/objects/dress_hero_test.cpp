@@ -31,6 +31,7 @@ struct Shop {
 
     hero& assistant() { return *inside(scene).herose(); }
     heroAdd& figure() { return *inside(scene).herose()->heros; }
+    HeroRecord& record() { return *inside(scene).herose()->rec; }
 
     std::shared_ptr<DressCust> addCustomer(int positionNum, DressState state, int seat = 1) {
         auto c = std::make_shared<DressCust>();
@@ -49,17 +50,17 @@ struct Shop {
         const FloorNode* n = findNode(inside(scene).tileSprite(), node);
         figure().setPosition(n->x, n->y);
         inside(scene).setAssistantNode(std::stoi(std::string(node).substr(1)) - 1);
-        figure().positionNum = positionNum;
+        record().positionNum = positionNum;
     }
 
     // One played frame of the assistant; true when it arrived at its target in this frame.
     bool step() {
         const bool walking = assistant().walk || !assistant().startActions;
-        const int code = figure().positionNum;
+        const int code = record().positionNum;
         assistant().heroActions();
         ++frame;
         const bool arrived = walking && assistant().startActions && !assistant().walk && figure().times == 1;
-        codeChangesAway += !arrived && figure().positionNum != code;
+        codeChangesAway += !arrived && record().positionNum != code;
         return arrived;
     }
     // Steps until the head order is served (at most `limit` frames); the arrival frame, or 0. An
@@ -69,7 +70,7 @@ struct Shop {
         int arrival = 0;
         for (int i = 0; i < limit && inside(scene).orders().size() == before; ++i) {
             if (step()) arrival = frame;
-            if (arrival && figure().custAds) figure().customerReached = true;
+            if (arrival && record().custAds) record().customerReached = true;
         }
         return arrival;
     }
@@ -120,9 +121,9 @@ TEST(Assistant, ServesTheQueueStrictlyInTapOrderWithLooksAndCodes) {
         previousEnd = shop.frame;
         EXPECT_EQ(inside(s).orders().size(), queued - 1);
         EXPECT_EQ(inside(s).currentNode(), e.row);
-        EXPECT_EQ(shop.figure().positionNum, e.code);
+        EXPECT_EQ(shop.record().positionNum, e.code);
         EXPECT_EQ(shop.figure().figureName(), e.figure);
-        EXPECT_EQ(shop.figure().dressNum, e.dressInHand);
+        EXPECT_EQ(shop.record().dressNum, e.dressInHand);
         const FloorNode& at = inside(s).tileSprite()[e.row];
         EXPECT_EQ(shop.figure().x(), at.x);
         EXPECT_EQ(shop.figure().y(), at.y);
@@ -158,20 +159,20 @@ TEST(Assistant, AnEscortEndsOnlyWhenItsCustomerHasArrived) {
         EXPECT_EQ(c->State, DressState::GoingtoWalk);
         EXPECT_TRUE(c->checking);
         EXPECT_TRUE(dress->fill);
-        EXPECT_EQ(shop.figure().custAds, c);
+        EXPECT_EQ(shop.record().custAds, c);
         int arrival = 0;
         while (!arrival && shop.frame < 500)
             if (shop.step()) arrival = shop.frame;
         ASSERT_GT(arrival, 0);
         while (shop.frame < arrival + reachedAfter) shop.step();
         EXPECT_EQ(inside(shop.scene).orders().size(), 1u) << "still waiting for the customer";
-        shop.figure().customerReached = true;  // the customers' step runs after the assistant's
+        shop.record().customerReached = true;  // the customers' step runs after the assistant's
         const int reportedAt = shop.frame;
         shop.serveHead();
         EXPECT_EQ(shop.frame, std::max(reportedAt + 1, arrival + 9)) << reachedAfter;
-        EXPECT_FALSE(shop.figure().customerReached);
-        EXPECT_EQ(shop.figure().custAds, nullptr);
-        EXPECT_EQ(shop.figure().positionNum, 2);  // stand 1
+        EXPECT_FALSE(shop.record().customerReached);
+        EXPECT_EQ(shop.record().custAds, nullptr);
+        EXPECT_EQ(shop.record().positionNum, 2);  // stand 1
     }
 }
 
@@ -193,8 +194,8 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
          .check =
              [](Shop& s) {
                  EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
-                 EXPECT_EQ(s.figure().dressNum, inside(s.scene).dressArr()[2]);
-                 EXPECT_EQ(s.figure().positionNum, 4);
+                 EXPECT_EQ(s.record().dressNum, inside(s.scene).dressArr()[2]);
+                 EXPECT_EQ(s.record().positionNum, 4);
              }},
         {.what = "a free room escorts the customer asking for one and takes both pictures",
          .arrange =
@@ -210,8 +211,8 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
                  EXPECT_TRUE(inside(s.scene).dressingRoom3()->fill);
                  EXPECT_TRUE(inside(s.scene).dressingRoom6()->fill);
                  EXPECT_FALSE(inside(s.scene).dressingRoom1()->fill);
-                 EXPECT_FALSE(s.figure().tookDress) << "cleared on arrival at the room";
-                 EXPECT_EQ(s.figure().positionNum, 13);
+                 EXPECT_FALSE(s.record().tookDress) << "cleared on arrival at the room";
+                 EXPECT_EQ(s.record().positionNum, 13);
              }},
         {.what = "a taken room with the assistant at the counter delivers nothing",
          .arrange =
@@ -219,13 +220,13 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
                  auto c = s.addCustomer(12, DressState::AskingNextDress);
                  c->dressRoomNum = 6;
                  inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
-                 s.figure().dressNum = 4;
+                 s.record().dressNum = 4;
                  s.tapProp(inside(s.scene).dressingRoom5());
              },
          .check =
              [](Shop& s) {
                  EXPECT_EQ(s.slots[0].rec->State, DressState::AskingNextDress);
-                 EXPECT_EQ(s.figure().positionNum, 12);
+                 EXPECT_EQ(s.record().positionNum, 12);
              }},
         {.what = "a taken room with the assistant at a stand carries the dress there",
          .arrange =
@@ -235,10 +236,10 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
                  c->dressRoomNum = 6;
                  inside(s.scene).dressingRoom2()->fill = inside(s.scene).dressingRoom5()->fill = true;
                  s.placeAssistantAt("T2", 3);
-                 s.figure().dressNum = 4;
+                 s.record().dressNum = 4;
                  s.tapProp(inside(s.scene).dressingRoom2());
                  s.step();
-                 EXPECT_TRUE(s.figure().tookDress);
+                 EXPECT_TRUE(s.record().tookDress);
              },
          .check =
              [](Shop& s) {
@@ -246,8 +247,8 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
                  EXPECT_EQ(c->State, DressState::gotDress);
                  EXPECT_EQ(c->dressTook, 4);
                  EXPECT_EQ(c->walktimes, 0);
-                 EXPECT_EQ(s.figure().dressNum, 0);
-                 EXPECT_FALSE(s.figure().tookDress);
+                 EXPECT_EQ(s.record().dressNum, 0);
+                 EXPECT_FALSE(s.record().tookDress);
              }},
         {.what = "the counter escorts a customer asking for it and is taken",
          .arrange =
@@ -260,7 +261,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
              [](Shop& s) {
                  EXPECT_EQ(s.slots[0].rec->State, DressState::GoingtoCashCounter);
                  EXPECT_TRUE(inside(s.scene).counter()->fill);
-                 EXPECT_EQ(s.figure().positionNum, 1);
+                 EXPECT_EQ(s.record().positionNum, 1);
              }},
         {.what = "a bag tap escorts too, but leaves the counter free",
          .arrange =
@@ -317,7 +318,7 @@ TEST(Assistant, HandOversAtTheStartAndOnArrival) {
              [](Shop& s) {
                  EXPECT_EQ(s.slots[0].rec->State, DressState::Ordered);
                  EXPECT_EQ(s.figure().figureName(), "HeroFrontIdle");
-                 EXPECT_EQ(s.figure().positionNum, 9);
+                 EXPECT_EQ(s.record().positionNum, 9);
              }},
     };
     for (const Case& c : cases) {
@@ -360,7 +361,7 @@ TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY) {
     inside(shop.scene).sendFirstOrderTo(3, 3);
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroBackWalk");
-    EXPECT_TRUE(a.walkItem3 && !a.walkItem1 && !a.walkItem2 && !a.walkItem4);
+    EXPECT_EQ(a.facing, Facing::Up);
     ASSERT_TRUE(shop.figure().clip());
     EXPECT_EQ(shop.figure().clip()->currentFrame(), 0);
 }
@@ -368,18 +369,18 @@ TEST(Assistant, WalkingFiguresFollowTheStepsXBeforeY) {
 TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
     Shop shop;
     auto& a = shop.assistant();
-    shop.figure().tookDress = true;
+    shop.record().tookDress = true;
     shop.tapProp(inside(shop.scene).MainDressArr()[2]);  // T1 to T13: "D6:T13", down then left
     shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroFrontWalk");
-    while (!a.walkItem1 && shop.frame < 100) shop.step();
+    while (a.facing != Facing::Left && shop.frame < 100) shop.step();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
     const float x = shop.figure().x();
     inside(shop.scene).setPaused(true);
     a.pausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftIdleWithBagDress");
     EXPECT_EQ(shop.figure().x(), x);
-    EXPECT_TRUE(shop.figure().tookDress);
+    EXPECT_TRUE(shop.record().tookDress);
     inside(shop.scene).setPaused(false);
     a.unpausegames();
     EXPECT_EQ(shop.figure().figureName(), "HeroLeftWalkWithBagDress");
@@ -392,26 +393,30 @@ TEST(Assistant, CarryingADressDownShowsTheFrontWalkAndPauseShowsTheStill) {
     EXPECT_EQ(inside(shop.scene).herose()->heros, before);
 }
 
-TEST(Assistant, RebuildingKeepsTheServiceFieldsButNotTheWait) {
+TEST(Assistant, RebuildingShowsTheSameRecordButNotTheWait) {
     Shop shop;
     auto c = shop.addCustomer(8, DressState::Ordered);
-    auto& f = shop.figure();
-    f.custAds = c;
-    f.positionNum = 5;
-    f.tookDress = true;
-    f.dressNum = 3;
-    f.customerReached = true;
-    f.times = 7;
-    f.setPosition(100, 50);
+    HeroRecord& r = shop.record();
+    r.custAds = c;
+    r.positionNum = 5;
+    r.tookDress = true;
+    r.dressNum = 3;
+    r.customerReached = true;
+    const std::shared_ptr<heroAdd> old = inside(shop.scene).herose()->heros;
+    old->times = 7;
+    old->setPosition(100, 50);
     inside(shop.scene).setPaused(true);  // a walking figure built while paused stands still
     shop.assistant().changeheros("HeroRightWalk");
     const heroAdd& n = shop.figure();
-    EXPECT_NE(&n, &f);
-    EXPECT_EQ(n.custAds, c);
-    EXPECT_EQ(n.positionNum, 5);
-    EXPECT_TRUE(n.tookDress);
-    EXPECT_EQ(n.dressNum, 3);
-    EXPECT_TRUE(n.customerReached);
+    EXPECT_NE(&n, old.get());
+    EXPECT_EQ(old->parent(), nullptr);
+    EXPECT_EQ(n.rec.get(), &r) << "the new figure shows the same record";
+    EXPECT_EQ(old->rec.get(), &r);
+    EXPECT_EQ(r.custAds, c);
+    EXPECT_EQ(r.positionNum, 5);
+    EXPECT_TRUE(r.tookDress);
+    EXPECT_EQ(r.dressNum, 3);
+    EXPECT_TRUE(r.customerReached);
     EXPECT_EQ(n.times, 0);
     EXPECT_EQ(n.x(), 100);
     EXPECT_EQ(n.y(), 50);
@@ -485,11 +490,11 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
         if (d->dressNum == c->dressNum && !wished) wished = d;
     ASSERT_TRUE(wished);
     kit.tap(*wished);
-    ASSERT_TRUE(runUntil([&] { return inside(kit.scene).herose()->heros->custAds == c; }, 5));
+    ASSERT_TRUE(runUntil([&] { return inside(kit.scene).herose()->rec->custAds == c; }, 5));
     int reportedAt = -1, endedAt = -1;
     for (int f = 0; f < 600 && endedAt < 0; ++f) {
         kit.frame();
-        if (reportedAt < 0 && inside(kit.scene).herose()->heros->customerReached) {
+        if (reportedAt < 0 && inside(kit.scene).herose()->rec->customerReached) {
             reportedAt = f;
             EXPECT_EQ(c->State, DressState::SelectingDress) << "reported in the frame the customer reached its spot";
             EXPECT_EQ(inside(kit.scene).orders().size(), 1u);
@@ -499,6 +504,6 @@ TEST(Assistant, TheEscortedCustomerReportsItsArrivalAtTheStand) {
     ASSERT_GE(reportedAt, 0);
     EXPECT_GT(endedAt, reportedAt) << "the escort ends after the report, never before";
     EXPECT_TRUE(wished->fill);
-    EXPECT_EQ(inside(kit.scene).herose()->heros->positionNum, wished->posNum + 1);
+    EXPECT_EQ(inside(kit.scene).herose()->rec->positionNum, wished->posNum + 1);
     EXPECT_EQ(c->positionNum, wished->posNum + 1);
 }

@@ -6,6 +6,7 @@
 #include "AssetsManager.h"
 #include "FloorTestKit.h"
 #include "objects/CustSlot.h"
+#include "objects/DressCust.h"
 #include "objects/custAdding.h"
 #include "objects/heroAdd.h"
 #include "objects/items.h"

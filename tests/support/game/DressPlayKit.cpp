@@ -145,7 +145,7 @@ void DressPlayKit::serveStep() {
         return;
     }
     if (!assistantIdle()) return;
-    const int heroAt = inside(scene).herose()->heros->positionNum;
+    const int heroAt = inside(scene).herose()->rec->positionNum;
     for (const auto& c : customers()) {
         const bool attended = c->positionNum == heroAt;
         if (c->State == DressState::sitWithAngry && attended) {
@@ -167,7 +167,7 @@ void DressPlayKit::serveStep() {
             return;
         }
         if (c->State == DressState::AskingNextDress) {
-            if (inside(scene).herose()->heros->dressNum == c->dressNum && heroAt >= 2 && heroAt <= 7) {
+            if (inside(scene).herose()->rec->dressNum == c->dressNum && heroAt >= 2 && heroAt <= 7) {
                 tap(*scene->dressingRoom(c->positionNum - 7));
             } else if (items* d = dressOfType(c->dressNum, false)) {
                 tap(*d);
