@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRequests(*http, 0);
     if (http->requests().size() > 1) http->respondPicture(1, picture);
     const std::size_t before = http->requests().size();
-    harness->tap(5, 5);   // clear: nothing is sent
+    harness->tap(5, 5);  // clear: nothing is sent
     if (http->requests().size() != before) std::abort();
     harness->tap(30, 5);  // drawn
     harness->tap(30, 5);

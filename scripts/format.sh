@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Formats the C++ sources with .clang-format. "--check" changes nothing and fails, listing the
 # files, when any file would change. Other arguments name the files or folders to take
-# (default: src tests bench tools).
+# (default: src tests bench tools fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 CHECK=0
@@ -15,7 +15,7 @@ if ! command -v "$FORMAT" >/dev/null; then
   exit 2
 fi
 PATHS=("$@")
-[ ${#PATHS[@]} -gt 0 ] || PATHS=(src tests bench tools)
+[ ${#PATHS[@]} -gt 0 ] || PATHS=(src tests bench tools fuzz)
 mapfile -t FILES < <(git ls-files -- "${PATHS[@]}" | grep -E '\.(cpp|h)$')
 if [ $CHECK -eq 0 ]; then
   printf '%s\0' "${FILES[@]}" | xargs -0 -r -n 20 -P "${JOBS:-$(nproc)}" "$FORMAT" -i
