@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const plat::BitmapPtr sheet = plat::Bitmap::create(64, 48);
     AssetsManager::reset();
     AssetsManager::setSheetReader([](const std::string&, std::string&) { return sheet; });
-    AssetsManager::setDescriptorSource([&xml](const std::string&) { return xml; });
+    AssetsManager::setDescriptorSource([&xml](const std::string&) -> const std::string& { return xml; });
     // Without a running App every sheet comes in at once: phase 1, then the chain of phase 2.
     AssetsManager::initialiseAtlas();
     AssetsManager::loadImage("image3.png");

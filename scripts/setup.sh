@@ -10,7 +10,7 @@ PKGS=(
   fonts-comfortaa fonts-quicksand fonts-cantarell fonts-dejavu-core
   desktop-file-utils appstream debootstrap lintian
   python3
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -72,7 +72,7 @@ std::string AdClip::clickAddress(const std::string& link) {
     return link.substr(0, fragment) + "&givelink=1" + link.substr(fragment);
 }
 
-AdClip::AdClip(Config config, std::shared_ptr<plat::Http> http, std::shared_ptr<plat::LinkOpener> opener)
+AdClip::AdClip(const Config& config, std::shared_ptr<plat::Http> http, std::shared_ptr<plat::LinkOpener> opener)
     : http_(std::move(http)), opener_(std::move(opener)) {
     id_ = BuildSettings::hexOr(config.siteId, 32, kDefaultSiteId);
     std::string why;

@@ -37,7 +37,7 @@ public:
     // Sends the banner request at once, to the server of the build settings.
     AdClip();
     // The same with other settings and services (tests).
-    AdClip(Config config, std::shared_ptr<plat::Http> http, std::shared_ptr<plat::LinkOpener> opener);
+    AdClip(const Config& config, std::shared_ptr<plat::Http> http, std::shared_ptr<plat::LinkOpener> opener);
     ~AdClip() override;
 
     // The complete request address for a server and the two identifiers (invalid identifiers

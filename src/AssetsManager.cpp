@@ -177,8 +177,8 @@ void completed(std::size_t i, plat::PackedBitmapPtr bitmap, const std::string& e
         if (s.sheetHook) s.sheetHook(file, false);
         return;
     }
-    s.sheets[i] = bitmap;
     createAtlas(descriptorOf(i), i, bitmap->width(), bitmap->height());
+    s.sheets[i] = std::move(bitmap);
     ++s.loadCount;
     if (i == 0 && s.progressHook) s.progressHook(kBarAfterFirstSheet);
     if (i == kLastPhase1Sheet || i == kLastSheet) s.initialised = true;
@@ -356,7 +356,7 @@ std::string AssetsManager::regionTag(const std::string& name) {
 
 std::string AssetsManager::frameName(const std::string& prefix, int i, int width) {
     std::string base = prefix + std::string(static_cast<std::size_t>(std::max(0, width)), '0');
-    const std::string digits = std::to_string(i);
+    std::string digits = std::to_string(i);
     if (digits.size() >= base.size()) return digits;
     base.replace(base.size() - digits.size(), digits.size(), digits);
     return base;

@@ -59,9 +59,10 @@ void ShopSceneJewel::buildSlots() {
     for (std::size_t k = 0; k < defs.size(); ++k) {
         const ShopTable::Slot& def = defs[k];
         const int index = def.number - 1;
-        auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
-                                            left + kColumnStep * (index % kColumns),
-                                            kGridTop + kRowStep * (index / kColumns), ShopSlot::kJewelLook);
+        const int column = index % kColumns, row = index / kColumns;
+        auto s =
+            std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
+                                       left + kColumnStep * column, kGridTop + kRowStep * row, ShopSlot::kJewelLook);
         s->setName("slot" + std::to_string(def.number));
         s->showTick(table().bought(def));
         s->onTouch([this, k] { buy(k); });

@@ -50,8 +50,9 @@ DecorChooser::DecorChooser(std::function<void()> onBack) : onBack_(std::move(onB
 
 void DecorChooser::showTicks(int pair) {
     const double c = GameVars::choice(DressShopTable::pairs()[static_cast<std::size_t>(pair)].choice);
-    slots_[static_cast<std::size_t>(2 * pair)]->showTick(c == 1);
-    slots_[static_cast<std::size_t>(2 * pair + 1)]->showTick(c == 2);
+    const std::size_t basic = 2 * static_cast<std::size_t>(pair);
+    slots_[basic]->showTick(c == 1);
+    slots_[basic + 1]->showTick(c == 2);
 }
 
 // Switches a pair to the touched look when that look is owned and the other one is in use.

@@ -14,6 +14,8 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
+#include <cmath>
+
 namespace {
 
 using D = ScreenDecor;
@@ -160,7 +162,7 @@ void ShopScene::buildChooserButton() {
     chooserBtn_->setScale(1.3f);
     chooserBtn_->textField().setFontName("GameFont");
     chooserBtn_->textField().setBold(true);
-    chooserBtn_->textField().setFontSize(std::max(1, static_cast<int>(D::dh(8) / 1.3f + 0.5f)));
+    chooserBtn_->textField().setFontSize(std::max(1, static_cast<int>(std::lround(D::dh(8) / 1.3f))));
     chooserBtn_->addEventListener(plat::EventType::Triggered, [this](plat::Event&) { openChooser(); });
     addChild(chooserBtn_);
     placeButtons();

@@ -40,8 +40,9 @@ void LevelMap::open(int unlocked) {
     std::shared_ptr<plat::Sprite> padlocks = layout_.padlockLayer ? std::make_shared<plat::Sprite>() : grid_;
     cells_.clear();
     for (int i = 1; i <= kLevels; ++i) {
-        const double x = layout_.originX + layout_.pitchX * ((i - 1) % kColumns);
-        const double y = layout_.originY + layout_.pitchY * ((i - 1) / kColumns);
+        const int column = (i - 1) % kColumns, row = (i - 1) / kColumns;
+        const double x = layout_.originX + layout_.pitchX * column;
+        const double y = layout_.originY + layout_.pitchY * row;
         Cell c;
         c.open = isOpen(i, unlocked);
         c.picture = D::picture(*grid_, "lockbox_", x, y);

@@ -9,6 +9,7 @@
 #include "utils/Settings.h"
 
 #include <algorithm>
+#include <cmath>
 
 float ScreenDecor::dw(double v) { return static_cast<float>(AssetsManager::convertWidth(v)); }
 float ScreenDecor::dh(double v) { return static_cast<float>(AssetsManager::convertHeight(v)); }
@@ -35,7 +36,7 @@ std::shared_ptr<plat::Button> ScreenDecor::button(plat::DisplayObjectContainer& 
 std::shared_ptr<plat::TextField> ScreenDecor::text(plat::DisplayObjectContainer& parent, const std::string& words,
                                                    double x, double y, double w, double h, double size,
                                                    std::uint32_t color) {
-    const int px = std::max(1, static_cast<int>(dh(size) + 0.5f));
+    const int px = std::max(1, static_cast<int>(std::lround(dh(size))));
     auto t = std::make_shared<plat::TextField>(dw(w), dh(h), words, "GameFont", px, color, true);
     t->setPosition(dw(x), dh(y));
     t->setTouchable(false);

@@ -100,7 +100,7 @@ void touch(const fs::path& p) {
 
 TEST(MediaFolder, FindsTheBuildsFolderThenTheInstalledOne) {
     testsupport::TempDir tmp;
-    const fs::path root = tmp.path();
+    const fs::path& root = tmp.path();
     const std::vector<std::string> files = {"image1.png", "fonts/GameFont.ttf"};
     const std::string buildBin = (root / "build/bin/").string();
     const std::string installedBin = (root / "usr/bin/").string();
@@ -123,7 +123,7 @@ TEST(MediaFolder, FindsTheBuildsFolderThenTheInstalledOne) {
 TEST(MediaFolder, FindsTheDebianPackagesFolderFromTheGamesFolderThroughRelativeFontLinks) {
     // The package puts the game in /usr/games and links its fonts relatively to the system's.
     testsupport::TempDir tmp;
-    const fs::path root = tmp.path();
+    const fs::path& root = tmp.path();
     const std::vector<std::string> files = {"image1.png", "fonts/GameFont.ttf"};
     touch(root / "usr/share/lisselle/image1.png");
     touch(root / "usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
@@ -144,7 +144,7 @@ TEST(MediaFolder, FindsTheDebianPackagesFolderFromTheGamesFolderThroughRelativeF
 
 TEST(MediaFolder, SaysWhatIsMissing) {
     testsupport::TempDir tmp;
-    const fs::path root = tmp.path();
+    const fs::path& root = tmp.path();
     const std::vector<std::string> files = {"a.png", "b.wav", "c.wav", "d.wav", "fonts/GameFont.ttf"};
     fs::create_directories(root / "bin");
 

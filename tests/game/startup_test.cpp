@@ -124,7 +124,7 @@ protected:
     // An address on 127.0.0.1 where nothing listens: connections are refused.
     std::string refused() {
         closed = std::make_unique<testsupport::LoopbackServer>();
-        const std::string url = closed->url("/");
+        std::string url = closed->url("/");
         closed->stop();
         return url;
     }

@@ -11,7 +11,7 @@ using namespace mediatest;
 namespace {
 
 fs::path freshDir(const std::string& name) {
-    const fs::path dir = fs::path(LISSELLE_BUILD_DIR) / "test-media" / name;
+    fs::path dir = fs::path(LISSELLE_BUILD_DIR) / "test-media" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -94,7 +94,7 @@ TEST(PictureDecoder, BrokenStructureIsRefusedBeforeDecoding) {
         {"cut short", png.substr(0, png.size() - 20), "past the end"},
         {"CRC of a chunk damaged", withByteFlipped(png, png.size() - 14), "CRC"},
         {"data of a chunk damaged", withByteFlipped(png, png.size() - 20), "CRC"},
-        {"another chunk before IHDR", kSignature + pngChunk("tEXt", "a\0b") + png.substr(8), "IHDR"},
+        {"another chunk before IHDR", kSignature + pngChunk("tEXt", std::string("a\0b", 3)) + png.substr(8), "IHDR"},
         {"second IHDR", kSignature + ihdr(6, 4) + ihdr(6, 4) + idat + iend, "second IHDR"},
         {"no IDAT", kSignature + ihdr(6, 4) + iend, "without IDAT"},
         {"no IEND", png.substr(0, png.size() - 12), "no IEND"},

@@ -77,7 +77,7 @@ std::vector<std::string> FakeHttp::urls() const {
     return out;
 }
 
-bool FakeHttp::respond(std::size_t index, HttpReply reply) {
+bool FakeHttp::respond(std::size_t index, const HttpReply& reply) {
     if (index >= requests_.size()) return false;
     Request& r = requests_[index];
     if (r.answered || r.state->cancelled) return false;
@@ -109,13 +109,13 @@ bool FakeHttp::respondText(std::size_t index, const std::string& body, long stat
     else
         reply.error =
             body.size() > kMaxTextBytes ? "reply larger than the cap" : "HTTP status " + std::to_string(status);
-    return respond(index, std::move(reply));
+    return respond(index, reply);
 }
 
 bool FakeHttp::fail(std::size_t index, const std::string& error) {
     HttpReply reply;
     reply.error = error;
-    return respond(index, std::move(reply));
+    return respond(index, reply);
 }
 
 bool FakeHttp::respondPicture(std::size_t index, const std::string& bytes, long status) {
@@ -123,7 +123,7 @@ bool FakeHttp::respondPicture(std::size_t index, const std::string& bytes, long 
     reply.status = status;
     reply.ok = status >= 200 && status < 300;
     reply.body = bytes;
-    return respond(index, std::move(reply));
+    return respond(index, reply);
 }
 
 }  // namespace plat

@@ -37,7 +37,7 @@ public:
 
     // Answers request `index` at once, on the calling thread, unless its owner cancelled it.
     // Returns whether the answer was delivered.
-    bool respond(std::size_t index, HttpReply reply);
+    bool respond(std::size_t index, const HttpReply& reply);
     bool respondText(std::size_t index, const std::string& body, long status = 200);
     bool fail(std::size_t index, const std::string& error = "unreachable");
     // Picture bytes go through the same checks and decoder as the real client's.

@@ -6,7 +6,7 @@
 #include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+typedef struct _Mix_Music Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer library's own name
 
 namespace plat {
 

@@ -32,6 +32,8 @@ DisplayObjectContainer::~DisplayObjectContainer() {
         if (child->parent_ == this) child->parent_ = nullptr;
 }
 
+// By value on purpose: the caller's pointer may lie in a child list that this call changes.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     if (!child || child.get() == this) return;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this)) {

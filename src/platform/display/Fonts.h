@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace plat {
 

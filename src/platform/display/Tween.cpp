@@ -34,7 +34,7 @@ void write(DisplayObject& o, TweenProperty p, float v) {
 
 }  // namespace
 
-Tween::Tween(std::shared_ptr<DisplayObject> target, double seconds, Transition transition)
+Tween::Tween(const std::shared_ptr<DisplayObject>& target, double seconds, Transition transition)
     : target_(target), rawTarget_(target.get()), total_(std::max(0.0, seconds)), transition_(transition) {}
 
 Tween& Tween::animate(TweenProperty property, float endValue) {

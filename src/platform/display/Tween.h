@@ -16,7 +16,7 @@ enum class TweenProperty { X, Y, Alpha, ScaleX, ScaleY, Scale, Rotation };
 class Tween : public Animatable {
 public:
     // Holds its target weakly: a tween whose object is gone ends without completing.
-    Tween(std::shared_ptr<DisplayObject> target, double seconds, Transition transition = Transition::Linear);
+    Tween(const std::shared_ptr<DisplayObject>& target, double seconds, Transition transition = Transition::Linear);
 
     Tween& animate(TweenProperty property, float endValue);
     Tween& moveTo(float x, float y);

@@ -114,7 +114,7 @@ CurlHttp::CurlHttp(QueueSource source, PictureDecode decode) : source_(std::move
 }
 
 CurlHttp::CurlHttp(std::shared_ptr<CompletionQueue> queue, PictureDecode decode)
-    : CurlHttp(QueueSource([queue] { return queue; }), std::move(decode)) {}
+    : CurlHttp(QueueSource([queue = std::move(queue)] { return queue; }), std::move(decode)) {}
 
 CurlHttp::~CurlHttp() {
     {

@@ -2,7 +2,8 @@
 
 namespace plat {
 
-Probe::Probe(const std::string& address, Report report, std::shared_ptr<Http> http) : report_(std::move(report)) {
+Probe::Probe(const std::string& address, Report report, const std::shared_ptr<Http>& http)
+    : report_(std::move(report)) {
     request_ = http->getText(address, [this](const HttpReply& reply) {
         reported_ = true;
         reachable_ = reply.status >= 200 && reply.status < 300;

@@ -15,7 +15,7 @@ class Probe {
 public:
     using Report = std::function<void(bool reachable)>;
 
-    Probe(const std::string& address, Report report, std::shared_ptr<Http> http = Http::shared());
+    Probe(const std::string& address, Report report, const std::shared_ptr<Http>& http = Http::shared());
     Probe(const Probe&) = delete;
     Probe& operator=(const Probe&) = delete;
 

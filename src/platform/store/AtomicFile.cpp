@@ -174,7 +174,7 @@ std::string AtomicFile::moveAside(const std::string& path) {
     long long next = used.empty() ? 1 : used.back() + 1;
     // A name no copy has yet (one with a number too long to be counted could hold it).
     while (exists(path + kAsideMarker + std::to_string(next))) ++next;
-    const std::string target = path + kAsideMarker + std::to_string(next);
+    std::string target = path + kAsideMarker + std::to_string(next);
     if (::rename(path.c_str(), target.c_str()) != 0) return "";
     syncFolder(folderOf(path));
     used.push_back(next);

@@ -59,7 +59,7 @@ bool createMasterKey(const std::string& path, Secret& key) {
 
 }  // namespace
 
-EncryptedFileStore::EncryptedFileStore(std::string folder, std::string appIdentity, std::string name)
+EncryptedFileStore::EncryptedFileStore(std::string folder, std::string appIdentity, const std::string& name)
     : folder_(std::move(folder)), identity_(std::move(appIdentity)) {
     if (sodium_init() < 0) trace("secure store: the crypto library failed to start");
     storePath_ = AtomicFile::join(folder_, name);

@@ -19,7 +19,7 @@ public:
     // `appIdentity` is bound into every file: a store made under another identity fails to
     // authenticate. `folder` is created (0700) when missing; with no folder ("") the store holds
     // nothing and keeps nothing (never the current folder's files).
-    EncryptedFileStore(std::string folder, std::string appIdentity, std::string name = "progress.store");
+    EncryptedFileStore(std::string folder, std::string appIdentity, const std::string& name = "progress.store");
 
     StoreRead read(const std::string& key) override;
     StoreSnapshot readEntries() override;

@@ -44,7 +44,7 @@ std::string PrefFolder::pathFor(const std::string& organisation, const std::stri
 }
 
 std::string PrefFolder::get(const std::string& organisation, const std::string& application) {
-    const std::string folder = pathFor(organisation, application, std::getenv("XDG_DATA_HOME"), homeFolder());
+    std::string folder = pathFor(organisation, application, std::getenv("XDG_DATA_HOME"), homeFolder());
     if (folder.empty()) {
         trace("no user data folder: neither XDG_DATA_HOME nor a home folder is set");
         return "";

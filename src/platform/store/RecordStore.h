@@ -10,7 +10,8 @@ namespace plat {
 // aside. Unavailable: it could not be read just now (an open or read failed) and was left alone.
 enum class RecordStatus { Found, NotFound, Corrupt, Unavailable };
 
-struct RecordRead {
+// Its implicit move is noexcept; the analysis cannot see that the JSON value's move throws nothing.
+struct RecordRead {  // NOLINT(bugprone-exception-escape)
     RecordStatus status = RecordStatus::NotFound;
     nlohmann::json value;  // the record, when found
     std::string error;     // why it was refused, when corrupt

@@ -349,7 +349,7 @@ double uncoveredShare(plat::DisplayObject& o, const std::vector<plat::DisplayObj
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (r.contains({box.x + x + 0.5f, box.y + y + 0.5f}))
-                    covered[static_cast<std::size_t>(y * w + x)] = true;
+                    covered[static_cast<std::size_t>(y) * w + x] = true;
     }
     return w * h == 0 ? 0 : 1.0 - static_cast<double>(std::count(covered.begin(), covered.end(), true)) / (w * h);
 }

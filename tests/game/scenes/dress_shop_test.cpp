@@ -549,7 +549,7 @@ TEST(DressChooser, BackReturnsToThePageThatOpenedIt) {
         EXPECT_TRUE(shop.cashValue()->visible());
         EXPECT_EQ(GameVars::newUpgrade, page == 2);
         k.frames(1);
-        EXPECT_EQ(shop.slot(1)->dim(), page == 1 ? 0.3f : 0.3f) << "the frames run again";
+        EXPECT_EQ(shop.slot(1)->dim(), 0.3f) << "the frames run again";
     }
 }
 

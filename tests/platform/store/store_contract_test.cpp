@@ -60,7 +60,7 @@ TEST(StoreContract, RecordStoresAgree) {
     auto file = std::make_shared<plat::JsonRecordStore>(dir.file("records"));
     auto memory = std::make_shared<plat::MemoryRecordStore>();
     const nlohmann::json record = {{"localScoreboard", {{{"playerName", "Empty Slot"}, {"score", 0}}}}};
-    for (auto store : {std::shared_ptr<plat::RecordStore>(file), std::shared_ptr<plat::RecordStore>(memory)}) {
+    for (const auto& store : {std::shared_ptr<plat::RecordStore>(file), std::shared_ptr<plat::RecordStore>(memory)}) {
         EXPECT_EQ(store->load("LisselleScore").status, plat::RecordStatus::NotFound);
         EXPECT_FALSE(store->setAside("LisselleScore"));
         ASSERT_TRUE(store->save("LisselleScore", record));

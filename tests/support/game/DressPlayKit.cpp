@@ -21,13 +21,14 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-DressPlayKit::DressPlayKit(int level, std::vector<std::string> owned, uint64_t seed, double money, int windowWidth,
-                           int windowHeight)
+DressPlayKit::DressPlayKit(int level, const std::vector<std::string>& owned, uint64_t seed, double money,
+                           int windowWidth, int windowHeight)
     : PlayKit(seed, windowWidth, windowHeight) {
     start(level, owned, money);
 }
 
-DressPlayKit::DressPlayKit(ScreenClass screen, int level, std::vector<std::string> owned, uint64_t seed, double money)
+DressPlayKit::DressPlayKit(ScreenClass screen, int level, const std::vector<std::string>& owned, uint64_t seed,
+                           double money)
     : PlayKit(seed, 0, 0, DeviceManager::Profile{screen.dpi, {screen.width, screen.height}}) {
     start(level, owned, money);
 }

@@ -24,10 +24,10 @@ class DressPlayKit : public PlayKit<GameScene, DressCust> {
 public:
     // Level `level` with the given purchase flags owned ("upItem3", "upUpgrade13", ...), on a
     // window of the stage's size unless another is given.
-    explicit DressPlayKit(int level, std::vector<std::string> owned = {}, uint64_t seed = 1, double money = 0,
+    explicit DressPlayKit(int level, const std::vector<std::string>& owned = {}, uint64_t seed = 1, double money = 0,
                           int windowWidth = 0, int windowHeight = 0);
     // Level `level` on a stage of that screen class.
-    DressPlayKit(ScreenClass screen, int level, std::vector<std::string> owned = {}, uint64_t seed = 1,
+    DressPlayKit(ScreenClass screen, int level, const std::vector<std::string>& owned = {}, uint64_t seed = 1,
                  double money = 0);
 
     // A touch that begins and ends at the middle of an object's picture; counted in `taps`, and

@@ -117,7 +117,7 @@ std::string DressScreensKit::stored(const std::string& field) const {
 std::string DressScreensKit::screenshot(const std::string& name) {
     const std::string dir = std::string(LISSELLE_BUILD_DIR) + "/screens";
     std::filesystem::create_directories(dir);
-    const std::string path = dir + "/" + name + ".png";
+    std::string path = dir + "/" + name + ".png";
     h().screenshot(path);
     return path;
 }

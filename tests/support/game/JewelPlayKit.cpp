@@ -12,8 +12,8 @@
 #include "utils/GameVars.h"
 #include "utils/Settings.h"
 
-JewelPlayKit::JewelPlayKit(int level, std::vector<std::string> owned, std::uint64_t seed, double money, int unlocked,
-                           ScreenClass screen)
+JewelPlayKit::JewelPlayKit(int level, const std::vector<std::string>& owned, std::uint64_t seed, double money,
+                           int unlocked, ScreenClass screen)
     : PlayKit(seed, 0, 0, DeviceManager::Profile{screen.dpi, {screen.width, screen.height}}) {
     auto& e = store->entries();
     e[Settings::keyOf("jewellevels")] = std::to_string(level);
@@ -82,7 +82,7 @@ void JewelPlayKit::randomAction(std::mt19937& rng) {
     std::vector<plat::DisplayObjectPtr> things;
     for (auto& p : inside(scene).ornamentsArr()) things.push_back(p);
     for (auto& p : inside(scene).cashArr()) things.push_back(p);
-    for (plat::DisplayObjectPtr o :
+    for (const plat::DisplayObjectPtr& o :
          {plat::DisplayObjectPtr(inside(scene).jewelBox()), plat::DisplayObjectPtr(inside(scene).coffeeMaker()),
           plat::DisplayObjectPtr(inside(scene).cup()), plat::DisplayObjectPtr(inside(scene).resetBtn())})
         if (o) things.push_back(o);

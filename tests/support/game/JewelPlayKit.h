@@ -26,8 +26,8 @@ class JewelPlayKit : public PlayKit<GameSceneJewel, JewelCust> {
 public:
     // Jewellery level `level` with the given flags owned ("jewelupItem28", ...), stored money and
     // highest unlocked level, on a screen class (800 x 480 unless told).
-    explicit JewelPlayKit(int level, std::vector<std::string> owned = {}, std::uint64_t seed = 1, double money = 0,
-                          int unlocked = 1, ScreenClass screen = kHdpiClass);
+    explicit JewelPlayKit(int level, const std::vector<std::string>& owned = {}, std::uint64_t seed = 1,
+                          double money = 0, int unlocked = 1, ScreenClass screen = kHdpiClass);
 
     // A touch that begins and ends at the middle of an object's bounds.
     void tap(const plat::DisplayObject& target);
