@@ -10,8 +10,6 @@ namespace {
 constexpr EndScreen::PromoPlace kPromo{480, 395, 360, 8, 0.5};
 }  // namespace
 
-GameOverSceneJewel::GameOverSceneJewel() : EndScreen(kJewelLook) {}
-
 // The save keeps the money the failed level ended with; the level to resume stays the failed one.
 void GameOverSceneJewel::build() {
     using D = ScreenDecor;

@@ -10,8 +10,6 @@ namespace {
 constexpr EndScreen::PromoPlace kPromo{480, 395, 360, 8, 0.5};
 }  // namespace
 
-GameWonSceneJewel::GameWonSceneJewel() : EndScreen(kJewelLook) {}
-
 void GameWonSceneJewel::build() {
     page({.panelScaleX = 1.1f,
           .title = "jewelgamewon",

@@ -8,8 +8,6 @@ constexpr double kRulesY = 100, kRulesW = 205;
 constexpr double kBackY = 255;
 }  // namespace
 
-HelpSceneJewel::HelpSceneJewel() : EndScreen(kJewelLook) {}
-
 // No save, no probe and no advert: the clip stays as the menu left it.
 void HelpSceneJewel::build() {
     using D = ScreenDecor;

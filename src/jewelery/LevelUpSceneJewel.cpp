@@ -10,8 +10,6 @@ namespace {
 constexpr EndScreen::PromoPlace kPromo{480, 395, 360, 30, 0.5};
 }  // namespace
 
-LevelUpSceneJewel::LevelUpSceneJewel() : EndScreen(kJewelLook) {}
-
 // Shows the level just passed, then makes the next one the level in play.
 void LevelUpSceneJewel::build() {
     page({.panelScaleX = 1.1f,

@@ -1,5 +1,6 @@
 #include "jewelery/MenuSceneJewel.h"
 
+#include "jewelery/JewelLooks.h"
 #include "platform/ads/AdClient.h"
 #include "platform/app/Statics.h"
 #include "platform/display/Button.h"
@@ -32,7 +33,7 @@ constexpr float kPromoScale = 0.5f;
 }  // namespace
 
 MenuSceneJewel::MenuSceneJewel()
-    : MenuSceneBase(LevelMap::kJewelLayout, {.pick = {.level = &GameVars::jewellevel, .levels = &GameVars::jewellevels},
+    : MenuSceneBase(JewelLooks::kLooks.map, {.pick = {.level = &GameVars::jewellevel, .levels = &GameVars::jewellevels},
                                              .commands = {.play = Command::JewelGame, .help = Command::JewelHelp},
                                              .sound = {"jewelsoundoff_0001", "jewelsoundoff_0002", "jewelsoundon_0001",
                                                        "jewelsoundon_0002", kColumnX, kColumnTop + kColumnStep * 2},

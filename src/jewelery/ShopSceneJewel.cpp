@@ -1,6 +1,7 @@
 #include "jewelery/ShopSceneJewel.h"
 
 #include "events/GameEvent.h"
+#include "jewelery/JewelLooks.h"
 #include "jewelery/JewelShopTable.h"
 #include "platform/display/Button.h"
 #include "platform/display/EventType.h"
@@ -62,7 +63,7 @@ void ShopSceneJewel::buildSlots() {
         const int column = index % kColumns, row = index / kColumns;
         auto s =
             std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
-                                       left + kColumnStep * column, kGridTop + kRowStep * row, ShopSlot::kJewelLook);
+                                       left + kColumnStep * column, kGridTop + kRowStep * row, JewelLooks::kLooks.slot);
         s->setName("slot" + std::to_string(def.number));
         s->showTick(table().bought(def));
         s->onTouch([this, k] { buy(k); });

@@ -1,4 +1,5 @@
 #include "scenes/DecorChooser.h"
+#include "scenes/DressLooks.h"
 #include "scenes/DressShopTable.h"
 
 #include "platform/display/Button.h"
@@ -29,7 +30,7 @@ DecorChooser::DecorChooser(std::function<void()> onBack) : onBack_(std::move(onB
         for (int look = 0; look < 2; ++look) {
             const bool up = look == 1;
             auto s = std::make_shared<ShopSlot>(up ? pair.upgradedPicture : pair.basicPicture, nullptr, "",
-                                                x + kLookStep * look, y);
+                                                x + kLookStep * look, y, DressLooks::kLooks.slot);
             const bool owned = up ? table().owned(pair.upgradedPage, pair.upgradedNumber)
                                   : table().owned(pair.basicPage, pair.basicNumber);
             s->setDim(owned ? 1.0f : kNotOwnedAlpha);

@@ -10,6 +10,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "scenes/DressLooks.h"
 #include "screens/LevelMap.h"
 #include "screens/PromoSpot.h"
 #include "screens/ScreenDecor.h"
@@ -36,7 +37,7 @@ constexpr float kPromoScale = 0.6f;
 }  // namespace
 
 MenuScene::MenuScene()
-    : MenuSceneBase(LevelMap::kDressLayout, {.pick = {.level = &GameVars::level, .levels = &GameVars::levels},
+    : MenuSceneBase(DressLooks::kLooks.map, {.pick = {.level = &GameVars::level, .levels = &GameVars::levels},
                                              .commands = {.play = Command::Games, .help = Command::Help},
                                              .sound = {"soundoff_01", "soundoff_02", "soundon_01", "soundon_02",
                                                        kColumnX, kColumnTop + kColumnStep * 2},

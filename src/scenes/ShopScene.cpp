@@ -7,6 +7,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "scenes/DecorChooser.h"
+#include "scenes/DressLooks.h"
 #include "scenes/DressShopTable.h"
 #include "screens/PromoSpot.h"
 #include "screens/ScreenDecor.h"
@@ -88,8 +89,9 @@ void ShopScene::buildPage(int page) {
         const double left = kCentreX - (l.slotStep * (n - 1) + kSlotW) / 2;
         for (int c = 0; c < n && k < defs.size(); ++c, ++k) {
             const ShopTable::Slot& def = defs[k];
-            auto s = std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
-                                                left + l.slotStep * c, l.rowTop + l.rowStep * row);
+            auto s =
+                std::make_shared<ShopSlot>(def.picture, def.overlay, D::amount(table().price(def)),
+                                           left + l.slotStep * c, l.rowTop + l.rowStep * row, DressLooks::kLooks.slot);
             s->setName("slot" + std::to_string(def.number));
             s->showTick(table().bought(def));
             s->onTouch([this, k] { buy(k); });

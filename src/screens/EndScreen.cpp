@@ -21,11 +21,6 @@ constexpr double kLabelX = 130, kLabelW = 100, kValueX = 240, kValueW = 120;
 constexpr double kButtonGap = 10;
 }  // namespace
 
-const EndScreen::Look EndScreen::kDressLook{
-    &ScreenDecor::menuDecor, "upgradebox", ScreenDecor::kPanelInk, 40, 274, 1.5f};
-const EndScreen::Look EndScreen::kJewelLook{
-    &ScreenDecor::jewelEndDecor, "jewelmenu_box", ScreenDecor::kJewelInk, 58, 262, 1.15f};
-
 EndScreen::EndScreen(const Look& look) : look_(&look), alive_(std::make_shared<bool>(true)) {
     addEventListener(plat::EventType::AddedToStage, [this](plat::Event& e) {
         if (e.target() != this || built_) return;

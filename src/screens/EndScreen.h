@@ -30,8 +30,6 @@ public:
         double buttonsFoot;
         float buttonScale;
     };
-    static const Look kDressLook;
-    static const Look kJewelLook;
 
     // One button of a page: its pictures and the command it leaves with.
     struct Way {
@@ -54,7 +52,7 @@ public:
         double x(int dpi) const;
     };
 
-    explicit EndScreen(const Look& look = kDressLook);
+    explicit EndScreen(const Look& look);
     ~EndScreen() override;
 
     // The text shown beside a label, by its label ("Level", "Cash", "Earned"); empty when none.

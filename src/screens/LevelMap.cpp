@@ -23,9 +23,6 @@ constexpr float kPadlockScale = 0.7f;
 constexpr double kNoteW = 100, kNoteH = 20, kNoteSize = 15;
 }  // namespace
 
-const LevelMap::Layout LevelMap::kDressLayout{135, 80, 0.8f, 70, 50, 20, 0.5f, 195, 270, false, ScreenDecor::kPanelInk};
-const LevelMap::Layout LevelMap::kJewelLayout{75, 35, 1.0f, 70, 50, 18, 0.7f, 198, 298, true, ScreenDecor::kJewelInk};
-
 LevelMap::LevelMap(plat::DisplayObjectContainer& scene, Layout layout, std::function<void(int)> onPick)
     : scene_(&scene), layout_(layout), onPick_(std::move(onPick)) {}
 

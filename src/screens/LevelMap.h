@@ -32,8 +32,6 @@ public:
         bool padlockLayer;    // padlocks in one layer above every cell and number
         std::uint32_t ink;    // the note's colour: the shop's panel ink
     };
-    static const Layout kDressLayout;
-    static const Layout kJewelLayout;
 
     // `scene` holds the grid while the map is open, and the note; `onPick` gets an open level
     // that was touched (the map may be closed or cleared from inside it).

@@ -25,11 +25,6 @@ void fitCentred(plat::Image& img, float w, float h, float cx, float cy) {
 }
 }  // namespace
 
-const ShopSlot::Look ShopSlot::kDressLook{"shop_box_up", 44, ScreenDecor::kPanelInk, 1.0f};
-// The jewellery prices dim with their boxes, but only so far that they still read well (about 5:1
-// on the panel's darkest part).
-const ShopSlot::Look ShopSlot::kJewelLook{"jewelshop_box_up", 40, ScreenDecor::kJewelInk, 0.8f};
-
 ShopSlot::ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y,
                    const Look& look)
     : dimmedLabel_(look.dimmedLabel) {

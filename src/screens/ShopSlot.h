@@ -24,15 +24,13 @@ public:
         std::uint32_t ink;
         float dimmedLabel;
     };
-    static const Look kDressLook;
-    static const Look kJewelLook;
     // The opacity of a slot that cannot be bought now.
     static constexpr float kDimAlpha = 0.3f;
 
     // The box at design (x, y), the picture fitted on it, an optional overlay and a price label
     // (none when `price` is empty).
     ShopSlot(const std::string& picture, const char* overlay, const std::string& price, double x, double y,
-             const Look& look = kDressLook);
+             const Look& look);
 
     // Box, picture and overlay at `alpha`; below 1 the price label takes the look's dimmed opacity.
     void setDim(float alpha);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "DressScreensKit.h"
+#include "jewelery/JewelLooks.h"
 #include "jewelery/ShopSceneJewel.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Button.h"
@@ -55,7 +56,7 @@ void expectDimmed(ShopSlot& s, bool dimmed) {
     EXPECT_FLOAT_EQ(s.box()->alpha(), a);
     EXPECT_FLOAT_EQ(s.picture()->alpha(), a);
     // The price dims with its box, only less, so that it stays readable.
-    EXPECT_FLOAT_EQ(s.label()->alpha(), dimmed ? ShopSlot::kJewelLook.dimmedLabel : 1.0f);
+    EXPECT_FLOAT_EQ(s.label()->alpha(), dimmed ? JewelLooks::kLooks.slot.dimmedLabel : 1.0f);
     if (dimmed) {
         EXPECT_LT(s.label()->alpha(), 1.0f);
     }

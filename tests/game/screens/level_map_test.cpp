@@ -5,10 +5,12 @@
 #include <string>
 
 #include "DressScreensKit.h"
+#include "jewelery/JewelLooks.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "scenes/DressLooks.h"
 #include "screens/LevelMap.h"
 #include "screens/ScreenDecor.h"
 #include "support/DrawnText.h"
@@ -23,11 +25,11 @@ TEST(LevelMap, BothLayoutsLockPickAndNote) {
         std::uint32_t noteInk;  // each shop writes in its own ink
     };
     for (const Case& c : {Case{.name = "dress",
-                         .layout = LevelMap::kDressLayout,
+                         .layout = DressLooks::kLooks.map,
                          .lockedAlpha = 0.5f,
                          .noteInk = ScreenDecor::kPanelInk},
                           Case{.name = "jewellery",
-                          .layout = LevelMap::kJewelLayout,
+                          .layout = JewelLooks::kLooks.map,
                           .lockedAlpha = 0.7f,
                           .noteInk = ScreenDecor::kJewelInk}}) {
         SCOPED_TRACE(c.name);
@@ -82,8 +84,8 @@ TEST(LevelMap, PadlocksLeaveTheNumbersClear) {
         LevelMap::Layout layout;
     };
     for (const ScreenClass& screen : {kDesignClass, kHdpiClass, kXhdpiClass})
-        for (const Case& c : {Case{.name = "dress", .layout = LevelMap::kDressLayout},
-                              Case{.name = "jewellery", .layout = LevelMap::kJewelLayout}}) {
+        for (const Case& c : {Case{.name = "dress", .layout = DressLooks::kLooks.map},
+                              Case{.name = "jewellery", .layout = JewelLooks::kLooks.map}}) {
             SCOPED_TRACE(std::string(c.name) + " " + screen.name);
             DressScreensKit k(nullptr, screen);
             auto scene = std::make_shared<plat::Sprite>();
